@@ -1,0 +1,188 @@
+#include "console/console.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "console/cp437.h"
+
+namespace console {
+namespace {
+
+// Used until a real backend is installed: there is no input to wait for.
+class NoBackend final : public Backend {
+ public:
+  void wait_for_input(const Display&, InputQueue&, int) override {
+    throw std::logic_error("console: no backend installed");
+  }
+  void run_command(std::string_view) override {}
+  [[noreturn]] void end_program(const Display&) override {
+    throw std::logic_error("console: no backend installed");
+  }
+};
+
+// While the left button is held a menu may act on the held state, so the wait is kept short
+// and the state keeps being sampled.
+constexpr int held_button_wait_ms = 10;
+
+struct Console {
+  NoBackend none;
+  Backend* backend = &none;
+  Screen screen;
+  InputQueue queue;
+  MouseState mouse;  // the state the driver reports
+  int mouse_level = -1;
+  MouseRegisters mouse_request;
+  MouseRegisters mouse_reply;
+};
+
+Console& the_console() {
+  static Console instance;
+  return instance;
+}
+
+Display display() {
+  const Console& c = the_console();
+  return Display{c.screen, c.mouse_level == 0};
+}
+
+// Applies the next mouse change when it is the oldest input waiting.
+void take_mouse_change() {
+  Console& c = the_console();
+  if (!c.queue.empty()) {
+    if (const auto* change = std::get_if<MouseState>(&c.queue.front())) {
+      c.mouse = *change;
+      c.queue.pop_front();
+    }
+  }
+}
+
+// The driver's functions 0 to 3; positions are in 8-pixel units per cell.
+void call_mouse_driver() {
+  Console& c = the_console();
+  MouseRegisters& reply = c.mouse_reply;
+  switch (c.mouse_request.ax) {
+    case 0:
+      c.mouse_level = -1;
+      reply.ax = -1;  // driver installed
+      reply.bx = 2;   // buttons
+      break;
+    case 1:
+      if (c.mouse_level < 0) ++c.mouse_level;
+      break;
+    case 2:
+      --c.mouse_level;
+      break;
+    case 3:
+      take_mouse_change();
+      reply.bx = static_cast<std::int16_t>(c.mouse.buttons);
+      reply.cx = static_cast<std::int16_t>((c.mouse.column - 1) * 8);
+      reply.dx = static_cast<std::int16_t>((c.mouse.row - 1) * 8);
+      break;
+    default:
+      break;
+  }
+}
+
+void mouse_function(std::int16_t function) {
+  the_console().mouse_request.ax = function;
+  call_mouse_driver();
+}
+
+// Pixel position to cell: a real division, rounded to nearest with ties to even.
+int pixel_to_cell(std::int16_t pixels) {
+  return static_cast<int>(std::nearbyint(static_cast<double>(pixels) / 8.0 + 1.0));
+}
+
+}  // namespace
+
+void install_backend(Backend& backend) {
+  Console& c = the_console();
+  c.backend = &backend;
+  c.screen = Screen{};
+  c.queue.clear();
+  c.mouse = MouseState{};
+  c.mouse_level = -1;
+  c.mouse_request = MouseRegisters{};
+  c.mouse_reply = MouseRegisters{};
+}
+
+const Screen& screen() {
+  return the_console().screen;
+}
+
+void clear_screen() {
+  the_console().screen.clear();
+}
+
+void set_colours(int foreground, int background, int border) {
+  the_console().screen.set_colours(foreground, background, border);
+}
+
+void move_cursor(int row, int column) {
+  the_console().screen.move_cursor(row, column);
+}
+int cursor_row() {
+  return the_console().screen.cursor_row();
+}
+int cursor_column() {
+  return the_console().screen.cursor_column();
+}
+
+void print_text(std::string_view text) {
+  the_console().screen.print_text(to_cp437(text));
+}
+void print_line(std::string_view text) {
+  the_console().screen.print_line(to_cp437(text));
+}
+void print_codes(std::string_view codes) {
+  for (char code : codes) the_console().screen.write_char(static_cast<unsigned char>(code));
+}
+
+std::string read_key() {
+  Console& c = the_console();
+  if (c.queue.empty()) {
+    const int timeout = c.mouse.buttons == 1 ? held_button_wait_ms : -1;
+    c.backend->wait_for_input(display(), c.queue, timeout);
+  }
+  if (c.queue.empty()) return "";
+  if (auto* key = std::get_if<KeyEvent>(&c.queue.front())) {
+    std::string text = std::move(key->text);
+    c.queue.pop_front();
+    return text;
+  }
+  return "";
+}
+
+void run_command(std::string_view command) {
+  the_console().backend->run_command(command);
+}
+
+void end_program() {
+  the_console().backend->end_program(display());
+  std::abort();  // a backend's end_program never returns
+}
+
+void mouse_reset() {
+  mouse_function(0);
+}
+void mouse_show() {
+  mouse_function(1);
+}
+void mouse_hide() {
+  mouse_function(2);
+}
+
+void mouse_status(int& buttons, int& column, int& row) {
+  mouse_function(3);
+  const MouseRegisters& reply = the_console().mouse_reply;
+  column = pixel_to_cell(reply.cx);
+  row = pixel_to_cell(reply.dx);
+  buttons = reply.bx;
+}
+
+int mouse_level() {
+  return the_console().mouse_level;
+}
+
+}  // namespace console

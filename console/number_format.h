@@ -1,0 +1,36 @@
+// Number templates: literal text with numeric fields of '#' and an optional point
+// ("######.####", "### deg ## min ##.#### sec"), each filled with one value, right-aligned and
+// rounded half away from zero on the value's 16-significant-digit decimal.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+struct FieldShape {
+  int integer_digits = 0;  // '#' before the point (all of them without a point)
+  int decimal_digits = 0;  // '#' after the point
+  bool has_point = false;
+};
+
+// One value in one field: exactly the field's width when it fits, otherwise the "%" forms.
+// Non-finite values print as an overflow marker of the field's width.
+std::string format_field(double value, const FieldShape& shape);
+
+// The whole template with its fields filled, without the line end. Values beyond the number
+// of fields are ignored; fields without a value stay as they are.
+std::string format_template(std::string_view template_text, std::span<const double> values);
+
+// Prints the filled template at the cursor, character by character (no fit check), then ends
+// the line.
+void print_formatted_values(std::string_view template_text, std::initializer_list<double> values);
+
+template <class... Values>
+void print_formatted(std::string_view template_text, Values... values) {
+  print_formatted_values(template_text, {static_cast<double>(values)...});
+}
+
+}  // namespace console

@@ -1,0 +1,48 @@
+// A backend for tests: input comes from a script, and what the user would have seen is recorded
+// as a frame each time the program waits for input. When the script runs out, the program is
+// unwound with ScriptEnded; end_program unwinds it with ProgramEnded.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/backend.h"
+
+namespace console {
+
+// A copy of what was on show when the program waited.
+struct Frame {
+  Screen screen;
+  bool pointer_visible = false;
+  // Row r (1 to 25) as UTF-8 text, trailing blanks kept.
+  std::string row_text(int r) const;
+};
+
+// One step of a script: the input that arrives during one wait (several events model input
+// typed ahead, or a press and a release arriving together).
+using ScriptStep = std::vector<InputEvent>;
+
+struct ScriptEnded {};
+struct ProgramEnded {};
+
+class ScriptedBackend final : public Backend {
+ public:
+  explicit ScriptedBackend(std::vector<ScriptStep> script);
+
+  void wait_for_input(const Display& display, InputQueue& queue, int timeout_ms) override;
+  void run_command(std::string_view command) override;
+  [[noreturn]] void end_program(const Display& display) override;
+
+  const std::vector<Frame>& frames() const { return frames_; }
+  const std::vector<std::string>& commands() const { return commands_; }
+  // The number of script steps not yet delivered.
+  std::size_t steps_left() const { return script_.size() - next_; }
+
+ private:
+  std::vector<ScriptStep> script_;
+  std::size_t next_ = 0;
+  std::vector<Frame> frames_;
+  std::vector<std::string> commands_;
+};
+
+}  // namespace console

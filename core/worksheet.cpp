@@ -1,0 +1,7 @@
+#include "core/worksheet.h"
+
+namespace core {
+
+Worksheet worksheet;
+
+}  // namespace core

@@ -1,0 +1,13 @@
+// Decimal degrees to whole degrees, whole minutes and decimal seconds.
+#pragma once
+
+namespace entry {
+
+// Seconds or minutes above this (59.995 in single precision) carry into the next unit.
+inline constexpr double carry_threshold = 59.994998931884766;
+
+// Floors (so minutes and seconds are never negative) and carries seconds that would show as
+// 60 into the minutes, and 60 minutes into the degrees.
+void split_degrees(const double& value, double& degrees, double& minutes, double& seconds);
+
+}  // namespace entry

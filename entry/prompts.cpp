@@ -1,0 +1,23 @@
+#include "entry/prompts.h"
+
+namespace entry {
+
+void prompt_radius1() {}
+void prompt_radius2() {}
+void prompt_area() {}
+void prompt_circumference() {}
+void prompt_diagonal() {}
+void prompt_diameter() {}
+void prompt_height() {}
+void prompt_length() {}
+void prompt_long_diameter() {}
+void prompt_short_diameter() {}
+void prompt_parallel_side1() {}
+void prompt_parallel_side2() {}
+void prompt_radius() {}
+void prompt_side() {}
+void prompt_side_count() {}
+void prompt_volume() {}
+void prompt_width() {}
+
+}  // namespace entry

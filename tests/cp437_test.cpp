@@ -1,0 +1,23 @@
+#include "console/cp437.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Cp437, ScreenGlyphsMapToTheirCodesAndBack) {
+  const std::string glyphs = "═║╔╗╚╝╠╣╤╧╡╞│■";
+  const std::string codes = console::to_cp437(glyphs);
+  const std::string expected = {'\xcd', '\xba', '\xc9', '\xbb', '\xc8', '\xbc', '\xcc',
+                                '\xb9', '\xd1', '\xcf', '\xb5', '\xc6', '\xb3', '\xfe'};
+  EXPECT_EQ(codes, expected);
+  EXPECT_EQ(console::from_cp437(codes), glyphs);
+}
+
+TEST(Cp437, LengthsCountCharactersAndControlsPassThrough) {
+  EXPECT_EQ(console::to_cp437("║ Enter Radius: ").size(), 16u);
+  EXPECT_EQ(console::to_cp437("\x1b\r\b"), "\x1b\r\b");
+  EXPECT_EQ(console::to_cp437("€"), "?");         // no such glyph in the code page
+  EXPECT_EQ(console::to_cp437("\xe2\x95"), "?");  // truncated sequence
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "screen_harness.h"
+
+#include "console/console.h"
+#include "console/input.h"
+
+namespace testing_support {
+
+ScriptRun run_script(const std::function<void()>& procedure, std::vector<ScriptStep> script) {
+  ScriptRun run;
+  run.backend = std::make_unique<console::ScriptedBackend>(std::move(script));
+  console::install_backend(*run.backend);
+  try {
+    procedure();
+  } catch (const console::ProgramEnded&) {
+    run.program_ended = true;
+  } catch (const console::ScriptEnded&) {
+    run.script_ended = true;
+  }
+  return run;
+}
+
+ScriptStep key(const std::string& text) {
+  return {console::KeyEvent{text}};
+}
+
+ScriptStep keys(std::string_view typed) {
+  ScriptStep step;
+  for (char c : typed) step.push_back(console::KeyEvent{std::string(1, c)});
+  return step;
+}
+
+ScriptStep mouse(int buttons, int column, int row) {
+  return {console::MouseState{buttons, column, row}};
+}
+
+ScriptStep press(int column, int row) {
+  return mouse(1, column, row);
+}
+ScriptStep release(int column, int row) {
+  return mouse(0, column, row);
+}
+ScriptStep click(int column, int row) {
+  return both(press(column, row), release(column, row));
+}
+
+ScriptStep both(ScriptStep first, const ScriptStep& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+std::string trimmed_row(const Frame& frame, int r) {
+  std::string text = frame.row_text(r);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+::testing::AssertionResult rows_are(const Frame& frame, int first_row,
+                                    const std::vector<std::string>& expected) {
+  std::string diff;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const int r = first_row + static_cast<int>(i);
+    std::string want = expected[i];
+    while (!want.empty() && want.back() == ' ') want.pop_back();
+    const std::string got = r <= console::screen_rows ? trimmed_row(frame, r) : "<off screen>";
+    if (got != want) {
+      diff +=
+          "row " + std::to_string(r) + "\n  expected: |" + want + "|\n  actual:   |" + got + "|\n";
+    }
+  }
+  if (diff.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "screen rows differ:\n" << diff;
+}
+
+}  // namespace testing_support

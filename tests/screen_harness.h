@@ -1,0 +1,53 @@
+// Drives a procedure through the scripted backend and compares what it showed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/keys.h"
+#include "console/scripted_backend.h"
+
+namespace testing_support {
+
+using console::Frame;
+using console::ScriptStep;
+
+// The outcome of one scripted run.
+struct ScriptRun {
+  std::unique_ptr<console::ScriptedBackend> backend;
+  bool program_ended = false;  // end_program was called
+  bool script_ended = false;   // the program waited once more after the last step
+
+  const std::vector<Frame>& frames() const { return backend->frames(); }
+  const Frame& last() const { return frames().back(); }
+  // The frame shown while the program waited for step `step` (0 for the first wait).
+  const Frame& frame(std::size_t step) const { return frames().at(step); }
+};
+
+// Installs a fresh scripted console and runs `procedure` until it returns, ends the program or
+// runs out of script.
+ScriptRun run_script(const std::function<void()>& procedure, std::vector<ScriptStep> script);
+
+// Script steps.
+ScriptStep key(const std::string& text);  // one keystroke text, e.g. console::keys::f1
+ScriptStep keys(std::string_view typed);  // each character a key, all typed ahead at once
+ScriptStep mouse(int buttons, int column, int row);
+ScriptStep press(int column, int row);  // left button down, held
+ScriptStep release(int column, int row);
+ScriptStep click(int column, int row);                        // press and release arriving together
+ScriptStep both(ScriptStep first, const ScriptStep& second);  // two inputs in one step
+
+// Compares rows `first_row` onward of `frame` with `expected`, trailing blanks ignored, and
+// prints a row-by-row diff when they differ.
+::testing::AssertionResult rows_are(const Frame& frame, int first_row,
+                                    const std::vector<std::string>& expected);
+
+// Row `r` without trailing blanks.
+std::string trimmed_row(const Frame& frame, int r);
+
+}  // namespace testing_support
