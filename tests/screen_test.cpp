@@ -40,7 +40,9 @@ TEST_P(CursorRules, PrintLeavesCursorAndPlacesText) {
   EXPECT_EQ(s.cursor_row(), c.row);
   EXPECT_EQ(s.cursor_column(), c.column);
   EXPECT_EQ(s.at(c.first_row, c.first_column).character, 'x');
-  if (c.first_column > 1) EXPECT_EQ(s.at(c.first_row, c.first_column - 1).character, ' ');
+  if (c.first_column > 1) {
+    EXPECT_EQ(s.at(c.first_row, c.first_column - 1).character, ' ');
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
