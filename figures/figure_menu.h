@@ -1,0 +1,82 @@
+// The boxed function-key menu the circle, rectangle, cone, cylinder, sphere and cube share: a
+// column of 67-character lines from row 1, polled key and mouse, the first choice that holds
+// taken, and the menu redrawn after every action until Esc.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/worksheet.h"
+
+namespace figures {
+
+// The lines every figure menu is built from.
+namespace menu_line {
+inline constexpr std::string_view box_top =
+    "      ╔═══════════════════════════════════════════════════════════╗";
+inline constexpr std::string_view separator =
+    "      ╠═══════════════════════════════════════════════════════════╣";
+inline constexpr std::string_view given =
+    "      ║  Given:                                                   ║";
+inline constexpr std::string_view empty =
+    "      ║                                                           ║";
+inline constexpr std::string_view pair_top =
+    "      ║  ╔════╗                       ╔════╗                      ║";
+inline constexpr std::string_view pair_bottom =
+    "      ║  ╚════╝                       ╚════╝                      ║";
+inline constexpr std::string_view single_top =
+    "      ║  ╔════╗                                                   ║";
+inline constexpr std::string_view single_bottom =
+    "      ║  ╚════╝                                                   ║";
+inline constexpr std::string_view esc_top =
+    "      ║  ╔═════╗                                                  ║";
+inline constexpr std::string_view esc_line =
+    "      ║  ║ Esc ║ Main Menu                                        ║";
+inline constexpr std::string_view esc_bottom =
+    "      ║  ╚═════╝                                                  ║";
+inline constexpr std::string_view box_bottom =
+    "      ╚═══════════════════════════════════════════════════════════╝";
+}  // namespace menu_line
+
+// Hot-spot columns of the key labels.
+inline constexpr int left_label = 12;   // "F1", "F3", "F5": columns 12 and 13
+inline constexpr int right_label = 41;  // "F2", "F4", "F6": columns 41 and 42
+
+using MenuAction = void (*)();
+
+// One choice: its key, and its label's cells on `row` from `first_column` to `last_column`.
+// A null action leaves the menu (the Esc choice).
+struct MenuChoice {
+  std::string key;
+  int row = 0;
+  int first_column = 0;
+  int last_column = 0;
+  bool hide_before_key = true;  // a click always hides the pointer first
+  MenuAction action = nullptr;
+};
+
+// A left-label or right-label choice (two cells) and the Esc choice (three cells).
+MenuChoice label_choice(const std::string& key, int row, int column, bool hide_before_key,
+                        MenuAction action);
+MenuChoice esc_choice(int row);
+
+struct FigureMenu {
+  std::span<const std::string_view> rows;  // row r of the screen is rows[r - 1]
+  std::span<const MenuChoice> choices;     // in the order a poll tests them
+};
+
+// Runs the menu until its Esc choice is taken.
+void run_figure_menu(const FigureMenu& menu);
+
+// Which choice a poll takes from its key and mouse sample (each choice's key, then its cells,
+// in table order), or nullptr.
+const MenuChoice* menu_choice(const FigureMenu& menu, const std::string& k, int buttons, int column,
+                              int row);
+
+// True when the last prompt was cancelled: the action must return at once.
+inline bool cancelled() {
+  return core::worksheet.cancel_flag == "start";
+}
+
+}  // namespace figures
