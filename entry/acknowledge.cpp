@@ -1,8 +1,37 @@
 #include "entry/acknowledge.h"
 
-namespace entry {
+#include <string_view>
 
-void wait_for_acknowledge() {}
-void show_data_error() {}
+#include "console/console.h"
+
+namespace entry {
+namespace {
+
+constexpr std::string_view error_box[] = {
+    " ╔═══════════════╗",
+    " ║ Error in Data ║",
+    " ╚═══════════════╝",
+};
+
+}  // namespace
+
+void wait_for_acknowledge() {
+  for (;;) {
+    int buttons = 0;
+    int column = 0;
+    int row = 0;
+    // The held state counts, not a new press: a button still down from the click that started
+    // the action ends the wait at once.
+    console::mouse_status(buttons, column, row);
+    if (buttons == 1) return;
+    if (!console::read_key().empty()) return;
+  }
+}
+
+void show_data_error() {
+  console::clear_screen();
+  for (std::string_view line : error_box) console::print_line(line);
+  wait_for_acknowledge();
+}
 
 }  // namespace entry

@@ -1,17 +1,121 @@
 #include "entry/number_editor.h"
 
+#include <charconv>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/keys.h"
+
 namespace entry {
+namespace {
+
+// The drawn cursor: the underscore marks the insertion column, the blanks wipe what stands to
+// its right.
+constexpr std::string_view drawn_cursor = "_    ";
+constexpr int drawn_cursor_width = 5;
+
+// The drawn cursor must fit on the row, so nothing is typed once the insertion column is here.
+constexpr int last_insertion_column = console::screen_columns - drawn_cursor_width;
+
+// Digits in the order each pass tests them.
+constexpr std::string_view digits = "1234567890";
+
+// The text read as a decimal number: empty and "." give 0, a trailing "." is ignored.
+double value_of(const std::string& text) {
+  double value = 0;
+  if (text.empty() || text == ".") return value;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+void draw_cursor() {
+  const int row = console::cursor_row();
+  const int column = console::cursor_column();
+  console::print_text(drawn_cursor);
+  console::move_cursor(row, column);
+}
+
+// Both editors cancel on the dialog close box at row 4; each also watches the close box (or
+// border cell) of the one triangle dialog it serves.
+constexpr int prompt_close_box_row = 4;
+
+// The left button alone on column 1 of a cancel row.
+bool is_cancel_click(int other_cancel_row) {
+  int buttons = 0;
+  int column = 0;
+  int row = 0;
+  console::mouse_status(buttons, column, row);
+  return buttons == 1 && column == 1 && (row == prompt_close_box_row || row == other_cancel_row);
+}
+
+// The two editors differ in the point, a cancel row and how often the pointer is shown.
+struct EditorKind {
+  bool accepts_point;
+  int other_cancel_row;
+};
+
+void run_editor(const EditorKind& kind, double& target, std::string& flag) {
+  target = 0;
+  flag = "donot";
+  std::string text;
+  bool has_point = false;
+  if (kind.accepts_point) console::mouse_show();
+
+  for (;;) {
+    if (!kind.accepts_point) console::mouse_show();
+    const std::string k = console::read_key();
+    draw_cursor();
+    if (k == console::keys::esc || is_cancel_click(kind.other_cancel_row)) {
+      flag = "start";
+      break;
+    }
+    // A Backspace at the start column changes nothing and falls through.
+    if (!text.empty() && k == console::keys::backspace) {
+      if (text.back() == '.') has_point = false;
+      console::move_cursor(console::cursor_row(), console::cursor_column() - 1);
+      erase_last_char(text);
+      target = value_of(text);
+      continue;
+    }
+    if (k == console::keys::enter || k == console::keys::right) {
+      console::print_text(" ");
+      console::print_line("");
+      break;
+    }
+    const bool room = console::cursor_column() < last_insertion_column;
+    for (char digit : digits) {
+      if (room && k.size() == 1 && k[0] == digit) {
+        text.push_back(digit);
+        console::print_text(k);
+      }
+    }
+    if (kind.accepts_point && room && !has_point && k == ".") {
+      text.push_back('.');
+      console::print_text(k);
+      has_point = true;
+    }
+    target = value_of(text);
+  }
+  console::mouse_hide();
+}
+
+}  // namespace
 
 void edit_decimal(double& target, std::string& flag) {
-  target = 0;
-  flag = "donot";
+  run_editor({.accepts_point = true, .other_cancel_row = 19}, target, flag);
 }
+
 void edit_integer(double& target, std::string& flag) {
-  target = 0;
-  flag = "donot";
+  run_editor({.accepts_point = false, .other_cancel_row = 17}, target, flag);
 }
+
 void erase_last_char(std::string& text) {
-  if (!text.empty()) text.pop_back();
+  if (text.empty()) return;
+  text.pop_back();
+  const int row = console::cursor_row();
+  const int column = console::cursor_column();
+  console::print_text(" ");
+  console::move_cursor(row, column);
 }
 
 }  // namespace entry

@@ -1,0 +1,49 @@
+#include "entry/dialog_box.h"
+
+#include "console/console.h"
+
+namespace entry {
+namespace {
+
+std::string repeated(std::string_view glyph, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += glyph;
+  return text;
+}
+
+std::string line(std::string_view left, std::string_view fill, std::string_view right, int width) {
+  return std::string(left) + repeated(fill, width - 2) + std::string(right);
+}
+
+}  // namespace
+
+std::string box_top_line(int width) {
+  return line("■", "═", "╗", width);
+}
+std::string box_inner_line(int width) {
+  return line("║", " ", "║", width);
+}
+std::string box_separator_line(int width) {
+  return line("╠", "═", "╣", width);
+}
+std::string box_bottom_line(int width) {
+  return line("╚", "═", "╝", width);
+}
+
+void draw_box(int top_row, int width) {
+  console::move_cursor(top_row, 1);
+  console::print_line(box_top_line(width));
+  for (int i = 0; i < 3; ++i) console::print_line(box_inner_line(width));
+  console::print_line(box_bottom_line(width));
+}
+
+void draw_angle_box(int top_row) {
+  console::move_cursor(top_row, 1);
+  console::print_line(box_top_line(narrow_box));
+  for (int i = 0; i < 3; ++i) console::print_line(box_inner_line(narrow_box));
+  console::print_line(box_separator_line(narrow_box));
+  console::print_line(angle_help_line);
+  console::print_line(box_bottom_line(narrow_box));
+}
+
+}  // namespace entry
