@@ -1,9 +1,169 @@
 #include "figures/cone_cylinder.h"
 
-namespace figures {
+#include <array>
+#include <cmath>
+#include <string_view>
 
-// Not built yet: choosing it returns to the menu it came from.
-void cone_menu() {}
-void cylinder_menu() {}
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/number_format.h"
+#include "core/worksheet.h"
+#include "entry/acknowledge.h"
+#include "entry/prompts.h"
+
+namespace figures {
+namespace {
+
+core::Worksheet& ws = core::worksheet;
+
+// Both menus offer the same givens; only the title on row 2 tells them apart.
+using MenuRows = std::array<std::string_view, 13>;
+
+constexpr MenuRows rows_titled(std::string_view title) {
+  using namespace menu_line;
+  return {box_top,
+          title,
+          separator,
+          given,
+          empty,
+          pair_top,
+          "      ║  ║ F1 ║ Radius & Height       ║ F2 ║ Diameter & Height    ║",
+          pair_bottom,
+          esc_top,
+          esc_line,
+          esc_bottom,
+          empty,
+          box_bottom};
+}
+
+constexpr MenuRows cone_rows =
+    rows_titled("      ║                    Cone Menu                              ║");
+constexpr MenuRows cylinder_rows =
+    rows_titled("      ║                    Cylinder Menu                          ║");
+
+constexpr int esc_row = 10;
+constexpr int label_row = 7;
+
+using MenuChoices = std::array<MenuChoice, 3>;
+
+MenuChoices choices_for(MenuAction from_radius, MenuAction from_diameter) {
+  return {esc_choice(esc_row),
+          label_choice(console::keys::f1, label_row, left_label, true, from_radius),
+          label_choice(console::keys::f2, label_row, right_label, true, from_diameter)};
+}
+
+// F1: the radius, then the height. False when either prompt was cancelled.
+bool take_radius_and_height() {
+  entry::prompt_radius();
+  if (cancelled()) return false;
+  entry::prompt_height();
+  return !cancelled();
+}
+
+// F2: the diameter, halved into the radius at once, then the height.
+bool take_diameter_and_height() {
+  entry::prompt_diameter();
+  if (cancelled()) return false;
+  ws.radius = ws.diameter / 2;
+  entry::prompt_height();
+  return !cancelled();
+}
+
+void show_cone_sheet(double slant_height, double lateral_surface, double total_surface) {
+  using console::print_formatted;
+  console::print_line("");
+  console::print_line("                                Cone");
+  console::print_line("");
+  print_formatted("                         Radius  =  ######.####  ", ws.radius);
+  console::print_line("");
+  print_formatted("                       Diameter  =  ######.####  ", ws.diameter);
+  console::print_line("");
+  print_formatted("                         Height  =  ######.####  ", ws.height);
+  console::print_line("");
+  print_formatted("                         Volume  =  ######.####  ", ws.volume);
+  console::print_line("");
+  print_formatted("                   Slant Height  =  ######.####  ", slant_height);
+  console::print_line("");
+  print_formatted("                Lateral Surface  =  ######.####  ", lateral_surface);
+  console::print_line("");
+  print_formatted("                  Total Surface  =  ######.####  ", total_surface);
+}
+
+void show_cylinder_sheet() {
+  using console::print_formatted;
+  console::print_line("");
+  console::print_line("                                Cylinder       ");
+  console::print_line("");
+  print_formatted("                       Radius  =  ######.####   ", ws.radius);
+  console::print_line("");
+  print_formatted("                     Diameter  =  ######.####   ", ws.diameter);
+  console::print_line("");
+  print_formatted("                       Height  =  ######.####   ", ws.height);
+  console::print_line("");
+  print_formatted("                       Volume  =  ######.####   ", ws.volume);
+  console::print_line("");
+  print_formatted("                 Surface Area  =  ######.####   ", ws.surface_area);
+}
+
+// With the radius and height in place; a typed diameter is shown as typed.
+void solve_cone(bool diameter_typed) {
+  const double r = ws.radius;
+  const double h = ws.height;
+  // An exact third: one rounded to single precision is off in the eighth digit, which shows
+  // in the fourth decimal of volumes from about a hundred thousand up.
+  ws.volume = std::pow(r, 2) * (1.0 / 3.0) * ws.pi * h;
+  const double slant_height = std::sqrt(std::pow(r, 2) + std::pow(h, 2));
+  const double lateral_surface = ws.pi * r * slant_height;
+  const double total_surface = (slant_height + r) * ws.pi * r;
+  if (!diameter_typed) ws.diameter = r * 2;
+  console::clear_screen();
+  show_cone_sheet(slant_height, lateral_surface, total_surface);
+  entry::wait_for_acknowledge();
+}
+
+void solve_cylinder(bool diameter_typed) {
+  const double r = ws.radius;
+  const double h = ws.height;
+  ws.volume = std::pow(r, 2) * ws.pi * h;
+  if (!diameter_typed) ws.diameter = 2 * r;
+  ws.surface_area = std::pow(r, 2) * 2 * ws.pi + h * ws.pi * ws.diameter;
+  console::clear_screen();
+  show_cylinder_sheet();
+  entry::wait_for_acknowledge();
+}
+
+void cone_from_radius() {
+  if (take_radius_and_height()) solve_cone(false);
+}
+void cone_from_diameter() {
+  if (take_diameter_and_height()) solve_cone(true);
+}
+void cylinder_from_radius() {
+  if (take_radius_and_height()) solve_cylinder(false);
+}
+void cylinder_from_diameter() {
+  if (take_diameter_and_height()) solve_cylinder(true);
+}
+
+}  // namespace
+
+const FigureMenu& cone_menu_table() {
+  static const MenuChoices choices = choices_for(cone_from_radius, cone_from_diameter);
+  static const FigureMenu menu{cone_rows, choices};
+  return menu;
+}
+
+const FigureMenu& cylinder_menu_table() {
+  static const MenuChoices choices = choices_for(cylinder_from_radius, cylinder_from_diameter);
+  static const FigureMenu menu{cylinder_rows, choices};
+  return menu;
+}
+
+void cone_menu() {
+  run_figure_menu(cone_menu_table());
+}
+void cylinder_menu() {
+  run_figure_menu(cylinder_menu_table());
+}
 
 }  // namespace figures

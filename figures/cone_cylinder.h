@@ -1,9 +1,15 @@
-// Cone and cylinder.
+// Cone and cylinder: solids with a circular base, from the radius or the diameter and the height.
 #pragma once
+
+#include "figures/figure_menu.h"
 
 namespace figures {
 
 void cone_menu();
 void cylinder_menu();
+
+// The menus' rows and choices, as the polls see them.
+const FigureMenu& cone_menu_table();
+const FigureMenu& cylinder_menu_table();
 
 }  // namespace figures

@@ -1,9 +1,169 @@
 #include "figures/sphere_cube.h"
 
-namespace figures {
+#include <array>
+#include <cmath>
+#include <string_view>
 
-// Not built yet: choosing it returns to the menu it came from.
-void sphere_menu() {}
-void cube_menu() {}
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/number_format.h"
+#include "core/worksheet.h"
+#include "entry/acknowledge.h"
+#include "entry/prompts.h"
+
+namespace figures {
+namespace {
+
+core::Worksheet& ws = core::worksheet;
+
+constexpr double four_thirds = 1.3333333333333333;
+
+// Both menus have two givens on row 7 and a third on row 10; they differ in the title and the
+// names of the givens.
+using MenuRows = std::array<std::string_view, 16>;
+
+constexpr MenuRows rows_of(std::string_view title, std::string_view first_pair,
+                           std::string_view third) {
+  using namespace menu_line;
+  return {box_top,    title, separator,     given,   empty,    pair_top,   first_pair, pair_bottom,
+          single_top, third, single_bottom, esc_top, esc_line, esc_bottom, empty,      box_bottom};
+}
+
+constexpr MenuRows sphere_rows =
+    rows_of("      ║                    Sphere Menu                            ║",
+            "      ║  ║ F1 ║ Radius                ║ F2 ║ Diameter             ║",
+            "      ║  ║ F3 ║ Volume                                            ║");
+constexpr MenuRows cube_rows =
+    rows_of("      ║                    Cube Menu                              ║",
+            "      ║  ║ F1 ║ Side                  ║ F2 ║ Volume               ║",
+            "      ║  ║ F3 ║ Diagonal                                          ║");
+
+constexpr int esc_row = 13;
+
+using MenuChoices = std::array<MenuChoice, 4>;
+
+MenuChoices choices_for(MenuAction f1, MenuAction f2, MenuAction f3) {
+  return {esc_choice(esc_row), label_choice(console::keys::f1, 7, left_label, true, f1),
+          label_choice(console::keys::f2, 7, right_label, true, f2),
+          label_choice(console::keys::f3, 10, left_label, true, f3)};
+}
+
+void show_sphere_sheet() {
+  using console::print_formatted;
+  console::print_line("");
+  console::print_line("                                 Sphere");
+  console::print_line("");
+  print_formatted("                      Radius  =  ######.####  ", ws.radius);
+  console::print_line("");
+  print_formatted("                    Diameter  =  ######.####  ", ws.diameter);
+  console::print_line("");
+  print_formatted("                      Volume  =  ######.####  ", ws.volume);
+  console::print_line("");
+  print_formatted("                Surface Area  =  ######.####  ", ws.surface_area);
+}
+
+void show_cube_sheet() {
+  using console::print_formatted;
+  console::print_line("");
+  console::print_line("                             Cube        ");
+  console::print_line("");
+  print_formatted("                   Side Length  =  ######.####   ", ws.length);
+  console::print_line("");
+  print_formatted("                        Volume  =  ######.####   ", ws.volume);
+  console::print_line("");
+  print_formatted("                      Diagonal  =  ######.####   ", ws.diagonal);
+  console::print_line("");
+  print_formatted("                  Surface Area  =  ######.####   ", ws.surface_area);
+}
+
+// Clears the screen, shows the sheet and holds it until the user answers.
+void present(void (*sheet)()) {
+  console::clear_screen();
+  sheet();
+  entry::wait_for_acknowledge();
+}
+
+// The cube roots below use std::cbrt rather than a power of one third: a third rounded to
+// single precision is off in the eighth digit and shows in the fourth decimal (a cube of volume
+// 1000 would get a surface of 600.0001), and even a double third misses exact cubes.
+
+void sphere_from_radius() {
+  entry::prompt_radius();
+  if (cancelled()) return;
+  const double r = ws.radius;
+  ws.diameter = 2 * r;
+  ws.volume = std::pow(r, 3) * four_thirds * ws.pi;
+  ws.surface_area = std::pow(r, 2) * 4 * ws.pi;
+  present(show_sphere_sheet);
+}
+
+void sphere_from_diameter() {
+  entry::prompt_diameter();
+  if (cancelled()) return;
+  const double r = ws.radius = ws.diameter / 2;
+  ws.volume = std::pow(r, 3) * four_thirds * ws.pi;
+  ws.surface_area = std::pow(r, 2) * 4 * ws.pi;
+  present(show_sphere_sheet);
+}
+
+void sphere_from_volume() {
+  entry::prompt_volume();
+  if (cancelled()) return;
+  const double r = ws.radius = std::cbrt(3 / (ws.pi * 4) * ws.volume);
+  ws.diameter = 2 * r;
+  ws.surface_area = std::pow(r, 2) * 4 * ws.pi;
+  present(show_sphere_sheet);
+}
+
+void cube_from_side() {
+  entry::prompt_side();
+  if (cancelled()) return;
+  const double side = ws.length;
+  ws.volume = side * side * side;
+  ws.diagonal = std::sqrt(std::pow(side, 2) * 3);
+  ws.surface_area = 6 * side * side;
+  present(show_cube_sheet);
+}
+
+void cube_from_volume() {
+  entry::prompt_volume();
+  if (cancelled()) return;
+  const double side = ws.length = std::cbrt(ws.volume);
+  ws.diagonal = std::sqrt(std::pow(side, 2) * 3);
+  ws.surface_area = 6 * side * side;
+  present(show_cube_sheet);
+}
+
+void cube_from_diagonal() {
+  entry::prompt_diagonal();
+  if (cancelled()) return;
+  const double side = ws.length = std::sqrt(std::pow(ws.diagonal, 2) * 0.3333333333333333);
+  ws.volume = std::pow(side, 3);
+  ws.surface_area = 6 * side * side;
+  present(show_cube_sheet);
+}
+
+}  // namespace
+
+const FigureMenu& sphere_menu_table() {
+  static const MenuChoices choices =
+      choices_for(sphere_from_radius, sphere_from_diameter, sphere_from_volume);
+  static const FigureMenu menu{sphere_rows, choices};
+  return menu;
+}
+
+const FigureMenu& cube_menu_table() {
+  static const MenuChoices choices =
+      choices_for(cube_from_side, cube_from_volume, cube_from_diagonal);
+  static const FigureMenu menu{cube_rows, choices};
+  return menu;
+}
+
+void sphere_menu() {
+  run_figure_menu(sphere_menu_table());
+}
+void cube_menu() {
+  run_figure_menu(cube_menu_table());
+}
 
 }  // namespace figures
