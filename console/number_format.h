@@ -16,12 +16,13 @@ struct FieldShape {
   bool has_point = false;
 };
 
-// One value in one field: exactly the field's width when it fits, otherwise the "%" forms.
-// Non-finite values print as an overflow marker of the field's width.
+// One value in one field: exactly the field's width when it fits; otherwise "%" and the number
+// in full (up to 4 positions too many) or in exponent form ("% 10000.0000D+16").
+// Infinities and NaN print as "%" followed by '*' up to the field's width.
 std::string format_field(double value, const FieldShape& shape);
 
 // The whole template with its fields filled, without the line end. Values beyond the number
-// of fields are ignored; fields without a value stay as they are.
+// of fields are ignored; with fewer values the line stops before the first unfilled field.
 std::string format_template(std::string_view template_text, std::span<const double> values);
 
 // Prints the filled template at the cursor, character by character (no fit check), then ends
