@@ -63,8 +63,11 @@ void run_editor(const EditorKind& kind, double& target, std::string& flag) {
 
   for (;;) {
     if (!kind.accepts_point) console::mouse_show();
-    const std::string k = console::read_key();
+    // Reading a key never touches the screen, so drawing the cursor just before it rather than
+    // just after changes nothing that is written; it only puts the cursor on the screen that
+    // is shown while the editor waits for the key.
     draw_cursor();
+    const std::string k = console::read_key();
     if (k == console::keys::esc || is_cancel_click(kind.other_cancel_row)) {
       flag = "start";
       break;
