@@ -1,9 +1,25 @@
 #include "entry/degrees.h"
 
+#include <cmath>
+
 namespace entry {
 
-void split_degrees(const double&, double& degrees, double& minutes, double& seconds) {
-  degrees = minutes = seconds = 0;
+void split_degrees(const double& value, double& degrees, double& minutes, double& seconds) {
+  degrees = std::floor(value);
+  // In [0, 1), except for a negative value so close to zero that the difference rounds to 1;
+  // the carries below then turn that into 0 degrees 0 minutes.
+  const double fraction = value - std::floor(value);
+  const double total_minutes = fraction * 60;
+  minutes = std::floor(total_minutes);
+  seconds = (total_minutes - std::floor(total_minutes)) * 60;
+  if (seconds > carry_threshold) {
+    minutes = minutes + 1;
+    seconds = 0;
+  }
+  if (minutes > carry_threshold) {
+    degrees = degrees + 1;
+    minutes = 0;
+  }
 }
 
 }  // namespace entry
