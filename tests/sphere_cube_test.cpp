@@ -1,0 +1,223 @@
+// Sphere and cube: their menus' rows and hot spots, the sheets of worked examples reached by key
+// and by click, and a cancelled prompt that brings the menu back with nothing computed.
+#include "figures/sphere_cube.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/worksheet.h"
+#include "screen_harness.h"
+
+namespace {
+
+using namespace testing_support;
+using console::keys::esc;
+using console::keys::f1;
+using console::keys::f2;
+using console::keys::f3;
+using figures::FigureMenu;
+
+std::vector<std::string> menu_of(const std::string& title, const std::string& first_pair,
+                                 const std::string& third) {
+  return {
+      "      ╔═══════════════════════════════════════════════════════════╗",
+      title,
+      "      ╠═══════════════════════════════════════════════════════════╣",
+      "      ║  Given:                                                   ║",
+      "      ║                                                           ║",
+      "      ║  ╔════╗                       ╔════╗                      ║",
+      first_pair,
+      "      ║  ╚════╝                       ╚════╝                      ║",
+      "      ║  ╔════╗                                                   ║",
+      third,
+      "      ║  ╚════╝                                                   ║",
+      "      ║  ╔═════╗                                                  ║",
+      "      ║  ║ Esc ║ Main Menu                                        ║",
+      "      ║  ╚═════╝                                                  ║",
+      "      ║                                                           ║",
+      "      ╚═══════════════════════════════════════════════════════════╝",
+      "",
+  };
+}
+
+const std::vector<std::string> sphere_screen =
+    menu_of("      ║                    Sphere Menu                            ║",
+            "      ║  ║ F1 ║ Radius                ║ F2 ║ Diameter             ║",
+            "      ║  ║ F3 ║ Volume                                            ║");
+const std::vector<std::string> cube_screen =
+    menu_of("      ║                    Cube Menu                              ║",
+            "      ║  ║ F1 ║ Side                  ║ F2 ║ Volume               ║",
+            "      ║  ║ F3 ║ Diagonal                                          ║");
+
+// A sheet's rows: an empty row, the title, then each line after an empty row.
+std::vector<std::string> sheet(const std::string& title, const std::vector<std::string>& lines) {
+  std::vector<std::string> rows = {"", title};
+  for (const std::string& line : lines) {
+    rows.push_back("");
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+// What one poll takes: the index of the choice in the menu's table, -1 for nothing.
+struct PollCase {
+  const char* name;
+  std::string key;
+  int buttons, column, row;
+  int expected;
+};
+
+void PrintTo(const PollCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SphereCubePoll : public ::testing::TestWithParam<PollCase> {};
+
+TEST_P(SphereCubePoll, BothMenusTakeTheFirstTestThatHolds) {
+  const PollCase& c = GetParam();
+  for (const FigureMenu* menu : {&figures::sphere_menu_table(), &figures::cube_menu_table()}) {
+    const figures::MenuChoice* choice =
+        figures::menu_choice(*menu, c.key, c.buttons, c.column, c.row);
+    const long taken = choice ? choice - menu->choices.data() : -1;
+    EXPECT_EQ(taken, c.expected);
+    // Every choice of these menus hides the pointer, a key choice included.
+    if (choice) {
+      EXPECT_TRUE(choice->hide_before_key);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, SphereCubePoll,
+    ::testing::Values(
+        PollCase{"esc_key", esc, 0, 1, 1, 0}, PollCase{"f1_key", f1, 0, 1, 1, 1},
+        PollCase{"f2_key", f2, 0, 1, 1, 2}, PollCase{"f3_key", f3, 0, 1, 1, 3},
+        PollCase{"f4_key_nothing", console::keys::f4, 0, 1, 1, -1},
+        PollCase{"letter_nothing", "v", 0, 1, 1, -1}, PollCase{"esc_label_first", "", 1, 12, 13, 0},
+        PollCase{"esc_label_last", "", 1, 14, 13, 0},
+        PollCase{"right_of_esc_label", "", 1, 15, 13, -1},
+        PollCase{"circle_menus_esc_row", "", 1, 12, 16, -1}, PollCase{"f1_label", "", 1, 13, 7, 1},
+        PollCase{"left_of_f1", "", 1, 11, 7, -1}, PollCase{"f2_label", "", 1, 41, 7, 2},
+        PollCase{"right_of_f2", "", 1, 43, 7, -1}, PollCase{"f3_label", "", 1, 12, 10, 3},
+        PollCase{"f3_label_second", "", 1, 13, 10, 3}, PollCase{"right_of_f3", "", 1, 14, 10, -1},
+        PollCase{"no_label_right_of_f3", "", 1, 41, 10, -1},
+        PollCase{"below_f3", "", 1, 12, 11, -1}, PollCase{"both_buttons", "", 3, 12, 10, -1},
+        PollCase{"held_f2_beats_f3_key", f3, 1, 42, 7, 2},
+        PollCase{"f2_key_beats_held_f3", f2, 1, 12, 10, 2}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+class SphereCubeScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    core::worksheet = core::Worksheet{};
+    core::worksheet.pi = std::atan(1.0) * 4;
+  }
+};
+
+TEST_F(SphereCubeScreen, MenusDrawTheirRows) {
+  EXPECT_TRUE(rows_are(run_script(figures::sphere_menu, {}).frame(0), 1, sphere_screen));
+  EXPECT_TRUE(rows_are(run_script(figures::cube_menu, {}).frame(0), 1, cube_screen));
+}
+
+struct SheetCase {
+  const char* name;
+  void (*menu)();
+  ScriptStep choice;
+  std::string question;
+  std::string typed;  // ended by Enter
+  std::vector<std::string> sheet;
+};
+
+void PrintTo(const SheetCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SphereCubeSheet : public SphereCubeScreen, public ::testing::WithParamInterface<SheetCase> {};
+
+// Frames: the menu, the prompt, the sheet, the menu again.
+TEST_P(SphereCubeSheet, PromptThenSheetThenMenuAgain) {
+  const SheetCase& c = GetParam();
+  ScriptRun run = run_script(c.menu, {c.choice, keys(c.typed + "\r"), key("x"), key(esc)});
+  ASSERT_FALSE(run.script_ended);
+  ASSERT_EQ(run.frames().size(), 4u);
+  EXPECT_TRUE(run.frame(1).row_text(5).starts_with(c.question));
+  const Frame& shown = run.frame(2);
+  EXPECT_TRUE(rows_are(shown, 1, c.sheet));
+  // No empty line after the last one: the cursor stands just below it.
+  EXPECT_EQ(shown.screen.row, static_cast<int>(c.sheet.size()) + 1);
+  EXPECT_EQ(trimmed_row(run.frame(3), 2), trimmed_row(run.frame(0), 2));
+}
+
+const std::string sphere_title = "                                 Sphere";
+const std::string cube_title = "                             Cube";
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, SphereCubeSheet,
+    ::testing::Values(
+        SheetCase{"sphere_radius", figures::sphere_menu, key(f1), "║ Enter Radius: ", "3",
+                  sheet(sphere_title,
+                        {
+                            "                      Radius  =       3.0000",
+                            "                    Diameter  =       6.0000",
+                            "                      Volume  =     113.0973",
+                            "                Surface Area  =     113.0973",
+                        })},
+        SheetCase{"sphere_diameter_overflowing", figures::sphere_menu, click(41, 7),
+                  "║ Enter Diameter: ", "20000",
+                  sheet(sphere_title,
+                        {
+                            "                      Radius  =   10000.0000",
+                            "                    Diameter  =   20000.0000",
+                            "                      Volume  =  % 41887.9020D+08",
+                            "                Surface Area  =  %1256637061.4359",
+                        })},
+        SheetCase{"sphere_volume", figures::sphere_menu, key(f3), "║ Enter Volume: ", "1000",
+                  sheet(sphere_title,
+                        {
+                            "                      Radius  =       6.2035",
+                            "                    Diameter  =      12.4070",
+                            "                      Volume  =    1000.0000",
+                            "                Surface Area  =     483.5976",
+                        })},
+        SheetCase{"cube_side", figures::cube_menu, click(12, 7), "║ Enter Side: ", "2",
+                  sheet(cube_title,
+                        {
+                            "                   Side Length  =       2.0000",
+                            "                        Volume  =       8.0000",
+                            "                      Diagonal  =       3.4641",
+                            "                  Surface Area  =      24.0000",
+                        })},
+        // A true cube root: a power of a single-precision third would show 600.0001.
+        SheetCase{"cube_volume", figures::cube_menu, key(f2), "║ Enter Volume: ", "1000",
+                  sheet(cube_title,
+                        {
+                            "                   Side Length  =      10.0000",
+                            "                        Volume  =    1000.0000",
+                            "                      Diagonal  =      17.3205",
+                            "                  Surface Area  =     600.0000",
+                        })},
+        SheetCase{"cube_diagonal_by_click", figures::cube_menu, click(13, 10),
+                  "║ Enter Diagonal: ", "3",
+                  sheet(cube_title,
+                        {
+                            "                   Side Length  =       1.7321",
+                            "                        Volume  =       5.1962",
+                            "                      Diagonal  =       3.0000",
+                            "                  Surface Area  =      18.0000",
+                        })}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(SphereCubeScreen, CancelledPromptReturnsToTheMenuWithNothingComputed) {
+  core::worksheet.length = -1;
+  core::worksheet.surface_area = -1;
+  ScriptRun run = run_script(figures::cube_menu, {key(f2), keys("8"), key(esc), key(esc)});
+  ASSERT_FALSE(run.script_ended);
+  ASSERT_EQ(run.frames().size(), 4u);
+  EXPECT_TRUE(rows_are(run.frame(3), 1, cube_screen));
+  EXPECT_EQ(core::worksheet.volume, 0);
+  EXPECT_EQ(core::worksheet.length, -1);
+  EXPECT_EQ(core::worksheet.surface_area, -1);
+}
+
+}  // namespace
