@@ -1,5 +1,8 @@
-// A central angle typed as degrees, minutes and seconds into one boxed line.
+// A central angle typed as degrees, minutes and seconds into one boxed line, and the pieces of
+// it that every angle dialog shares.
 #pragma once
+
+#include <string_view>
 
 namespace entry {
 
@@ -9,5 +12,27 @@ void enter_sector_angle();
 
 // As above with degrees above 360 refused.
 void enter_annulus_angle();
+
+// How typing a triple into an angle dialog's entry row ended.
+enum class TripleTyping {
+  typed,      // all three parts finished
+  cancelled,  // cancelled in the degrees: the dialog ends
+  restart,    // cancelled in the minutes or seconds: the dialog starts again
+};
+
+// Types degrees, minutes and seconds on `row` ("║ Deg:    " at column 1, "Min:    " at 13,
+// "Sec:    " at 23, typing from 8, 18 and 28) into entry_deg, entry_min and entry_sec, each
+// stored as soon as its part is finished. A finished triple leaves the cursor on column 1 of
+// the next row.
+TripleTyping type_angle_triple(int row);
+
+// The checks on a typed triple, in order: all three parts zero; the degrees refused by
+// `degrees_refused`; then, with each part replaced by its magnitude, minutes or seconds of 60
+// or more. A refusal prints its message with a line end at the cursor (`range_message` for
+// both range checks), waits for an acknowledgement and returns false.
+bool accept_angle_triple(bool (*degrees_refused)(double), std::string_view range_message);
+
+// The triple in decimal degrees, summed in the order minutes, degrees, seconds.
+double triple_degrees(double degrees, double minutes, double seconds);
 
 }  // namespace entry

@@ -1,0 +1,233 @@
+// The central-angle entry: its boxed screen, the three entries on one row, the checks in order
+// with their messages, the two degree bounds, and the restarts after a cancel.
+#include "entry/angle_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "core/worksheet.h"
+#include "screen_harness.h"
+
+namespace {
+
+using namespace testing_support;
+using console::keys::esc;
+using console::keys::right;
+
+using Procedure = void (*)();
+const Procedure sector = entry::enter_sector_angle;
+const Procedure annulus = entry::enter_annulus_angle;
+
+const std::string question = "║ Enter Central Angle: [degrees/minutes/seconds]";
+const std::string zero_message = "║ Angle cannot be zero! <hit any key to continue>";
+const std::string range_message = "║ Angle angle error! <hit any key to continue>";
+
+std::size_t glyphs(const std::string& text) {
+  std::size_t n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+// An inner row of the narrow box with its left part overwritten by `left`.
+std::string inner(const std::string& left) {
+  return left + std::string(63 - glyphs(left), ' ') + "║";
+}
+
+// Rows 4 to 10 with the given contents of rows 6 and 7.
+std::vector<std::string> angle_box(const std::string& row6, const std::string& row7 = "║") {
+  return {
+      "■══════════════════════════════════════════════════════════════╗",
+      inner(question),
+      inner(row6),
+      inner(row7),
+      "╠══════════════════════════════════════════════════════════════╣",
+      "║ Degree <enter>   Minute <enter>    Second <enter>            ║",
+      "╚══════════════════════════════════════════════════════════════╝",
+  };
+}
+
+// The screen while the degrees of a fresh entry are awaited.
+const std::vector<std::string> fresh = angle_box("║ Deg: _");
+
+// Nothing outside the box: the screen was cleared.
+bool rest_is_blank(const Frame& f) {
+  for (int r : {1, 2, 3, 11, 12, 24, 25}) {
+    if (!trimmed_row(f, r).empty()) return false;
+  }
+  return true;
+}
+
+class AngleEntry : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    core::worksheet = core::Worksheet{};
+    core::Worksheet& w = core::worksheet;
+    w.central_angle = w.entry_deg = w.entry_min = w.entry_sec = -1;
+  }
+};
+
+TEST_F(AngleEntry, ScreenShowsEachEntryInTurnOnRowSix) {
+  ScriptRun run = run_script(sector, {keys("30\r"), keys("15\r"), keys("36\r")});
+  ASSERT_FALSE(run.script_ended);
+  ASSERT_EQ(run.frames().size(), 3u);
+  EXPECT_TRUE(rows_are(run.frame(0), 4, fresh));
+  EXPECT_TRUE(rows_are(run.frame(1), 4, angle_box("║ Deg: 30   Min: _")));
+  EXPECT_TRUE(rows_are(run.frame(2), 4, angle_box("║ Deg: 30   Min: 15   Sec: _")));
+  EXPECT_TRUE(rest_is_blank(run.frame(0)));
+  Frame final{console::screen(), false};
+  EXPECT_TRUE(rows_are(final, 4, angle_box("║ Deg: 30   Min: 15   Sec: 36")));
+  EXPECT_EQ(run.frame(1).screen.row, 6);
+  EXPECT_EQ(run.frame(1).screen.column, 18);
+  EXPECT_EQ(run.frame(2).screen.column, 28);
+}
+
+struct AcceptCase {
+  const char* name;
+  Procedure procedure;
+  ScriptStep typed;  // degrees, minutes and seconds, each finished
+  double degrees, minutes, seconds;
+  double central_angle;
+};
+
+class AcceptedAngle : public ::testing::TestWithParam<AcceptCase> {
+ protected:
+  void SetUp() override { core::worksheet = core::Worksheet{}; }
+};
+
+TEST_P(AcceptedAngle, StoresTheTripleAndTheDecimalAngle) {
+  const AcceptCase& c = GetParam();
+  ScriptRun run = run_script(c.procedure, {c.typed});
+  ASSERT_FALSE(run.script_ended);
+  const core::Worksheet& w = core::worksheet;
+  EXPECT_EQ(w.cancel_flag, "donot");
+  EXPECT_EQ(w.entry_deg, c.degrees);
+  EXPECT_EQ(w.entry_min, c.minutes);
+  EXPECT_EQ(w.entry_sec, c.seconds);
+  EXPECT_DOUBLE_EQ(w.central_angle, c.central_angle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entry, AcceptedAngle,
+    ::testing::Values(
+        AcceptCase{"sector_general", sector, keys("30\r15\r36\r"), 30, 15, 36, 30.26},
+        AcceptCase{"sector_largest", sector, keys("179\r59\r59.99\r"), 179, 59, 59.99,
+                   179.99999722222222},
+        AcceptCase{"half_second", sector, keys("\r\r0.5\r"), 0, 0, 0.5, 1.3888888888888889e-4},
+        AcceptCase{"seconds_just_under_60", sector, keys("10\r59\r59.9\r"), 10, 59, 59.9,
+                   10.999972222222222},
+        AcceptCase{"right_arrow_finishes_parts", sector,
+                   both(both(keys("7"), key(right)), both(both(keys("2"), key(right)), keys("\r"))),
+                   7, 2, 0, 7.033333333333333},
+        AcceptCase{"annulus_full_turn", annulus, keys("360\r\r\r"), 360, 0, 0, 360},
+        AcceptCase{"annulus_past_full_turn", annulus, keys("360\r30\r\r"), 360, 30, 0, 360.5},
+        AcceptCase{"annulus_small", annulus, keys("45\r0\r0\r"), 45, 0, 0, 45}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+struct RefuseCase {
+  const char* name;
+  Procedure procedure;
+  std::string typed;
+  std::string message;
+  double degrees, minutes, seconds;  // left in the worksheet after the refusal
+};
+
+class RefusedAngle : public ::testing::TestWithParam<RefuseCase> {
+ protected:
+  void SetUp() override {
+    core::worksheet = core::Worksheet{};
+    core::worksheet.central_angle = -1;
+  }
+};
+
+// The refusal is acknowledged, the fresh entry is cancelled in the degrees.
+TEST_P(RefusedAngle, MessageOnRowSevenThenTheEmptyBoxAgain) {
+  const RefuseCase& c = GetParam();
+  ScriptRun run = run_script(c.procedure, {keys(c.typed), keys("x"), key(esc)});
+  ASSERT_FALSE(run.script_ended);
+  ASSERT_EQ(run.frames().size(), 3u);
+  EXPECT_EQ(trimmed_row(run.frame(1), 7), inner(c.message));
+  EXPECT_TRUE(rows_are(run.frame(2), 4, fresh));
+  const core::Worksheet& w = core::worksheet;
+  EXPECT_EQ(w.cancel_flag, "start");
+  EXPECT_EQ(w.central_angle, -1);
+  EXPECT_EQ(w.entry_deg, c.degrees);
+  EXPECT_EQ(w.entry_min, c.minutes);
+  EXPECT_EQ(w.entry_sec, c.seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entry, RefusedAngle,
+    ::testing::Values(
+        RefuseCase{"sector_zero", sector, "0\r0\r0\r", zero_message, 0, 0, 0},
+        RefuseCase{"annulus_empty_parts", annulus, "\r\r\r", zero_message, 0, 0, 0},
+        RefuseCase{"zero_point_zero", sector, "0\r0\r0.000\r", zero_message, 0, 0, 0},
+        RefuseCase{"sixty_minutes_not_zero", sector, "0\r60\r0\r", range_message, 0, 60, 0},
+        RefuseCase{"sector_180", sector, "180\r0\r0\r", range_message, 180, 0, 0},
+        RefuseCase{"annulus_361", annulus, "361\r0\r0\r", range_message, 361, 0, 0},
+        RefuseCase{"sixty_seconds", sector, "10\r0\r60\r", range_message, 10, 0, 60},
+        RefuseCase{"annulus_sixty_seconds", annulus, "360\r0\r60\r", range_message, 360, 0, 60},
+        RefuseCase{"bound_before_minutes", sector, "200\r75\r0\r", range_message, 200, 75, 0}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(AngleEntry, RefusalIsAcknowledgedByAClickToo) {
+  ScriptRun run = run_script(sector, {keys("0\r0\r0\r"), click(40, 12), keys("1\r\r\r")});
+  ASSERT_FALSE(run.script_ended);
+  EXPECT_EQ(core::worksheet.central_angle, 1);
+}
+
+TEST_F(AngleEntry, CancelInTheDegreesReturnsAtOnce) {
+  for (const ScriptStep& cancel : {key(esc), click(1, 4), both(keys("12"), key(esc))}) {
+    SetUp();
+    ScriptRun run = run_script(sector, {cancel});
+    EXPECT_FALSE(run.script_ended);
+    const core::Worksheet& w = core::worksheet;
+    EXPECT_EQ(w.cancel_flag, "start");
+    EXPECT_EQ(w.central_angle, -1);
+    EXPECT_EQ(w.entry_deg, -1);
+  }
+}
+
+// A cancel in the minutes or seconds clears the screen and asks for the degrees again.
+struct RestartCase {
+  const char* name;
+  std::vector<ScriptStep> until_cancel;
+};
+
+class AngleRestart : public ::testing::TestWithParam<RestartCase> {
+ protected:
+  void SetUp() override {
+    core::worksheet = core::Worksheet{};
+    core::worksheet.central_angle = -1;
+  }
+};
+
+TEST_P(AngleRestart, StartsAgainFromTheDegrees) {
+  std::vector<ScriptStep> script = GetParam().until_cancel;
+  const std::size_t restart_frame = script.size();
+  script.push_back(keys("20\r30\r\r"));
+  ScriptRun run = run_script(annulus, script);
+  ASSERT_FALSE(run.script_ended);
+  ASSERT_EQ(run.frames().size(), restart_frame + 1);
+  EXPECT_TRUE(rows_are(run.frame(restart_frame), 4, fresh));
+  EXPECT_TRUE(rest_is_blank(run.frame(restart_frame)));
+  const core::Worksheet& w = core::worksheet;
+  EXPECT_EQ(w.cancel_flag, "donot");
+  EXPECT_EQ(w.entry_min, 30);
+  EXPECT_EQ(w.entry_sec, 0);
+  EXPECT_DOUBLE_EQ(w.central_angle, 20.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entry, AngleRestart,
+    ::testing::Values(RestartCase{"esc_in_minutes", {keys("12\r5\x1b")}},
+                      RestartCase{"close_box_in_minutes", {keys("12\r"), click(1, 4)}},
+                      RestartCase{"esc_in_seconds", {keys("12\r5\r7\x1b")}},
+                      RestartCase{"close_box_in_seconds", {keys("12\r5\r7"), click(1, 4)}},
+                      RestartCase{"row_19_in_seconds", {keys("12\r5\r"), click(1, 19)}},
+                      RestartCase{"twice", {keys("1\r\x1b"), keys("12\r5\x1b")}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
