@@ -1,0 +1,185 @@
+// Rectangular box and regular polygon: the prompts in order, the sheet, and the return to the
+// caller; a cancelled prompt returns at once with nothing computed.
+#include "figures/box_polygon.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+
+#include "core/worksheet.h"
+#include "screen_harness.h"
+
+namespace {
+
+using namespace testing_support;
+using console::keys::esc;
+
+// A sheet's rows: an empty row, the title, then each line after an empty row.
+std::vector<std::string> sheet(const std::string& title, const std::vector<std::string>& lines) {
+  std::vector<std::string> rows = {"", title};
+  for (const std::string& line : lines) {
+    rows.push_back("");
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+std::vector<std::string> box_sheet(const std::vector<std::string>& lines) {
+  return sheet("                           Rectangular Box", lines);
+}
+
+std::vector<std::string> polygon_sheet(const std::vector<std::string>& lines) {
+  return sheet("                                Regular Polygon", lines);
+}
+
+struct SheetCase {
+  const char* name;
+  void (*solve)();
+  std::vector<std::pair<std::string, std::string>> prompts;  // question, what is typed
+  std::vector<std::string> sheet;
+  double interior_degrees;  // left in entry_deg by the polygon
+};
+
+void PrintTo(const SheetCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class BoxPolygon : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    core::worksheet = core::Worksheet{};
+    core::worksheet.pi = std::atan(1.0) * 4;
+  }
+};
+
+class BoxPolygonSheet : public BoxPolygon, public ::testing::WithParamInterface<SheetCase> {};
+
+// One frame per prompt, then the sheet; the acknowledgement returns to the caller.
+TEST_P(BoxPolygonSheet, PromptsInOrderThenSheetThenBack) {
+  const SheetCase& c = GetParam();
+  std::vector<ScriptStep> script;
+  for (const auto& [question, typed] : c.prompts) script.push_back(keys(typed + "\r"));
+  script.push_back(key("x"));
+  ScriptRun run = run_script(c.solve, script);
+  ASSERT_FALSE(run.script_ended);
+  ASSERT_EQ(run.frames().size(), c.prompts.size() + 1);
+  for (std::size_t i = 0; i < c.prompts.size(); ++i) {
+    EXPECT_TRUE(run.frame(i).row_text(5).starts_with(c.prompts[i].first)) << "prompt " << i;
+  }
+  const Frame& shown = run.last();
+  EXPECT_TRUE(rows_are(shown, 1, c.sheet));
+  // No empty line after the last one: the cursor stands just below it.
+  EXPECT_EQ(shown.screen.row, static_cast<int>(c.sheet.size()) + 1);
+  EXPECT_EQ(core::worksheet.entry_deg, c.interior_degrees);
+}
+
+const std::string length_q = "║ Enter Length: ";
+const std::string width_q = "║ Enter Width: ";
+const std::string height_q = "║ Enter Height: ";
+const std::string sides_q = "║ Enter Number of Sides: ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, BoxPolygonSheet,
+    ::testing::Values(
+        SheetCase{"box",
+                  figures::solve_rectangular_box,
+                  {{length_q, "3"}, {width_q, "4"}, {height_q, "12"}},
+                  box_sheet({
+                      "                      Length  =       3.0000",
+                      "                       Width  =       4.0000",
+                      "                      Height  =      12.0000",
+                      "                      Volume  =     144.0000",
+                      "                    Diagonal  =      13.0000",
+                      "                Surface Area  =     192.0000",
+                  }),
+                  0},
+        SheetCase{"box_overflowing",
+                  figures::solve_rectangular_box,
+                  {{length_q, "1000"}, {width_q, "2000"}, {height_q, "3000"}},
+                  box_sheet({
+                      "                      Length  =    1000.0000",
+                      "                       Width  =    2000.0000",
+                      "                      Height  =    3000.0000",
+                      "                      Volume  =  %6000000000.0000",
+                      "                    Diagonal  =    3741.6574",
+                      "                Surface Area  =  %22000000.0000",
+                  }),
+                  0},
+        SheetCase{"triangle",
+                  figures::solve_regular_polygon,
+                  {{sides_q, "3"}, {length_q, "1"}},
+                  polygon_sheet({
+                      "                  Number of Sides  =       3",
+                      "              Length of Each Side  =       1.0000",
+                      "              Each Interior Angle  =   60 deg  0 min  0.0000 sec",
+                      "       Radius of Inscribed Circle  =       0.2887",
+                      "   Radius of Circumscribed Circle  =       0.5774",
+                      "                             Area  =       0.4330",
+                      "                        Perimeter  =       3.0000",
+                  }),
+                  60},
+        SheetCase{"hexagon",
+                  figures::solve_regular_polygon,
+                  {{sides_q, "6"}, {length_q, "2"}},
+                  polygon_sheet({
+                      "                  Number of Sides  =       6",
+                      "              Length of Each Side  =       2.0000",
+                      "              Each Interior Angle  =  120 deg  0 min  0.0000 sec",
+                      "       Radius of Inscribed Circle  =       1.7321",
+                      "   Radius of Circumscribed Circle  =       2.0000",
+                      "                             Area  =      10.3923",
+                      "                        Perimeter  =      12.0000",
+                  }),
+                  120},
+        SheetCase{"heptagon",
+                  figures::solve_regular_polygon,
+                  {{sides_q, "7"}, {length_q, "1"}},
+                  polygon_sheet({
+                      "                  Number of Sides  =       7",
+                      "              Length of Each Side  =       1.0000",
+                      "              Each Interior Angle  =  128 deg 34 min 17.1429 sec",
+                      "       Radius of Inscribed Circle  =       1.0383",
+                      "   Radius of Circumscribed Circle  =       1.1524",
+                      "                             Area  =       3.6339",
+                      "                        Perimeter  =       7.0000",
+                  }),
+                  128},
+        SheetCase{"million_sides_overflowing",
+                  figures::solve_regular_polygon,
+                  {{sides_q, "1000000"}, {length_q, "1"}},
+                  polygon_sheet({
+                      "                  Number of Sides  =  %1000000",
+                      "              Length of Each Side  =       1.0000",
+                      "              Each Interior Angle  =  179 deg 59 min 58.7040 sec",
+                      "       Radius of Inscribed Circle  =  159154.9431",
+                      "   Radius of Circumscribed Circle  =  159154.9431",
+                      "                             Area  =  % 79577.4715D+06",
+                      "                        Perimeter  =  %1000000.0000",
+                  }),
+                  179}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(BoxPolygon, EscAtTheWidthReturnsWithNothingComputed) {
+  core::worksheet.volume = -1;
+  core::worksheet.diagonal = -1;
+  ScriptRun run = run_script(figures::solve_rectangular_box, {keys("3\r"), key(esc)});
+  ASSERT_FALSE(run.script_ended);
+  EXPECT_EQ(run.frames().size(), 2u);
+  EXPECT_EQ(core::worksheet.length, 3);
+  EXPECT_EQ(core::worksheet.volume, -1);
+  EXPECT_EQ(core::worksheet.diagonal, -1);
+}
+
+TEST_F(BoxPolygon, EscAtThePolygonSideLeavesTheAngleAlone) {
+  core::worksheet.entry_deg = 45;
+  core::worksheet.area = -1;
+  ScriptRun run = run_script(figures::solve_regular_polygon, {keys("5\r"), key(esc)});
+  ASSERT_FALSE(run.script_ended);
+  EXPECT_EQ(run.frames().size(), 2u);
+  EXPECT_EQ(core::worksheet.side_count, 5);
+  EXPECT_EQ(core::worksheet.entry_deg, 45);
+  EXPECT_EQ(core::worksheet.area, -1);
+}
+
+}  // namespace
