@@ -1,0 +1,223 @@
+// The circle menu's sector and annulus sector: their sheets (the radii put in order, large
+// values in the overflow forms) and a cancel at each of their entries.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/worksheet.h"
+#include "figures/circle.h"
+#include "screen_harness.h"
+
+namespace {
+
+using namespace testing_support;
+namespace k = console::keys;
+
+void fresh_worksheet() {
+  core::worksheet = core::Worksheet{};
+  core::worksheet.pi = std::atan(1.0) * 4.0;
+}
+
+struct SheetCase {
+  const char* name;
+  void (*solve)();
+  std::vector<console::ScriptStep> entries;  // one step per prompt or angle entry
+  std::vector<std::string> sheet;
+};
+
+class SectorSheet : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(SectorSheet, ShowsTheFigureAfterItsEntries) {
+  fresh_worksheet();
+  const SheetCase& c = GetParam();
+  std::vector<console::ScriptStep> script = c.entries;
+  script.push_back(key("x"));
+  ScriptRun run = run_script(c.solve, script);
+  EXPECT_FALSE(run.script_ended);
+  ASSERT_EQ(run.frames().size(), c.entries.size() + 1);
+  const Frame& sheet = run.last();
+  EXPECT_TRUE(rows_are(sheet, 1, c.sheet));
+  // No empty line follows the last value line.
+  EXPECT_EQ(sheet.screen.row, static_cast<int>(c.sheet.size()) + 1);
+  EXPECT_EQ(sheet.screen.column, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sector, SectorSheet,
+    ::testing::Values(
+        SheetCase{"sector_quarter",
+                  figures::solve_sector,
+                  {keys("10\r"), keys("90\r0\r0\r")},
+                  {
+                      "",
+                      "                                   Sector",
+                      "",
+                      "                              Radius  =       10.0000",
+                      "",
+                      "                       Central Angle  =    90 deg  0 min  0.0000 sec",
+                      "",
+                      "                      Area of Sector  =       78.5398",
+                      "",
+                      "                     Area of Segment  =       28.5398",
+                      "",
+                      "                     Length of Chord  =       14.1421",
+                      "",
+                      "       Distance from Center to Chord  =        7.0711",
+                      "",
+                      "                     Middle Ordinate  =        2.9289",
+                      "",
+                      "                       Length of Arc  =       15.7080",
+                  }},
+        SheetCase{"sector_sixth",
+                  figures::solve_sector,
+                  {keys("6\r"), keys("60\r\r\r")},
+                  {
+                      "",
+                      "                                   Sector",
+                      "",
+                      "                              Radius  =        6.0000",
+                      "",
+                      "                       Central Angle  =    60 deg  0 min  0.0000 sec",
+                      "",
+                      "                      Area of Sector  =       18.8496",
+                      "",
+                      "                     Area of Segment  =        3.2611",
+                      "",
+                      "                     Length of Chord  =        6.0000",
+                      "",
+                      "       Distance from Center to Chord  =        5.1962",
+                      "",
+                      "                     Middle Ordinate  =        0.8038",
+                      "",
+                      "                       Length of Arc  =        6.2832",
+                  }},
+        // The widest angle the sector takes; the areas no longer fit their fields.
+        SheetCase{"sector_nearly_half_overflowing",
+                  figures::solve_sector,
+                  {keys("1000\r"), keys("179\r59\r59.99\r")},
+                  {
+                      "",
+                      "                                   Sector",
+                      "",
+                      "                              Radius  =     1000.0000",
+                      "",
+                      "                       Central Angle  =   179 deg 59 min 59.9900 sec",
+                      "",
+                      "                      Area of Sector  =   %1570796.3026",
+                      "",
+                      "                     Area of Segment  =   %1570796.2783",
+                      "",
+                      "                     Length of Chord  =     2000.0000",
+                      "",
+                      "       Distance from Center to Chord  =        0.0000",
+                      "",
+                      "                     Middle Ordinate  =     1000.0000",
+                      "",
+                      "                       Length of Arc  =     3141.5926",
+                  }},
+        // Typed larger first: the sheet shows the smaller as the first radius.
+        SheetCase{"annulus_radii_exchanged",
+                  figures::solve_annulus_sector,
+                  {keys("10\r"), keys("5\r"), keys("90\r0\r0\r")},
+                  {
+                      "",
+                      "                                 Annulus",
+                      "",
+                      "                   First Radius  =       5.0000",
+                      "",
+                      "                  Second Radius  =      10.0000",
+                      "",
+                      "                  Central Angle  =   90 deg  0 min  0.0000",
+                      "",
+                      "                 Arc Length One  =       7.8540",
+                      "",
+                      "                 Arc Length Two  =      15.7080",
+                      "",
+                      "                           Area  =      58.9049",
+                  }},
+        SheetCase{"annulus_equal_radii",
+                  figures::solve_annulus_sector,
+                  {keys("3\r"), keys("3\r"), keys("45\r0\r0\r")},
+                  {
+                      "",
+                      "                                 Annulus",
+                      "",
+                      "                   First Radius  =       3.0000",
+                      "",
+                      "                  Second Radius  =       3.0000",
+                      "",
+                      "                  Central Angle  =   45 deg  0 min  0.0000",
+                      "",
+                      "                 Arc Length One  =       2.3562",
+                      "",
+                      "                 Arc Length Two  =       2.3562",
+                      "",
+                      "                           Area  =       0.0000",
+                  }},
+        // Beyond a full turn: the formulas take the angle as it is.
+        SheetCase{"annulus_past_full_turn",
+                  figures::solve_annulus_sector,
+                  {keys("2\r"), keys("7\r"), keys("360\r30\r0\r")},
+                  {
+                      "",
+                      "                                 Annulus",
+                      "",
+                      "                   First Radius  =       2.0000",
+                      "",
+                      "                  Second Radius  =       7.0000",
+                      "",
+                      "                  Central Angle  =  360 deg 30 min  0.0000",
+                      "",
+                      "                 Arc Length One  =      12.5838",
+                      "",
+                      "                 Arc Length Two  =      44.0434",
+                      "",
+                      "                           Area  =     141.5680",
+                  }}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// A cancel at any entry brings back the circle menu; nothing is computed, and the radii are put
+// in order only once both were given.
+struct CancelCase {
+  const char* name;
+  std::vector<console::ScriptStep> steps;  // from the menu choice to the cancel
+  double radius1, radius2;                 // afterwards (-1: untouched)
+};
+
+class SectorCancel : public ::testing::TestWithParam<CancelCase> {};
+
+TEST_P(SectorCancel, ReturnsToTheCircleMenuWithNothingComputed) {
+  fresh_worksheet();
+  core::Worksheet& w = core::worksheet;
+  w.radius1 = w.radius2 = w.area = w.s = w.chord_length = w.arc_length1 = w.arc_length2 = -1;
+  const CancelCase& c = GetParam();
+  std::vector<console::ScriptStep> script = c.steps;
+  script.push_back(key(k::esc));
+  ScriptRun run = run_script(figures::circle_menu, script);
+  EXPECT_FALSE(run.script_ended);
+  ASSERT_EQ(run.frames().size(), c.steps.size() + 1);
+  EXPECT_EQ(trimmed_row(run.last(), 2),
+            "      ║                    Circle Menu                            ║");
+  EXPECT_EQ(w.area, -1);
+  EXPECT_EQ(w.s, -1);
+  EXPECT_EQ(w.chord_length, -1);
+  EXPECT_EQ(w.arc_length1, -1);
+  EXPECT_EQ(w.arc_length2, -1);
+  EXPECT_EQ(w.radius1, c.radius1);
+  EXPECT_EQ(w.radius2, c.radius2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sector, SectorCancel,
+    ::testing::Values(
+        CancelCase{"sector_radius", {key(k::f5), key(k::esc)}, -1, -1},
+        CancelCase{"sector_angle_degrees", {click(13, 13), keys("10\r"), key(k::esc)}, -1, -1},
+        CancelCase{"annulus_first_radius", {key(k::f6), click(1, 4)}, -1, -1},
+        CancelCase{"annulus_second_radius", {key(k::f6), keys("10\r"), key(k::esc)}, 10, -1},
+        CancelCase{"annulus_angle_after_ordering",
+                   {click(41, 13), keys("10\r"), keys("5\r"), keys("4\x1b")},
+                   5,
+                   10}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
