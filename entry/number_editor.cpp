@@ -17,9 +17,6 @@ constexpr int drawn_cursor_width = 5;
 // The drawn cursor must fit on the row, so nothing is typed once the insertion column is here.
 constexpr int last_insertion_column = console::screen_columns - drawn_cursor_width;
 
-// Digits in the order each pass tests them.
-constexpr std::string_view digits = "1234567890";
-
 // The text read as a decimal number: empty and "." give 0, a trailing "." is ignored.
 double value_of(const std::string& text) {
   double value = 0;
@@ -85,17 +82,14 @@ void run_editor(const EditorKind& kind, double& target, std::string& flag) {
       console::print_line("");
       break;
     }
+    // The cursor stands on the insertion column.
     const bool room = console::cursor_column() < last_insertion_column;
-    for (char digit : digits) {
-      if (room && k.size() == 1 && k[0] == digit) {
-        text.push_back(digit);
-        console::print_text(k);
-      }
-    }
-    if (kind.accepts_point && room && !has_point && k == ".") {
-      text.push_back('.');
+    const bool digit = k.size() == 1 && k[0] >= '0' && k[0] <= '9';
+    const bool point = kind.accepts_point && !has_point && k == ".";
+    if (room && (digit || point)) {
+      text += k;
       console::print_text(k);
-      has_point = true;
+      has_point = has_point || point;
     }
     target = value_of(text);
   }
