@@ -8,22 +8,13 @@
 #include <utility>
 
 #include "core/worksheet.h"
+#include "figure_support.h"
 #include "screen_harness.h"
 
 namespace {
 
 using namespace testing_support;
 using console::keys::esc;
-
-// A sheet's rows: an empty row, the title, then each line after an empty row.
-std::vector<std::string> sheet(const std::string& title, const std::vector<std::string>& lines) {
-  std::vector<std::string> rows = {"", title};
-  for (const std::string& line : lines) {
-    rows.push_back("");
-    rows.push_back(line);
-  }
-  return rows;
-}
 
 std::vector<std::string> box_sheet(const std::vector<std::string>& lines) {
   return sheet("                           Rectangular Box", lines);

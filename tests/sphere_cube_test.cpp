@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/worksheet.h"
+#include "figure_support.h"
 #include "screen_harness.h"
 
 namespace {
@@ -50,40 +51,16 @@ const std::vector<std::string> cube_screen =
             "      ║  ║ F1 ║ Side                  ║ F2 ║ Volume               ║",
             "      ║  ║ F3 ║ Diagonal                                          ║");
 
-// A sheet's rows: an empty row, the title, then each line after an empty row.
-std::vector<std::string> sheet(const std::string& title, const std::vector<std::string>& lines) {
-  std::vector<std::string> rows = {"", title};
-  for (const std::string& line : lines) {
-    rows.push_back("");
-    rows.push_back(line);
-  }
-  return rows;
-}
-
-// What one poll takes: the index of the choice in the menu's table, -1 for nothing.
-struct PollCase {
-  const char* name;
-  std::string key;
-  int buttons, column, row;
-  int expected;
-};
-
-void PrintTo(const PollCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class SphereCubePoll : public ::testing::TestWithParam<PollCase> {};
 
 TEST_P(SphereCubePoll, BothMenusTakeTheFirstTestThatHolds) {
   const PollCase& c = GetParam();
   for (const FigureMenu* menu : {&figures::sphere_menu_table(), &figures::cube_menu_table()}) {
-    const figures::MenuChoice* choice =
-        figures::menu_choice(*menu, c.key, c.buttons, c.column, c.row);
-    const long taken = choice ? choice - menu->choices.data() : -1;
+    const long taken = choice_taken(*menu, c);
     EXPECT_EQ(taken, c.expected);
     // Every choice of these menus hides the pointer, a key choice included.
-    if (choice) {
-      EXPECT_TRUE(choice->hide_before_key);
+    if (taken >= 0) {
+      EXPECT_TRUE(menu->choices[static_cast<std::size_t>(taken)].hide_before_key);
     }
   }
 }
