@@ -1,9 +1,46 @@
+// The calculator's entry: answers --help and --version, refuses any other argument, takes over
+// the terminal and starts the program.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
 #include "console/console.h"
 #include "console/terminal/terminal_backend.h"
 #include "core/startup.h"
 
-int main() {
+namespace {
+
+constexpr const char* usage =
+    "Usage: figurometer [--help | --version]\n"
+    "An interactive geometry calculator for the terminal: lengths, areas and volumes of plane\n"
+    "figures and solids, and triangle solutions. It needs a terminal of at least 80 x 24.\n"
+    "Choose with the keys shown or the left mouse button; Esc quits.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    const bool help = std::strcmp(argv[1], "--help") == 0;
+    const bool version = std::strcmp(argv[1], "--version") == 0;
+    if (argc == 2 && help) {
+      std::fputs(usage, stdout);
+      return 0;
+    }
+    if (argc == 2 && version) {
+      std::puts("figurometer " FIGUROMETER_VERSION);
+      return 0;
+    }
+    // Name the first argument that cannot be taken: an option must stand alone.
+    const char* refused = (help || version) ? argv[2] : argv[1];
+    std::fprintf(stderr, "figurometer: unexpected argument '%s' (try 'figurometer --help')\n",
+                 refused);
+    return 2;
+  }
   static console::TerminalBackend terminal;
+  if (const std::string error = terminal.start(); !error.empty()) {
+    std::fprintf(stderr, "figurometer: %s\n", error.c_str());
+    return 1;
+  }
   console::install_backend(terminal);
   core::start_up();
 }

@@ -1,13 +1,345 @@
 #include "console/terminal/terminal_backend.h"
 
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "console/cp437.h"
+#include "console/terminal/cell_style.h"
+#include "console/terminal/child_process.h"
+#include "console/terminal/key_mapping.h"
+#include "console/terminal/terminal_probe.h"
+#include "console/terminal/terminal_restore.h"
+
+// Last, and without its function-like macros: curses' names (move, clear, timeout) must not
+// meet the console's.
+#define NCURSES_NOMACROS
+#include <curses.h>
 
 namespace console {
+namespace {
 
-void TerminalBackend::wait_for_input(const Display&, InputQueue&, int) {
-  std::exit(1);
+namespace key = terminal::curses_key;
+static_assert(key::down == KEY_DOWN && key::up == KEY_UP && key::left == KEY_LEFT &&
+              key::right == KEY_RIGHT && key::home == KEY_HOME && key::backspace == KEY_BACKSPACE);
+static_assert(key::f0 == KEY_F0 && key::delete_char == KEY_DC && key::insert_char == KEY_IC &&
+              key::page_down == KEY_NPAGE && key::page_up == KEY_PPAGE && key::enter == KEY_ENTER);
+static_assert(key::keypad_a1 == KEY_A1 && key::keypad_a3 == KEY_A3 && key::keypad_b2 == KEY_B2 &&
+              key::keypad_c1 == KEY_C1 && key::keypad_c3 == KEY_C3 && key::back_tab == KEY_BTAB &&
+              key::end == KEY_END);
+
+// Curses asks the terminal for presses and releases only; drags need button-event tracking.
+constexpr std::string_view drag_reports_on = "\033[?1002h";
+constexpr std::string_view mouse_reports_off = "\033[?1002l\033[?1006l\033[?1000l";
+
+// The smallest terminal the screen fits on: row 25 is only ever cleared, so 24 rows will do.
+constexpr int least_rows = 24;
+
+void write_raw(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
 }
-void TerminalBackend::end_program(const Display&) {
+
+}  // namespace
+
+struct TerminalBackend::State {
+  SCREEN* terminal = nullptr;
+  bool utf8 = false;
+  int colours = 0;                 // 0 on a terminal without colour
+  std::array<short, 256> pairs{};  // colour pair of foreground * 16 + background; 0: none yet
+  short next_pair = 1;
+  bool mouse = false;             // the terminal reports the mouse
+  bool drag_reports_due = false;  // to be asked for after the next refresh
+  MouseState mouse_state;         // the button state as last queued
+  bool release_due = false;       // a release may have gone to someone else meanwhile
+  Screen drawn;                   // what the terminal shows, unless stale
+  bool stale = true;
+  bool too_small = false;
+  bool resize_due = false;
+};
+
+namespace {
+
+using State = TerminalBackend::State;
+
+short colour_pair(State& s, int foreground, int background) {
+  if (s.colours == 0) return 0;
+  short& pair = s.pairs[static_cast<std::size_t>(foreground * 16 + background)];
+  if (pair == 0 && s.next_pair < COLOR_PAIRS && s.next_pair < 256 &&
+      init_pair(s.next_pair, static_cast<short>(foreground), static_cast<short>(background)) ==
+          OK) {
+    pair = s.next_pair++;
+  }
+  return pair;
+}
+
+void put_glyph(int y, int x, char32_t glyph, attr_t attributes, short pair, bool wide_ok) {
+  if (wide_ok || glyph < 0x80) {
+    const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
+    cchar_t cell;
+    setcchar(&cell, text, attributes, pair, nullptr);
+    mvwadd_wch(stdscr, y, x, &cell);
+    return;
+  }
+  // Outside a UTF-8 locale a wide glyph prints as a blank; the line-drawing set stands in.
+  const char letter = terminal::line_drawing_letter(glyph);
+  const chtype shown = letter != 0 ? NCURSES_ACS(letter) : static_cast<chtype>('?');
+  mvwaddch(stdscr, y, x, shown | attributes | static_cast<chtype>(COLOR_PAIR(pair)));
+}
+
+void draw_cell(State& s, int row, int column, const Cell& cell) {
+  const terminal::CellStyle style = terminal::cell_style(cell.attribute, s.colours);
+  put_glyph(row - 1, column - 1, cp437_to_unicode(cell.character), style.bold ? A_BOLD : A_NORMAL,
+            colour_pair(s, style.foreground, style.background), s.utf8);
+}
+
+// Whatever lies right of or below the 80x25 screen shows the border colour.
+void draw_border(State& s, int border) {
+  const int colour = terminal::curses_colour(border, s.colours);
+  const short pair = colour_pair(s, colour, colour);
+  const int screen_bottom = std::min(LINES, screen_rows);
+  for (int y = 0; y < LINES; ++y) {
+    for (int x = y < screen_bottom ? screen_columns : 0; x < COLS; ++x) {
+      put_glyph(y, x, U' ', A_NORMAL, pair, s.utf8);
+    }
+  }
+}
+
+void draw_notice(State& s) {
+  werase(stdscr);
+  char size[64];
+  std::snprintf(size, sizeof size, "this one is %d x %d.", COLS, LINES);
+  const char* lines[] = {"The terminal is too small:", "it needs 80 x 24,", size};
+  for (int y = 0; y < 3 && y < LINES; ++y) mvwaddnstr(stdscr, y, 0, lines[y], COLS);
+  s.stale = true;
+}
+
+void draw_screen(State& s, const Screen& screen) {
+  const int rows = std::min(LINES, screen_rows);
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= screen_columns; ++c) {
+      if (s.stale || !(s.drawn.at(r, c) == screen.at(r, c))) draw_cell(s, r, c, screen.at(r, c));
+    }
+  }
+  if (s.stale || s.drawn.border != screen.border) draw_border(s, screen.border);
+  s.drawn = screen;
+  s.stale = false;
+  // The hardware cursor is hidden (the editors draw their own); should the terminal refuse to
+  // hide it, it stands where the screen's cursor is.
+  wmove(stdscr, std::min(screen.row, rows) - 1, screen.visible_column() - 1);
+}
+
+// Brings the terminal up to date with `screen`; only the cells that changed go out.
+void show(State& s, const Screen& screen) {
+  s.too_small = LINES < least_rows || COLS < screen_columns;
+  if (s.too_small) {
+    draw_notice(s);
+  } else {
+    draw_screen(s, screen);
+  }
+  wrefresh(stdscr);
+  if (s.drag_reports_due) {
+    // Curses turns its own mouse mode on again in the first refresh after a resume.
+    write_raw(drag_reports_on);
+    s.drag_reports_due = false;
+  }
+}
+
+void take_size(State& s) {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resize_term(size.ws_row, size.ws_col);
+  }
+  clearok(curscr, TRUE);
+  s.stale = true;
+}
+
+// Hands the terminal back in the modes it was found in.
+void leave_terminal(const State& s) {
+  if (!isendwin()) endwin();
+  if (s.mouse) write_raw(mouse_reports_off);
+}
+
+// After a suspension or a child program: curses' modes, a full repaint, the mouse modes.
+void resume(State& s) {
+  reset_prog_mode();
+  take_size(s);
+  s.drag_reports_due = s.mouse;
+  s.release_due = true;
+}
+
+void suspend(State& s) {
+  def_prog_mode();
+  leave_terminal(s);
+  terminal::stop_until_continued();
+  resume(s);
+}
+
+[[noreturn]] void end_by(State& s, int signo) {
+  leave_terminal(s);
+  terminal::end_by_signal(signo);
+}
+
+void handle_signals(State& s) {
+  const terminal::PendingSignals pending = terminal::take_pending_signals();
+  if (pending.end != 0) end_by(s, pending.end);
+  if (pending.stop) suspend(s);
+  if (pending.resize) s.resize_due = true;
+}
+
+int buttons_in(mmask_t state, mmask_t left, mmask_t right, mmask_t middle) {
+  return ((state & left) != 0 ? terminal::left_button : 0) |
+         ((state & right) != 0 ? terminal::right_button : 0) |
+         ((state & middle) != 0 ? terminal::middle_button : 0);
+}
+
+terminal::MouseReport report_of(const MEVENT& event) {
+  constexpr mmask_t clicks =
+      NCURSES_BUTTON_CLICKED | NCURSES_DOUBLE_CLICKED | NCURSES_TRIPLE_CLICKED;
+  constexpr mmask_t downs = NCURSES_BUTTON_PRESSED | clicks;
+  constexpr mmask_t ups = NCURSES_BUTTON_RELEASED | clicks;
+  // Curses numbers the buttons left, middle, right.
+  return terminal::MouseReport{
+      event.x, event.y,
+      buttons_in(event.bstate, NCURSES_MOUSE_MASK(1, downs), NCURSES_MOUSE_MASK(3, downs),
+                 NCURSES_MOUSE_MASK(2, downs)),
+      buttons_in(event.bstate, NCURSES_MOUSE_MASK(1, ups), NCURSES_MOUSE_MASK(3, ups),
+                 NCURSES_MOUSE_MASK(2, ups))};
+}
+
+void read_mouse(State& s, InputQueue& queue) {
+  std::vector<terminal::MouseReport> reports;
+  MEVENT event{};
+  while (getmouse(&event) == OK) reports.push_back(report_of(event));
+  if (s.too_small) return;  // the notice has no cells to point at
+  terminal::track_mouse_reports(s.mouse_state, reports, queue);
+}
+
+// Everything the terminal has sent, in order.
+void read_input(State& s, InputQueue& queue) {
+  for (;;) {
+    wint_t got = 0;
+    const int kind = wget_wch(stdscr, &got);
+    if (kind == ERR) return;
+    if (kind == KEY_CODE_YES) {
+      if (got == KEY_MOUSE) {
+        read_mouse(s, queue);
+      } else if (got == KEY_RESIZE) {
+        s.resize_due = true;
+      } else if (auto k = terminal::key_for_code(static_cast<int>(got))) {
+        queue.push_back(*k);
+      }
+    } else if (auto k = terminal::key_for_character(static_cast<char32_t>(got))) {
+      queue.push_back(*k);
+    }
+  }
+}
+
+}  // namespace
+
+TerminalBackend::TerminalBackend() : state_(std::make_unique<State>()) {}
+TerminalBackend::~TerminalBackend() = default;
+
+std::string TerminalBackend::start() {
+  if (isatty(STDIN_FILENO) == 0) return "standard input is not a terminal";
+  if (isatty(STDOUT_FILENO) == 0) return "standard output is not a terminal";
+  std::setlocale(LC_ALL, "");
+  const terminal::TerminalFacts facts = terminal::probe_terminal(STDOUT_FILENO);
+  if (!facts.error.empty()) return facts.error;
+
+  // Before curses: it leaves alone the signals that already have a handler.
+  terminal::save_terminal_modes(STDOUT_FILENO);
+  if (!terminal::install_signal_handlers()) return "cannot watch for signals";
+  State& s = *state_;
+  s.terminal = newterm(nullptr, stdout, stdin);
+  if (s.terminal == nullptr) return "the terminal cannot be set up";
+  set_term(s.terminal);
+
+  s.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  cbreak();  // Ctrl-C and Ctrl-Z still send their signals
+  noecho();
+  nonl();  // Enter arrives as 13
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  curs_set(0);
+  // Tells a lone Esc from the start of a key's sequence; curses waits a whole second by default.
+  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(50);
+  if (has_colors() && start_color() == OK) s.colours = COLORS;
+  mouseinterval(0);  // a press is reported at once, not held back to see if it becomes a click
+  constexpr mmask_t buttons = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
+                              BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED;
+  s.mouse = mousemask(buttons | REPORT_MOUSE_POSITION, nullptr) != 0 && has_mouse();
+  s.drag_reports_due = s.mouse;
+  def_prog_mode();
+
+  std::string leave = s.mouse ? std::string(mouse_reports_off) : std::string();
+  terminal::set_crash_restore(STDOUT_FILENO, leave + facts.leave_sequence);
+  return "";
+}
+
+void TerminalBackend::wait_for_input(const Display& display, InputQueue& queue, int timeout_ms) {
+  State& s = *state_;
+  for (;;) {
+    if (s.resize_due) {
+      s.resize_due = false;
+      take_size(s);
+    }
+    show(s, display.screen);
+    // A release missed while the terminal was elsewhere, or while the notice stood: the button
+    // counts as up again.
+    if ((s.release_due || s.too_small) && s.mouse_state.buttons != 0) {
+      s.mouse_state.buttons = 0;
+      queue.push_back(s.mouse_state);
+    }
+    s.release_due = false;
+    if (!queue.empty()) return;
+
+    pollfd watched[] = {{STDIN_FILENO, POLLIN, 0}, {terminal::signal_wake_fd(), POLLIN, 0}};
+    const int ready = poll(watched, 2, s.too_small ? -1 : timeout_ms);
+    if (ready < 0 && errno != EINTR) end_by(s, SIGHUP);
+    handle_signals(s);
+    if ((watched[0].revents & POLLIN) != 0) read_input(s, queue);
+    // The terminal has gone away.
+    if ((watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) end_by(s, SIGHUP);
+    if (!queue.empty()) return;
+    if (ready == 0 && !s.too_small) return;
+  }
+}
+
+void TerminalBackend::run_command(std::string_view command) {
+  State& s = *state_;
+  const std::vector<std::string> argv = terminal::command_line(
+      command, std::getenv("COMSPEC"), terminal::program_directory(), terminal::is_runnable_file);
+  if (argv.empty() || s.terminal == nullptr) return;
+  def_prog_mode();
+  leave_terminal(s);
+  terminal::run_and_wait(argv);
+  terminal::forget_keyboard_signals();
+  resume(s);
+}
+
+void TerminalBackend::end_program(const Display& display) {
+  State& s = *state_;
+  if (s.terminal != nullptr) {
+    show(s, display.screen);
+    leave_terminal(s);
+  }
   std::exit(0);
 }
 

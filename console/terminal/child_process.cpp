@@ -1,0 +1,86 @@
+#include "console/terminal/child_process.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+extern char** environ;
+
+namespace console::terminal {
+
+std::vector<std::string> command_line(std::string_view command, const char* comspec,
+                                      const std::string& program_dir,
+                                      const RunnableCheck& is_runnable) {
+  if (comspec != nullptr && *comspec != '\0') return {comspec, "/C", std::string(command)};
+  // The command is a program name only: a path of its own would leave the executable's directory.
+  if (command.empty() || program_dir.empty() || command.find('/') != std::string_view::npos) {
+    return {};
+  }
+  std::vector<std::string_view> names = {command};
+  constexpr std::string_view suffix = ".exe";
+  if (command.size() > suffix.size() && command.ends_with(suffix)) {
+    names.push_back(command.substr(0, command.size() - suffix.size()));
+  }
+  for (std::string_view name : names) {
+    std::string path = program_dir + "/" + std::string(name);
+    if (is_runnable(path)) return {path};
+  }
+  return {};
+}
+
+std::string program_directory() {
+  char buffer[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
+  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) return "";
+  std::string path(buffer, static_cast<std::size_t>(length));
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return "";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool is_runnable_file(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+bool run_and_wait(const std::vector<std::string>& argv) {
+  if (argv.empty()) return false;
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+
+  // The child starts with no signal blocked; handlers are reset by the exec itself.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+  pid_t child = 0;
+  const int error = posix_spawn(&child, args[0], nullptr, &attributes, args.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  if (error != 0) return false;
+
+  for (;;) {
+    int status = 0;
+    const pid_t done = waitpid(child, &status, WUNTRACED);
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      return true;
+    }
+    if (WIFSTOPPED(status)) {
+      // Ctrl-Z stopped the child: stop with it, so the shell gets the terminal back.
+      raise(SIGSTOP);
+      kill(child, SIGCONT);
+      continue;
+    }
+    return true;
+  }
+}
+
+}  // namespace console::terminal

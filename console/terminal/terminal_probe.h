@@ -1,0 +1,18 @@
+// What the terminal database says about the terminal TERM names, asked before curses starts so
+// that an unusable terminal is refused without a byte written to it.
+#pragma once
+
+#include <string>
+
+namespace console::terminal {
+
+struct TerminalFacts {
+  std::string error;  // why the terminal cannot be used, in one line; empty when it can
+  // Attributes off, cursor shown, keypad off, alternate screen left: what a crash writes.
+  std::string leave_sequence;
+};
+
+// Looks up TERM for the terminal on `fd`: it must be known and able to place the cursor.
+TerminalFacts probe_terminal(int fd);
+
+}  // namespace console::terminal

@@ -1,0 +1,46 @@
+// Leaving the terminal as it was found, whatever ends the program. Signals that end, stop or
+// resize the program only raise a flag and wake the input wait through a pipe, so the terminal is
+// restored outside the handler; crash signals restore it from inside theirs with precomputed
+// bytes, then let the crash go on.
+#pragma once
+
+#include <string_view>
+
+namespace console::terminal {
+
+// Remembers the terminal modes of `fd` as they are now, for the crash path. Call before curses
+// changes them.
+void save_terminal_modes(int fd);
+
+// The bytes a crash writes to `fd` to undo the program's terminal modes; kept in a fixed buffer
+// (truncated if longer).
+void set_crash_restore(int fd, std::string_view bytes);
+
+// Installs the flag-only handlers (INT, TERM, HUP, QUIT, TSTP, WINCH) and the crash handlers
+// (SEGV, BUS, FPE, ILL, ABRT). Call before curses starts, so it keeps its own hands off them.
+// False when the wake-up pipe cannot be made.
+bool install_signal_handlers();
+
+// Becomes readable when a flagged signal arrives.
+int signal_wake_fd();
+
+struct PendingSignals {
+  int end = 0;  // the first of INT, TERM, HUP, QUIT that arrived, or 0
+  bool stop = false;
+  bool resize = false;
+};
+
+// The flagged signals that arrived since the last call; clears them and empties the pipe.
+PendingSignals take_pending_signals();
+
+// Forgets a Ctrl-C, Ctrl-\ or Ctrl-Z that arrived meanwhile: they were meant for a child program.
+void forget_keyboard_signals();
+
+// Ends the program the way `signo` would have, with its default action (the exit status a shell
+// shows is 128 + signo); the caller has restored the terminal.
+[[noreturn]] void end_by_signal(int signo);
+
+// Stops the program as the default SIGTSTP action would; returns once it is continued.
+void stop_until_continued();
+
+}  // namespace console::terminal

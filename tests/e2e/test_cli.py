@@ -1,0 +1,97 @@
+"""Arguments, and refusing to start where there is no usable terminal. Needs no tmux."""
+
+import os
+import pty
+import subprocess
+import sys
+import unittest
+
+BINARY = os.environ.get("FIGUROMETER_BINARY", "")
+VERSION = os.environ.get("FIGUROMETER_VERSION", "")
+
+
+def run(args=(), env=None, stdin=None, stdout=subprocess.PIPE):
+    return subprocess.run([BINARY, *args], env={**os.environ, **(env or {})}, stdin=stdin,
+                          stdout=stdout, stderr=subprocess.PIPE, timeout=20, check=False)
+
+
+def drain(fd):
+    """Everything written to a pty's other end so far."""
+    os.set_blocking(fd, False)
+    data = b""
+    try:
+        while chunk := os.read(fd, 4096):
+            data += chunk
+    except (BlockingIOError, OSError):
+        pass
+    return data
+
+
+class Arguments(unittest.TestCase):
+
+    def test_help_and_version(self):
+        for arg, expected in (("--help", "Usage: figurometer"),
+                              ("--version", f"figurometer {VERSION}\n")):
+            with self.subTest(arg):
+                result = run([arg], stdin=subprocess.DEVNULL)
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(result.stderr, b"")
+                self.assertTrue(result.stdout.decode().startswith(expected), result.stdout)
+
+    def test_other_arguments_are_a_usage_error(self):
+        # The arguments, and the one the message must name.
+        for args, refused in ((["-h"], "-h"), (["radius"], "radius"),
+                              (["--help", "--version"], "--version"), (["--version", "x"], "x"),
+                              (["x", "--help"], "x")):
+            with self.subTest(args=args):
+                result = run(args, stdin=subprocess.DEVNULL)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                lines = result.stderr.decode().splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn(f"'{refused}'", lines[0])
+
+
+class NoUsableTerminal(unittest.TestCase):
+    """One line on stderr, status 1, and not a byte to the terminal."""
+
+    def assert_refused(self, result, terminal_fd=None):
+        self.assertEqual(result.returncode, 1)
+        lines = result.stderr.decode().splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertTrue(lines[0].startswith("figurometer: "), lines[0])
+        if result.stdout is not None:
+            self.assertEqual(result.stdout, b"")
+        if terminal_fd is not None:
+            self.assertEqual(drain(terminal_fd), b"")
+
+    def test_redirected_input_or_output(self):
+        with self.subTest("stdin from /dev/null"):
+            self.assert_refused(run(stdin=subprocess.DEVNULL, env={"TERM": "xterm"}))
+        with self.subTest("stdout to a pipe"):
+            master, slave = pty.openpty()
+            try:
+                result = run(stdin=slave, env={"TERM": "xterm"})
+                self.assert_refused(result, master)
+                self.assertIn("output", result.stderr.decode())
+            finally:
+                os.close(master)
+                os.close(slave)
+
+    def test_unusable_terminal_type(self):
+        for term in ("dumb", "no-such-terminal-type", ""):
+            with self.subTest(term=term):
+                master, slave = pty.openpty()
+                try:
+                    result = run(env={"TERM": term}, stdin=slave, stdout=slave)
+                    self.assert_refused(result, master)
+                finally:
+                    os.close(master)
+                    os.close(slave)
+
+
+if __name__ == "__main__":
+    if not BINARY or not os.access(BINARY, os.X_OK):
+        print(f"FIGUROMETER_BINARY does not name the built program: {BINARY!r}")
+        sys.exit(1)
+    unittest.main(verbosity=2)

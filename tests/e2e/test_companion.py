@@ -1,0 +1,101 @@
+"""Starting the companion converter: which program runs, and the screen afterwards."""
+
+import os
+import shutil
+import stat
+import tempfile
+import unittest
+
+from tmux_driver import BINARY, MENU_ROWS, PaneTest, require_tmux_and_binary, wait_until
+
+
+def write_script(path, body):
+    with open(path, "w") as f:
+        f.write("#!/bin/sh\n" + body)
+    os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR | stat.S_IXGRP | stat.S_IXOTH)
+
+
+class Companion(PaneTest):
+
+    def setUp(self):
+        super().setUp()
+        self.root = tempfile.mkdtemp(prefix="figurometer-e2e-")
+        self.addCleanup(shutil.rmtree, self.root)
+        self.log = os.path.join(self.root, "log")
+        open(self.log, "w").close()
+        # The calculator's own directory, a working directory and a PATH entry, the last two
+        # holding decoys of the same names.
+        self.bin, self.work, self.path = (os.path.join(self.root, d) for d in ("bin", "work", "path"))
+        for d in (self.bin, self.work, self.path):
+            os.mkdir(d)
+        self.program = os.path.join(self.bin, "figurometer")
+        shutil.copy2(BINARY, self.program)
+        for d in (self.work, self.path):
+            for name in ("angvert", "angvert.exe"):
+                write_script(os.path.join(d, name), f'echo "decoy {d}" >> {self.log}\n')
+        self.env = {"PATH": self.path + ":" + os.environ.get("PATH", "/usr/bin:/bin")}
+
+    def logged(self):
+        with open(self.log) as f:
+            return f.read().splitlines()
+
+    def open_calculator(self, **env):
+        pane = self.open(program=self.program, cwd=self.work, env={**self.env, **env})
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.wait_for_flag("mouse_button_flag", "1")
+        return pane
+
+    def wait_for_log_lines(self, count):
+        wait_until(lambda: len(self.logged()) >= count, lambda: f"{count} runs, log: {self.logged()}")
+
+    def test_companion_beside_the_executable_gets_the_terminal(self):
+        write_script(os.path.join(self.bin, "angvert"),
+                     f'echo "beside args=<$*> $(stty -a | grep -o -- "-*icanon")" >> {self.log}\n'
+                     f'read line; echo "read <$line>" >> {self.log}\n')
+        pane = self.open_calculator()
+        pane.send_keys("d")
+        self.wait_for_log_lines(1)
+        pane.send_text("hello")
+        pane.send_keys("Enter")
+        self.wait_for_log_lines(2)
+        pane.wait_for_rows(1, MENU_ROWS)  # redrawn after it ended
+        pane.wait_for_flag("mouse_button_flag", "1")
+        # A press on the converter's box whose release happens while the converter has the
+        # terminal: when the menu is back the button counts as up, so it runs once.
+        pane.mouse(0, 44, 14)
+        self.wait_for_log_lines(3)
+        pane.send_keys("Enter")
+        self.wait_for_log_lines(4)
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("Escape")
+        self.assert_terminal_restored(pane, 0)
+        self.assertEqual(self.logged(), ["beside args=<> icanon", "read <hello>",
+                                         "beside args=<> icanon", "read <>"])
+
+    def test_command_interpreter_gets_slash_c_and_the_command(self):
+        interpreter = os.path.join(self.root, "interpreter")
+        write_script(interpreter, f'echo "interpreter args=<$*>" >> {self.log}\n')
+        pane = self.open_calculator(COMSPEC=interpreter)
+        pane.send_keys("D")
+        self.wait_for_log_lines(1)
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("Escape")
+        self.assert_terminal_restored(pane, 0)
+        self.assertEqual(self.logged(), ["interpreter args=</C angvert.exe>"])
+
+    def test_nothing_to_start_returns_to_the_menu(self):
+        for name, env in (("no companion", {}),
+                          ("missing interpreter", {"COMSPEC": os.path.join(self.root, "none")})):
+            with self.subTest(name):
+                pane = self.open_calculator(**env)
+                pane.send_keys("d")
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.send_keys("Escape")
+                self.assert_terminal_restored(pane, 0)
+                self.assertEqual(self.logged(), [])
+                pane.close()
+
+
+if __name__ == "__main__":
+    require_tmux_and_binary()
+    unittest.main(verbosity=2)

@@ -1,0 +1,114 @@
+"""The menu on a real terminal: glyphs, colours, keys, mouse, sizes."""
+
+import unittest
+
+from tmux_driver import MENU_ROWS, PaneTest, require_tmux_and_binary, wait_until
+
+YELLOW, BLUE, CYAN, BRIGHT_YELLOW = 3, 4, 6, 11
+
+# Terminal types and how they show the program's bright yellow: 256-colour ones as colour 11,
+# 8-colour ones as bold yellow.
+TERMINALS = [
+    ("tmux-256color", BRIGHT_YELLOW, False),
+    ("xterm-256color", BRIGHT_YELLOW, False),
+    ("xterm", YELLOW, True),
+]
+
+
+class MenuScreen(PaneTest):
+
+    def test_menu_rows_and_colours(self):
+        for term, foreground, bold in TERMINALS:
+            for height in (25, 24):
+                with self.subTest(term=term, height=height):
+                    pane = self.open(term=term, height=height)
+                    pane.wait_for_rows(1, MENU_ROWS + [""] * (height - 23))
+                    grid = pane.styled()
+                    for r in range(23):
+                        for c, (char, fg, bg, is_bold) in enumerate(grid[r]):
+                            if char != " ":
+                                self.assertEqual((fg, bg, is_bold), (foreground, BLUE, bold),
+                                                 f"{char!r} at row {r + 1} column {c + 1}")
+                    pane.close()
+
+    def test_key_that_chooses_nothing_then_esc_ends_cleanly(self):
+        pane = self.open()
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("q")
+        pane.send_keys("F1")
+        self.assertEqual(pane.rows()[:23], MENU_ROWS)
+        pane.send_keys("Escape")
+        self.assert_terminal_restored(pane, 0)
+
+    def test_click_and_drag_on_quit_label(self):
+        # tmux-256color's terminfo asks for the older mouse reports, xterm's for SGR ones.
+        for term, sgr in (("tmux-256color", "0"), ("xterm-256color", "1")):
+            with self.subTest(term=term, gesture="click"):
+                pane = self.open(term=term)
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.wait_for_flag("mouse_button_flag", "1")  # drags are reported
+                self.assertEqual(pane.flag("mouse_sgr_flag"), sgr)
+                pane.click(17, 22)  # just right of the label: nothing
+                pane.click(3, 22)   # just left of it: nothing
+                self.assertEqual(pane.rows()[:23], MENU_ROWS)
+                pane.click(16, 22)
+                self.assert_terminal_restored(pane, 0)
+                pane.close()
+            with self.subTest(term=term, gesture="drag"):
+                pane = self.open(term=term)
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.wait_for_flag("mouse_button_flag", "1")
+                pane.mouse(0, 3, 22)   # press beside the label
+                pane.mouse(32, 4, 22)  # move onto it with the button held
+                self.assert_terminal_restored(pane, 0)
+                pane.close()
+
+    def test_right_button_chooses_nothing(self):
+        pane = self.open()
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.wait_for_flag("mouse_button_flag", "1")
+        pane.mouse(2, 5, 22)
+        pane.mouse(2, 5, 22, release=True)
+        pane.send_keys("Escape")
+        self.assertEqual(pane.wait_for_exit(), 0)
+
+    def test_larger_terminal_keeps_the_screen_top_left_inside_the_border(self):
+        pane = self.open()
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.resize(100, 30)
+        pane.wait_for_rows(1, MENU_ROWS)
+
+        def border_shown():
+            grid = pane.styled()
+            return (len(grid) == 30 and len(grid[0]) == 100 and
+                    all(cell[2] == CYAN for cell in grid[0][80:]) and
+                    all(cell[2] == CYAN for cell in grid[29]) and grid[0][79][2] == BLUE)
+
+        wait_until(border_shown, lambda: "cyan border right of column 80 and below row 25")
+        pane.resize(80, 24)
+        pane.wait_for_rows(1, MENU_ROWS + [""])
+        pane.send_keys("Escape")
+        self.assert_terminal_restored(pane, 0)
+
+    def test_too_small_terminal_shows_notice_until_it_grows(self):
+        pane = self.open(width=60, height=20)
+        pane.wait_for_text("too small")
+        pane.resize(80, 24)
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.resize(79, 24)
+        pane.wait_for_text("too small")
+        # Keys still reach the program while the notice stands.
+        pane.send_keys("Escape")
+        self.assert_terminal_restored(pane, 0)
+
+    def test_line_drawing_stand_ins_outside_utf8(self):
+        single = str.maketrans("═║╔╗╚╝╠╣╤╧╡╞", "─│┌┐└┘├┤┬┴┤├")
+        expected = [row.translate(single) for row in MENU_ROWS]
+        pane = self.open(env={"LANG": "C", "LC_ALL": "C"})
+        wait_until(lambda: pane.shown_rows()[:23] == expected,
+                   lambda: "single-line menu:\n" + "\n".join(pane.shown_rows()))
+
+
+if __name__ == "__main__":
+    require_tmux_and_binary()
+    unittest.main(verbosity=2)

@@ -1,0 +1,55 @@
+"""Every way out leaves the terminal as it was found, with the conventional exit status."""
+
+import os
+import signal
+import unittest
+
+from tmux_driver import MENU_ROWS, PaneTest, require_tmux_and_binary
+
+# How the signal reaches the program: typed (the terminal sends it to the program) or sent.
+ENDINGS = [
+    ("ctrl-c", "key", "C-c", signal.SIGINT),
+    ("ctrl-backslash", "key", "C-\\", signal.SIGQUIT),
+    ("term", "kill", None, signal.SIGTERM),
+    ("hangup", "kill", None, signal.SIGHUP),
+    ("quit", "kill", None, signal.SIGQUIT),
+    # Crashes: the restore comes from inside the handler.
+    ("segv", "kill", None, signal.SIGSEGV),
+    ("abort", "kill", None, signal.SIGABRT),
+]
+
+
+class Signals(PaneTest):
+
+    def test_each_ending_restores_the_terminal(self):
+        for name, how, keys, signo in ENDINGS:
+            with self.subTest(name):
+                pane = self.open()
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.wait_for_flag("mouse_button_flag", "1")
+                if how == "key":
+                    pane.send_keys(keys)
+                else:
+                    os.kill(pane.program_pid(), signo)
+                self.assert_terminal_restored(pane, 128 + signo)
+                pane.close()
+
+    def test_ctrl_z_suspends_and_fg_repaints(self):
+        pane = self.open(job_control=True)
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("C-z")
+        # Stopped, with the terminal handed back to the shell.
+        pane.wait_for_text("stopped=")
+        for flag, value in (("alternate_on", "0"), ("mouse_any_flag", "0"), ("cursor_flag", "1")):
+            self.assertEqual(pane.flag(flag), value, flag)
+        pane.send_keys("Enter")  # the wrapper's fg
+        pane.wait_for_rows(1, MENU_ROWS)
+        # The mouse modes are asked for again: a click still works.
+        pane.wait_for_flag("mouse_button_flag", "1")
+        pane.click(10, 22)
+        self.assert_terminal_restored(pane, 0)
+
+
+if __name__ == "__main__":
+    require_tmux_and_binary()
+    unittest.main(verbosity=2)
