@@ -72,6 +72,28 @@ class MenuScreen(PaneTest):
         pane.send_keys("Escape")
         self.assertEqual(pane.wait_for_exit(), 0)
 
+    def test_function_keys_digits_and_editing_keys_reach_a_figure(self):
+        # Main menu "2", F2 for the radius, "3" Backspace "2", then Enter or the Right arrow.
+        for term, finish in (("tmux-256color", "Enter"), ("xterm-256color", "Right"),
+                             ("xterm", "Enter")):
+            with self.subTest(term=term, finish=finish):
+                pane = self.open(term=term)
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.send_keys("2")
+                pane.wait_for_text("Circle Menu")
+                pane.send_keys("F2")
+                pane.wait_for_text("Enter Radius:")
+                pane.send_keys("3", "BSpace", "2", finish)
+                pane.wait_for_text("12.5664")  # the area of a circle of radius 2
+                self.assertTrue(any("Radius" in r and "2.0000" in r for r in pane.rows()))
+                pane.send_keys("x")
+                pane.wait_for_text("Circle Menu")
+                pane.send_keys("Escape")
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.send_keys("Escape")
+                self.assert_terminal_restored(pane, 0)
+                pane.close()
+
     def test_larger_terminal_keeps_the_screen_top_left_inside_the_border(self):
         pane = self.open()
         pane.wait_for_rows(1, MENU_ROWS)
