@@ -57,8 +57,10 @@ class TmuxServer:
         TmuxServer._count += 1
         self.socket = f"figurometer-e2e-{os.getpid()}-{TmuxServer._count}"
         self._config = tempfile.NamedTemporaryFile("w", suffix=".conf", delete=False)
-        # A lone Esc would otherwise wait 500 ms inside tmux.
-        self._config.write("set -sg escape-time 10\nset -g status off\n")
+        # A lone Esc would otherwise wait 500 ms inside tmux. The server stays up between one
+        # test's session and the next: a new session could otherwise reach a server that is
+        # just exiting after the last one closed.
+        self._config.write("set -sg escape-time 10\nset -s exit-empty off\nset -g status off\n")
         self._config.close()
         self.env = dict(os.environ, **LOCALE_ENV)
         self.env.pop("TMUX", None)
