@@ -258,7 +258,9 @@ TerminalBackend::~TerminalBackend() = default;
 std::string TerminalBackend::start() {
   if (isatty(STDIN_FILENO) == 0) return "standard input is not a terminal";
   if (isatty(STDOUT_FILENO) == 0) return "standard output is not a terminal";
+  // The user's character set for the glyphs; numbers keep the C locale's decimal point.
   std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
   const terminal::TerminalFacts facts = terminal::probe_terminal(STDOUT_FILENO);
   if (!facts.error.empty()) return facts.error;
 
