@@ -1,0 +1,92 @@
+"""Figures on a real terminal: from the main menu to a result sheet and back, by mouse and keys."""
+
+import unittest
+
+from tmux_driver import MENU_ROWS, PaneTest, require_tmux_and_binary
+
+CIRCLE_SHEET = [
+    "",
+    "                             Circle",
+    "",
+    "                    Radius   =        5.0000",
+    "",
+    "                  Diameter   =       10.0000",
+    "",
+    "                      Area   =       78.5398",
+    "",
+    "             Circumference   =       31.4159",
+]
+
+TRAPEZOID_SHEET = [
+    "",
+    "                                   Trapezoid",
+    "",
+    "                  Parallel Side One  =      6.0000",
+    "",
+    "                  Parallel Side Two  =      4.0000",
+    "",
+    "                             Height  =      2.5000",
+    "",
+    "                               Area  =     12.5000",
+]
+
+
+class Figures(PaneTest):
+
+    def start(self, term):
+        pane = self.open(term=term)
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.wait_for_flag("mouse_button_flag", "1")
+        return pane
+
+    def test_figure_menu_driven_by_clicks(self):
+        # Both kinds of mouse report: tmux-256color asks for the older ones, xterm for SGR.
+        for term in ("tmux-256color", "xterm-256color"):
+            with self.subTest(term=term):
+                pane = self.start(term)
+                pane.click(7, 8)  # the "2" of the circle's box
+                pane.wait_for_text("Circle Menu")
+                pane.click(14, 7)  # beside the "F1" label: nothing
+                pane.click(12, 7)  # on it: the diameter
+                pane.wait_for_text("Enter Diameter:")
+                pane.send_text("10")
+                pane.send_keys("Enter")
+                pane.wait_for_rows(1, CIRCLE_SHEET)
+                pane.click(40, 12)  # any left click acknowledges
+                pane.wait_for_text("Circle Menu")
+                pane.click(41, 7)  # "F2": the radius prompt ...
+                pane.wait_for_text("Enter Radius:")
+                pane.click(1, 4)  # ... cancelled on its close box, back to the circle menu
+                pane.wait_for_text("Circle Menu")
+                pane.click(13, 16)  # the "Esc" label
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.send_keys("Escape")
+                self.assert_terminal_restored(pane, 0)
+                pane.close()
+
+    def test_figure_without_menu_by_keys(self):
+        pane = self.start("tmux-256color")
+        pane.send_keys("4")
+        pane.wait_for_text("Enter Parallel Side 1:")
+        pane.send_keys("0", "Enter")  # zero is refused ...
+        pane.wait_for_text("Side cannot be zero! <Hit any key to continue>")
+        pane.send_keys("x")  # ... acknowledged, and asked again
+        pane.wait_for_text("Enter Parallel Side 1:")
+        pane.send_text("6")
+        pane.send_keys("Enter")
+        pane.wait_for_text("Enter Parallel Side 2:")
+        pane.send_text("4")
+        pane.send_keys("Right")
+        pane.wait_for_text("Enter Height:")
+        pane.send_text("2.5")
+        pane.send_keys("Enter")
+        pane.wait_for_rows(1, TRAPEZOID_SHEET)
+        pane.send_keys("F5")  # an extended key acknowledges too
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("Escape")
+        self.assert_terminal_restored(pane, 0)
+
+
+if __name__ == "__main__":
+    require_tmux_and_binary()
+    unittest.main(verbosity=2)
