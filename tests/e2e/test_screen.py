@@ -24,11 +24,12 @@ class MenuScreen(PaneTest):
                     pane = self.open(term=term, height=height)
                     pane.wait_for_rows(1, MENU_ROWS + [""] * (height - 23))
                     grid = pane.styled()
-                    for r in range(23):
+                    for r in range(height):
                         for c, (char, fg, bg, is_bold) in enumerate(grid[r]):
+                            where = f"{char!r} at row {r + 1} column {c + 1}"
+                            self.assertEqual(bg, BLUE, where)
                             if char != " ":
-                                self.assertEqual((fg, bg, is_bold), (foreground, BLUE, bold),
-                                                 f"{char!r} at row {r + 1} column {c + 1}")
+                                self.assertEqual((fg, is_bold), (foreground, bold), where)
                     pane.close()
 
     def test_key_that_chooses_nothing_then_esc_ends_cleanly(self):
