@@ -2,13 +2,11 @@
 
 #include <cmath>
 
-#include "console/console.h"
-#include "console/number_format.h"
 #include "core/worksheet.h"
-#include "entry/acknowledge.h"
 #include "entry/degrees.h"
 #include "entry/prompts.h"
 #include "figures/figure_menu.h"
+#include "figures/result_sheet.h"
 
 namespace figures {
 namespace {
@@ -16,21 +14,13 @@ namespace {
 core::Worksheet& ws = core::worksheet;
 
 void show_box_sheet(double h) {
-  using console::print_formatted;
-  console::print_line("");
-  console::print_line("                           Rectangular Box        ");
-  console::print_line("");
-  print_formatted("                      Length  =  ######.####   ", ws.length);
-  console::print_line("");
-  print_formatted("                       Width  =  ######.####   ", ws.width);
-  console::print_line("");
-  print_formatted("                      Height  =  ######.####   ", h);
-  console::print_line("");
-  print_formatted("                      Volume  =  ######.####   ", ws.volume);
-  console::print_line("");
-  print_formatted("                    Diagonal  =  ######.####   ", ws.diagonal);
-  console::print_line("");
-  print_formatted("                Surface Area  =  ######.####   ", ws.surface_area);
+  sheet_title("                           Rectangular Box        ");
+  sheet_line("                      Length  =  ######.####   ", ws.length);
+  sheet_line("                       Width  =  ######.####   ", ws.width);
+  sheet_line("                      Height  =  ######.####   ", h);
+  sheet_line("                      Volume  =  ######.####   ", ws.volume);
+  sheet_line("                    Diagonal  =  ######.####   ", ws.diagonal);
+  sheet_line("                Surface Area  =  ######.####   ", ws.surface_area);
 }
 
 struct PolygonShape {
@@ -39,24 +29,15 @@ struct PolygonShape {
 };
 
 void show_polygon_sheet(const PolygonShape& shape) {
-  using console::print_formatted;
-  console::print_line("");
-  console::print_line("                                Regular Polygon");
-  console::print_line("");
-  print_formatted("                  Number of Sides  =  ######     ", ws.side_count);
-  console::print_line("");
-  print_formatted("              Length of Each Side  =  ######.####  ", ws.s);
-  console::print_line("");
-  print_formatted("              Each Interior Angle  =  ### deg ## min ##.#### sec ", ws.entry_deg,
-                  shape.minutes, shape.seconds);
-  console::print_line("");
-  print_formatted("       Radius of Inscribed Circle  =  ######.#### ", shape.inscribed_radius);
-  console::print_line("");
-  print_formatted("   Radius of Circumscribed Circle  =  ######.#### ", shape.circumscribed_radius);
-  console::print_line("");
-  print_formatted("                             Area  =  ######.#### ", ws.area);
-  console::print_line("");
-  print_formatted("                        Perimeter  =  ######.#### ", ws.side_count * ws.s);
+  sheet_title("                                Regular Polygon");
+  sheet_line("                  Number of Sides  =  ######     ", ws.side_count);
+  sheet_line("              Length of Each Side  =  ######.####  ", ws.s);
+  sheet_line("              Each Interior Angle  =  ### deg ## min ##.#### sec ", ws.entry_deg,
+             shape.minutes, shape.seconds);
+  sheet_line("       Radius of Inscribed Circle  =  ######.#### ", shape.inscribed_radius);
+  sheet_line("   Radius of Circumscribed Circle  =  ######.#### ", shape.circumscribed_radius);
+  sheet_line("                             Area  =  ######.#### ", ws.area);
+  sheet_line("                        Perimeter  =  ######.#### ", ws.side_count * ws.s);
 }
 
 }  // namespace
@@ -72,9 +53,7 @@ void solve_rectangular_box() {
   ws.volume = ws.length * ws.width * h;
   ws.surface_area = 2 * ws.width * h + 2 * ws.length * ws.width + 2 * ws.length * h;
   ws.diagonal = std::sqrt(std::pow(ws.length, 2) + std::pow(ws.width, 2) + std::pow(h, 2));
-  console::clear_screen();
-  show_box_sheet(h);
-  entry::wait_for_acknowledge();
+  present_sheet([&] { show_box_sheet(h); });
 }
 
 void solve_regular_polygon() {
@@ -92,9 +71,7 @@ void solve_regular_polygon() {
   shape.inscribed_radius = ws.s / (std::tan(half_central) * 2);
   shape.circumscribed_radius = ws.s / (std::sin(half_central) * 2);
   ws.area = std::pow(shape.inscribed_radius, 2) * std::tan(180 / (n * 180) * ws.pi) * n;
-  console::clear_screen();
-  show_polygon_sheet(shape);
-  entry::wait_for_acknowledge();
+  present_sheet([&] { show_polygon_sheet(shape); });
 }
 
 }  // namespace figures

@@ -7,25 +7,16 @@
 
 #include "console/console.h"
 #include "console/keys.h"
-#include "console/number_format.h"
 #include "core/worksheet.h"
-#include "entry/acknowledge.h"
 #include "entry/angle_entry.h"
 #include "entry/prompts.h"
+#include "figures/result_sheet.h"
 
 namespace figures {
 namespace {
 
-using console::print_formatted;
 using console::print_line;
 using core::worksheet;
-
-// Clears the screen, prints a sheet and holds it until the user answers.
-void present(void (*sheet)()) {
-  console::clear_screen();
-  sheet();
-  entry::wait_for_acknowledge();
-}
 
 void circle_from_diameter() {
   entry::prompt_diameter();
@@ -34,7 +25,7 @@ void circle_from_diameter() {
   w.area = std::pow(w.diameter, 2) * w.pi / 4;
   w.circumference = w.pi * w.diameter;
   w.radius = w.diameter / 2;
-  present(show_circle_sheet);
+  present_sheet(show_circle_sheet);
 }
 
 void circle_from_radius() {
@@ -44,7 +35,7 @@ void circle_from_radius() {
   w.area = std::pow(w.radius, 2) * w.pi;
   w.diameter = 2 * w.radius;
   w.circumference = w.pi * w.diameter;
-  present(show_circle_sheet);
+  present_sheet(show_circle_sheet);
 }
 
 void circle_from_area() {
@@ -54,7 +45,7 @@ void circle_from_area() {
   w.radius = std::sqrt(w.area / w.pi);
   w.diameter = 2 * w.radius;
   w.circumference = w.pi * w.diameter;
-  present(show_circle_sheet);
+  present_sheet(show_circle_sheet);
 }
 
 void circle_from_circumference() {
@@ -64,30 +55,14 @@ void circle_from_circumference() {
   w.diameter = w.circumference / w.pi;
   w.radius = w.diameter / 2;
   w.area = std::pow(w.radius, 2) * w.pi;
-  present(show_circle_sheet);
+  present_sheet(show_circle_sheet);
 }
 
-constexpr std::array<std::string_view, 19> circle_rows = {
-    menu_line::box_top,
-    "      ║                    Circle Menu                            ║",
-    menu_line::separator,
-    menu_line::given,
-    menu_line::empty,
-    menu_line::pair_top,
-    "      ║  ║ F1 ║ Diameter              ║ F2 ║ Radius               ║",
-    menu_line::pair_bottom,
-    menu_line::pair_top,
-    "      ║  ║ F3 ║ Area                  ║ F4 ║ Circumference        ║",
-    menu_line::pair_bottom,
-    menu_line::pair_top,
-    "      ║  ║ F5 ║ Sector                ║ F6 ║ Sector of an Annulus ║",
-    menu_line::pair_bottom,
-    menu_line::esc_top,
-    menu_line::esc_line,
-    menu_line::esc_bottom,
-    menu_line::empty,
-    menu_line::box_bottom,
-};
+const std::vector<std::string_view> circle_rows =
+    menu_rows("      ║                    Circle Menu                            ║",
+              {{"      ║  ║ F1 ║ Diameter              ║ F2 ║ Radius               ║"},
+               {"      ║  ║ F3 ║ Area                  ║ F4 ║ Circumference        ║"},
+               {"      ║  ║ F5 ║ Sector                ║ F6 ║ Sector of an Annulus ║"}});
 
 }  // namespace
 
@@ -113,59 +88,38 @@ void circle_menu() {
 
 void show_circle_sheet() {
   const core::Worksheet& w = worksheet;
-  print_line("");
-  print_line("                             Circle                         ");
-  print_line("");
-  print_formatted("                    Radius   =   ######.####                 ", w.radius);
-  print_line("");
-  print_formatted("                  Diameter   =   ######.####                 ", w.diameter);
-  print_line("");
-  print_formatted("                      Area   =   ######.####                 ", w.area);
-  print_line("");
-  print_formatted("             Circumference   =   ######.####                 ", w.circumference);
+  sheet_title("                             Circle                         ");
+  sheet_line("                    Radius   =   ######.####                 ", w.radius);
+  sheet_line("                  Diameter   =   ######.####                 ", w.diameter);
+  sheet_line("                      Area   =   ######.####                 ", w.area);
+  sheet_line("             Circumference   =   ######.####                 ", w.circumference);
   print_line("");
 }
 
 void show_sector_sheet() {
   const core::Worksheet& w = worksheet;
-  print_line("");
-  print_line("                                   Sector                     ");
-  print_line("");
-  print_formatted("                              Radius  =   ######.####     ", w.radius);
-  print_line("");
-  print_formatted("                       Central Angle  =   ### deg ## min ##.#### sec   ",
-                  w.entry_deg, w.entry_min, w.entry_sec);
-  print_line("");
-  print_formatted("                      Area of Sector  =   ######.####     ", w.area);
-  print_line("");
-  print_formatted("                     Area of Segment  =   ######.####     ", w.segment_area);
-  print_line("");
-  print_formatted("                     Length of Chord  =   ######.####     ", w.chord_length);
-  print_line("");
-  print_formatted("       Distance from Center to Chord  =   ######.####     ", w.chord_distance);
-  print_line("");
-  print_formatted("                     Middle Ordinate  =   ######.####     ", w.height);
-  print_line("");
-  print_formatted("                       Length of Arc  =   ######.####     ", w.s);
+  sheet_title("                                   Sector                     ");
+  sheet_line("                              Radius  =   ######.####     ", w.radius);
+  sheet_line("                       Central Angle  =   ### deg ## min ##.#### sec   ", w.entry_deg,
+             w.entry_min, w.entry_sec);
+  sheet_line("                      Area of Sector  =   ######.####     ", w.area);
+  sheet_line("                     Area of Segment  =   ######.####     ", w.segment_area);
+  sheet_line("                     Length of Chord  =   ######.####     ", w.chord_length);
+  sheet_line("       Distance from Center to Chord  =   ######.####     ", w.chord_distance);
+  sheet_line("                     Middle Ordinate  =   ######.####     ", w.height);
+  sheet_line("                       Length of Arc  =   ######.####     ", w.s);
 }
 
 void show_annulus_sheet() {
   const core::Worksheet& w = worksheet;
-  print_line("");
-  print_line("                                 Annulus                       ");
-  print_line("");
-  print_formatted("                   First Radius  =  ######.####         ", w.radius1);
-  print_line("");
-  print_formatted("                  Second Radius  =  ######.####         ", w.radius2);
-  print_line("");
-  print_formatted("                  Central Angle  =  ### deg ## min ##.#### ", w.entry_deg,
-                  w.entry_min, w.entry_sec);
-  print_line("");
-  print_formatted("                 Arc Length One  =  ######.####         ", w.arc_length1);
-  print_line("");
-  print_formatted("                 Arc Length Two  =  ######.####         ", w.arc_length2);
-  print_line("");
-  print_formatted("                           Area  =  ######.####         ", w.area);
+  sheet_title("                                 Annulus                       ");
+  sheet_line("                   First Radius  =  ######.####         ", w.radius1);
+  sheet_line("                  Second Radius  =  ######.####         ", w.radius2);
+  sheet_line("                  Central Angle  =  ### deg ## min ##.#### ", w.entry_deg,
+             w.entry_min, w.entry_sec);
+  sheet_line("                 Arc Length One  =  ######.####         ", w.arc_length1);
+  sheet_line("                 Arc Length Two  =  ######.####         ", w.arc_length2);
+  sheet_line("                           Area  =  ######.####         ", w.area);
 }
 
 void solve_sector() {
@@ -182,7 +136,7 @@ void solve_sector() {
   w.chord_distance = std::cos(theta * w.pi / 360) * r;
   w.height = r - w.chord_distance;  // the middle ordinate
   w.s = theta * w.pi * r / 180;     // the arc length
-  present(show_sector_sheet);
+  present_sheet(show_sector_sheet);
 }
 
 void solve_annulus_sector() {
@@ -199,7 +153,7 @@ void solve_annulus_sector() {
   w.arc_length1 = theta * w.pi * w.radius1 / 180;
   w.arc_length2 = theta * w.pi * w.radius2 / 180;
   w.area = (w.radius2 - w.radius1) * (w.arc_length1 + w.arc_length2) * 0.5;
-  present(show_annulus_sheet);
+  present_sheet(show_annulus_sheet);
 }
 
 }  // namespace figures

@@ -6,10 +6,9 @@
 
 #include "console/console.h"
 #include "console/keys.h"
-#include "console/number_format.h"
 #include "core/worksheet.h"
-#include "entry/acknowledge.h"
 #include "entry/prompts.h"
+#include "figures/result_sheet.h"
 
 namespace figures {
 namespace {
@@ -17,28 +16,14 @@ namespace {
 core::Worksheet& ws = core::worksheet;
 
 // Both menus offer the same givens; only the title on row 2 tells them apart.
-using MenuRows = std::array<std::string_view, 13>;
-
-constexpr MenuRows rows_titled(std::string_view title) {
-  using namespace menu_line;
-  return {box_top,
-          title,
-          separator,
-          given,
-          empty,
-          pair_top,
-          "      ║  ║ F1 ║ Radius & Height       ║ F2 ║ Diameter & Height    ║",
-          pair_bottom,
-          esc_top,
-          esc_line,
-          esc_bottom,
-          empty,
-          box_bottom};
+std::vector<std::string_view> rows_titled(std::string_view title) {
+  return menu_rows(title,
+                   {{"      ║  ║ F1 ║ Radius & Height       ║ F2 ║ Diameter & Height    ║"}});
 }
 
-constexpr MenuRows cone_rows =
+const std::vector<std::string_view> cone_rows =
     rows_titled("      ║                    Cone Menu                              ║");
-constexpr MenuRows cylinder_rows =
+const std::vector<std::string_view> cylinder_rows =
     rows_titled("      ║                    Cylinder Menu                          ║");
 
 constexpr int esc_row = 10;
@@ -70,39 +55,23 @@ bool take_diameter_and_height() {
 }
 
 void show_cone_sheet(double slant_height, double lateral_surface, double total_surface) {
-  using console::print_formatted;
-  console::print_line("");
-  console::print_line("                                Cone");
-  console::print_line("");
-  print_formatted("                         Radius  =  ######.####  ", ws.radius);
-  console::print_line("");
-  print_formatted("                       Diameter  =  ######.####  ", ws.diameter);
-  console::print_line("");
-  print_formatted("                         Height  =  ######.####  ", ws.height);
-  console::print_line("");
-  print_formatted("                         Volume  =  ######.####  ", ws.volume);
-  console::print_line("");
-  print_formatted("                   Slant Height  =  ######.####  ", slant_height);
-  console::print_line("");
-  print_formatted("                Lateral Surface  =  ######.####  ", lateral_surface);
-  console::print_line("");
-  print_formatted("                  Total Surface  =  ######.####  ", total_surface);
+  sheet_title("                                Cone");
+  sheet_line("                         Radius  =  ######.####  ", ws.radius);
+  sheet_line("                       Diameter  =  ######.####  ", ws.diameter);
+  sheet_line("                         Height  =  ######.####  ", ws.height);
+  sheet_line("                         Volume  =  ######.####  ", ws.volume);
+  sheet_line("                   Slant Height  =  ######.####  ", slant_height);
+  sheet_line("                Lateral Surface  =  ######.####  ", lateral_surface);
+  sheet_line("                  Total Surface  =  ######.####  ", total_surface);
 }
 
 void show_cylinder_sheet() {
-  using console::print_formatted;
-  console::print_line("");
-  console::print_line("                                Cylinder       ");
-  console::print_line("");
-  print_formatted("                       Radius  =  ######.####   ", ws.radius);
-  console::print_line("");
-  print_formatted("                     Diameter  =  ######.####   ", ws.diameter);
-  console::print_line("");
-  print_formatted("                       Height  =  ######.####   ", ws.height);
-  console::print_line("");
-  print_formatted("                       Volume  =  ######.####   ", ws.volume);
-  console::print_line("");
-  print_formatted("                 Surface Area  =  ######.####   ", ws.surface_area);
+  sheet_title("                                Cylinder       ");
+  sheet_line("                       Radius  =  ######.####   ", ws.radius);
+  sheet_line("                     Diameter  =  ######.####   ", ws.diameter);
+  sheet_line("                       Height  =  ######.####   ", ws.height);
+  sheet_line("                       Volume  =  ######.####   ", ws.volume);
+  sheet_line("                 Surface Area  =  ######.####   ", ws.surface_area);
 }
 
 // With the radius and height in place; a typed diameter is shown as typed.
@@ -116,9 +85,7 @@ void solve_cone(bool diameter_typed) {
   const double lateral_surface = ws.pi * r * slant_height;
   const double total_surface = (slant_height + r) * ws.pi * r;
   if (!diameter_typed) ws.diameter = r * 2;
-  console::clear_screen();
-  show_cone_sheet(slant_height, lateral_surface, total_surface);
-  entry::wait_for_acknowledge();
+  present_sheet([&] { show_cone_sheet(slant_height, lateral_surface, total_surface); });
 }
 
 void solve_cylinder(bool diameter_typed) {
@@ -127,9 +94,7 @@ void solve_cylinder(bool diameter_typed) {
   ws.volume = std::pow(r, 2) * ws.pi * h;
   if (!diameter_typed) ws.diameter = 2 * r;
   ws.surface_area = std::pow(r, 2) * 2 * ws.pi + h * ws.pi * ws.diameter;
-  console::clear_screen();
-  show_cylinder_sheet();
-  entry::wait_for_acknowledge();
+  present_sheet(show_cylinder_sheet);
 }
 
 void cone_from_radius() {

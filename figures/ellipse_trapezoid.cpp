@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "console/console.h"
-#include "console/number_format.h"
 #include "core/worksheet.h"
-#include "entry/acknowledge.h"
 #include "entry/prompts.h"
 #include "figures/figure_menu.h"
+#include "figures/result_sheet.h"
 
 namespace figures {
 namespace {
@@ -15,32 +14,20 @@ namespace {
 core::Worksheet& ws = core::worksheet;
 
 void show_ellipse_sheet() {
-  using console::print_formatted;
-  console::print_line("");
-  console::print_line("                                 Ellipse");
-  console::print_line("");
-  print_formatted("             Long Diameter  =  ######.#### ", ws.long_diameter);
-  console::print_line("");
-  print_formatted("            Short Diameter  =  ######.#### ", ws.short_diameter);
-  console::print_line("");
-  print_formatted("                      Area  =  ######.#### ", ws.area);
-  console::print_line("");
-  print_formatted("                 Perimeter  =  ######.#### ", ws.perimeter);
+  sheet_title("                                 Ellipse");
+  sheet_line("             Long Diameter  =  ######.#### ", ws.long_diameter);
+  sheet_line("            Short Diameter  =  ######.#### ", ws.short_diameter);
+  sheet_line("                      Area  =  ######.#### ", ws.area);
+  sheet_line("                 Perimeter  =  ######.#### ", ws.perimeter);
   console::print_line("                 [Approx.]");
 }
 
 void show_trapezoid_sheet() {
-  using console::print_formatted;
-  console::print_line("");
-  console::print_line("                                   Trapezoid         ");
-  console::print_line("");
-  print_formatted("                  Parallel Side One  = ######.####    ", ws.parallel_side1);
-  console::print_line("");
-  print_formatted("                  Parallel Side Two  = ######.####    ", ws.parallel_side2);
-  console::print_line("");
-  print_formatted("                             Height  = ######.####     ", ws.height);
-  console::print_line("");
-  print_formatted("                               Area  = ######.####     ", ws.area);
+  sheet_title("                                   Trapezoid         ");
+  sheet_line("                  Parallel Side One  = ######.####    ", ws.parallel_side1);
+  sheet_line("                  Parallel Side Two  = ######.####    ", ws.parallel_side2);
+  sheet_line("                             Height  = ######.####     ", ws.height);
+  sheet_line("                               Area  = ######.####     ", ws.area);
 }
 
 }  // namespace
@@ -56,9 +43,7 @@ void solve_ellipse() {
   ws.area = a * ws.pi * b;
   // The root-mean-square approximation 2π√((a² + b²) / 2), hence "[Approx.]" on the sheet.
   ws.perimeter = std::sqrt((std::pow(a, 2) + std::pow(b, 2)) * 0.5) * 2 * ws.pi;
-  console::clear_screen();
-  show_ellipse_sheet();
-  entry::wait_for_acknowledge();
+  present_sheet(show_ellipse_sheet);
 }
 
 void solve_trapezoid() {
@@ -69,9 +54,7 @@ void solve_trapezoid() {
   entry::prompt_height();
   if (cancelled()) return;
   ws.area = (ws.parallel_side1 + ws.parallel_side2) * 0.5 * ws.height;
-  console::clear_screen();
-  show_trapezoid_sheet();
-  entry::wait_for_acknowledge();
+  present_sheet(show_trapezoid_sheet);
 }
 
 }  // namespace figures

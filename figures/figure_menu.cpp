@@ -27,6 +27,18 @@ const MenuChoice& poll(const FigureMenu& menu) {
 
 }  // namespace
 
+std::vector<std::string_view> menu_rows(std::string_view title,
+                                        std::initializer_list<LabelLine> lines) {
+  using namespace menu_line;
+  std::vector<std::string_view> rows = {box_top, title, separator, given, empty};
+  for (const LabelLine& line : lines) {
+    rows.insert(rows.end(), {line.single ? single_top : pair_top, line.text,
+                             line.single ? single_bottom : pair_bottom});
+  }
+  rows.insert(rows.end(), {esc_top, esc_line, esc_bottom, empty, box_bottom});
+  return rows;
+}
+
 MenuChoice label_choice(const std::string& key, int row, int column, bool hide_before_key,
                         MenuAction action) {
   return MenuChoice{key, row, column, column + 1, hide_before_key, action};

@@ -3,9 +3,11 @@
 // taken, and the menu redrawn after every action until Esc.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/worksheet.h"
 
@@ -38,6 +40,17 @@ inline constexpr std::string_view esc_bottom =
 inline constexpr std::string_view box_bottom =
     "      ╚═══════════════════════════════════════════════════════════╝";
 }  // namespace menu_line
+
+// A line of key labels, framed as a pair of labels or as a single one.
+struct LabelLine {
+  std::string_view text;
+  bool single = false;
+};
+
+// A menu's rows: the box with its title on row 2 and "Given:", each label line in its frame,
+// then the Esc choice and the box bottom.
+std::vector<std::string_view> menu_rows(std::string_view title,
+                                        std::initializer_list<LabelLine> lines);
 
 // Hot-spot columns of the key labels.
 inline constexpr int left_label = 12;   // "F1", "F3", "F5": columns 12 and 13

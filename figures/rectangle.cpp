@@ -6,16 +6,15 @@
 
 #include "console/console.h"
 #include "console/keys.h"
-#include "console/number_format.h"
 #include "core/worksheet.h"
 #include "entry/acknowledge.h"
 #include "entry/degrees.h"
 #include "entry/prompts.h"
+#include "figures/result_sheet.h"
 
 namespace figures {
 namespace {
 
-using console::print_formatted;
 using console::print_line;
 using core::worksheet;
 
@@ -32,26 +31,18 @@ constexpr std::string_view stars =
 void show_rectangle_sheet(const DiagonalAngles& a) {
   const core::Worksheet& w = worksheet;
   console::clear_screen();
-  print_line("");
-  print_line("                             RECTANGLE                ");
+  sheet_title("                             RECTANGLE                ");
   print_line(stars);  // 80 characters: fills its row, the next line starts on the next row
-  print_line("");
-  print_formatted("                      Length = ######.#### ", w.length);
-  print_line("");
-  print_formatted("                       Width = ######.#### ", w.width);
-  print_line("");
-  print_formatted("                        Area = ######.#### ", w.area);
-  print_line("");
-  print_formatted("                    Diagonal = ######.#### ", w.diagonal);
-  print_line("");
-  print_formatted("                   Perimeter = ######.#### ", w.perimeter);
-  print_line("");
-  print_formatted("             Angle 1 = ######.####   (### deg ## min ##.#### sec) ", a.angle1,
-                  a.degrees1, a.minutes1, a.seconds1);
+  sheet_line("                      Length = ######.#### ", w.length);
+  sheet_line("                       Width = ######.#### ", w.width);
+  sheet_line("                        Area = ######.#### ", w.area);
+  sheet_line("                    Diagonal = ######.#### ", w.diagonal);
+  sheet_line("                   Perimeter = ######.#### ", w.perimeter);
+  sheet_line("             Angle 1 = ######.####   (### deg ## min ##.#### sec) ", a.angle1,
+             a.degrees1, a.minutes1, a.seconds1);
   print_line("             [Angle formed by length & diagonal]");
-  print_line("");
-  print_formatted("             Angle 2 = ######.####   (### deg ## min ##.#### sec) ", a.angle2,
-                  w.x, w.y, w.z);
+  sheet_line("             Angle 2 = ######.####   (### deg ## min ##.#### sec) ", a.angle2, w.x,
+             w.y, w.z);
   print_line("             [Angle formed by width & diagonal]");
   print_line("");
   print_line(stars);
@@ -162,27 +153,11 @@ void from_area_and_diagonal() {
   finish_rectangle();
 }
 
-constexpr std::array<std::string_view, 19> rectangle_rows = {
-    menu_line::box_top,
-    "      ║                    Rectangle Menu                         ║",
-    menu_line::separator,
-    menu_line::given,
-    menu_line::empty,
-    menu_line::pair_top,
-    "      ║  ║ F1 ║ Length & Width        ║ F2 ║ Length & Diagonal    ║",
-    menu_line::pair_bottom,
-    menu_line::pair_top,
-    "      ║  ║ F3 ║ Length & Area         ║ F4 ║ Width & Diagonal     ║",
-    menu_line::pair_bottom,
-    menu_line::pair_top,
-    "      ║  ║ F5 ║ Width & Area          ║ F6 ║ Area & Diagonal      ║",
-    menu_line::pair_bottom,
-    menu_line::esc_top,
-    menu_line::esc_line,
-    menu_line::esc_bottom,
-    menu_line::empty,
-    menu_line::box_bottom,
-};
+const std::vector<std::string_view> rectangle_rows =
+    menu_rows("      ║                    Rectangle Menu                         ║",
+              {{"      ║  ║ F1 ║ Length & Width        ║ F2 ║ Length & Diagonal    ║"},
+               {"      ║  ║ F3 ║ Length & Area         ║ F4 ║ Width & Diagonal     ║"},
+               {"      ║  ║ F5 ║ Width & Area          ║ F6 ║ Area & Diagonal      ║"}});
 
 }  // namespace
 

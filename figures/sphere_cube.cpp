@@ -6,10 +6,9 @@
 
 #include "console/console.h"
 #include "console/keys.h"
-#include "console/number_format.h"
 #include "core/worksheet.h"
-#include "entry/acknowledge.h"
 #include "entry/prompts.h"
+#include "figures/result_sheet.h"
 
 namespace figures {
 namespace {
@@ -20,23 +19,14 @@ constexpr double four_thirds = 1.3333333333333333;
 
 // Both menus have two givens on row 7 and a third on row 10; they differ in the title and the
 // names of the givens.
-using MenuRows = std::array<std::string_view, 16>;
-
-constexpr MenuRows rows_of(std::string_view title, std::string_view first_pair,
-                           std::string_view third) {
-  using namespace menu_line;
-  return {box_top,    title, separator,     given,   empty,    pair_top,   first_pair, pair_bottom,
-          single_top, third, single_bottom, esc_top, esc_line, esc_bottom, empty,      box_bottom};
-}
-
-constexpr MenuRows sphere_rows =
-    rows_of("      ║                    Sphere Menu                            ║",
-            "      ║  ║ F1 ║ Radius                ║ F2 ║ Diameter             ║",
-            "      ║  ║ F3 ║ Volume                                            ║");
-constexpr MenuRows cube_rows =
-    rows_of("      ║                    Cube Menu                              ║",
-            "      ║  ║ F1 ║ Side                  ║ F2 ║ Volume               ║",
-            "      ║  ║ F3 ║ Diagonal                                          ║");
+const std::vector<std::string_view> sphere_rows =
+    menu_rows("      ║                    Sphere Menu                            ║",
+              {{"      ║  ║ F1 ║ Radius                ║ F2 ║ Diameter             ║"},
+               {"      ║  ║ F3 ║ Volume                                            ║", true}});
+const std::vector<std::string_view> cube_rows =
+    menu_rows("      ║                    Cube Menu                              ║",
+              {{"      ║  ║ F1 ║ Side                  ║ F2 ║ Volume               ║"},
+               {"      ║  ║ F3 ║ Diagonal                                          ║", true}});
 
 constexpr int esc_row = 13;
 
@@ -49,38 +39,19 @@ MenuChoices choices_for(MenuAction f1, MenuAction f2, MenuAction f3) {
 }
 
 void show_sphere_sheet() {
-  using console::print_formatted;
-  console::print_line("");
-  console::print_line("                                 Sphere");
-  console::print_line("");
-  print_formatted("                      Radius  =  ######.####  ", ws.radius);
-  console::print_line("");
-  print_formatted("                    Diameter  =  ######.####  ", ws.diameter);
-  console::print_line("");
-  print_formatted("                      Volume  =  ######.####  ", ws.volume);
-  console::print_line("");
-  print_formatted("                Surface Area  =  ######.####  ", ws.surface_area);
+  sheet_title("                                 Sphere");
+  sheet_line("                      Radius  =  ######.####  ", ws.radius);
+  sheet_line("                    Diameter  =  ######.####  ", ws.diameter);
+  sheet_line("                      Volume  =  ######.####  ", ws.volume);
+  sheet_line("                Surface Area  =  ######.####  ", ws.surface_area);
 }
 
 void show_cube_sheet() {
-  using console::print_formatted;
-  console::print_line("");
-  console::print_line("                             Cube        ");
-  console::print_line("");
-  print_formatted("                   Side Length  =  ######.####   ", ws.length);
-  console::print_line("");
-  print_formatted("                        Volume  =  ######.####   ", ws.volume);
-  console::print_line("");
-  print_formatted("                      Diagonal  =  ######.####   ", ws.diagonal);
-  console::print_line("");
-  print_formatted("                  Surface Area  =  ######.####   ", ws.surface_area);
-}
-
-// Clears the screen, shows the sheet and holds it until the user answers.
-void present(void (*sheet)()) {
-  console::clear_screen();
-  sheet();
-  entry::wait_for_acknowledge();
+  sheet_title("                             Cube        ");
+  sheet_line("                   Side Length  =  ######.####   ", ws.length);
+  sheet_line("                        Volume  =  ######.####   ", ws.volume);
+  sheet_line("                      Diagonal  =  ######.####   ", ws.diagonal);
+  sheet_line("                  Surface Area  =  ######.####   ", ws.surface_area);
 }
 
 // The cube roots below use std::cbrt rather than a power of one third: a third rounded to
@@ -94,7 +65,7 @@ void sphere_from_radius() {
   ws.diameter = 2 * r;
   ws.volume = std::pow(r, 3) * four_thirds * ws.pi;
   ws.surface_area = std::pow(r, 2) * 4 * ws.pi;
-  present(show_sphere_sheet);
+  present_sheet(show_sphere_sheet);
 }
 
 void sphere_from_diameter() {
@@ -103,7 +74,7 @@ void sphere_from_diameter() {
   const double r = ws.radius = ws.diameter / 2;
   ws.volume = std::pow(r, 3) * four_thirds * ws.pi;
   ws.surface_area = std::pow(r, 2) * 4 * ws.pi;
-  present(show_sphere_sheet);
+  present_sheet(show_sphere_sheet);
 }
 
 void sphere_from_volume() {
@@ -112,7 +83,7 @@ void sphere_from_volume() {
   const double r = ws.radius = std::cbrt(3 / (ws.pi * 4) * ws.volume);
   ws.diameter = 2 * r;
   ws.surface_area = std::pow(r, 2) * 4 * ws.pi;
-  present(show_sphere_sheet);
+  present_sheet(show_sphere_sheet);
 }
 
 void cube_from_side() {
@@ -122,7 +93,7 @@ void cube_from_side() {
   ws.volume = side * side * side;
   ws.diagonal = std::sqrt(std::pow(side, 2) * 3);
   ws.surface_area = 6 * side * side;
-  present(show_cube_sheet);
+  present_sheet(show_cube_sheet);
 }
 
 void cube_from_volume() {
@@ -131,7 +102,7 @@ void cube_from_volume() {
   const double side = ws.length = std::cbrt(ws.volume);
   ws.diagonal = std::sqrt(std::pow(side, 2) * 3);
   ws.surface_area = 6 * side * side;
-  present(show_cube_sheet);
+  present_sheet(show_cube_sheet);
 }
 
 void cube_from_diagonal() {
@@ -140,7 +111,7 @@ void cube_from_diagonal() {
   const double side = ws.length = std::sqrt(std::pow(ws.diagonal, 2) * 0.3333333333333333);
   ws.volume = std::pow(side, 3);
   ws.surface_area = 6 * side * side;
-  present(show_cube_sheet);
+  present_sheet(show_cube_sheet);
 }
 
 }  // namespace

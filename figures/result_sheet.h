@@ -1,0 +1,33 @@
+// Result sheets: from row 1 of a cleared screen, an empty line and the title, then each
+// quantity's template line after an empty line; the sheet stays until the user answers.
+#pragma once
+
+#include <string_view>
+
+#include "console/console.h"
+#include "console/number_format.h"
+#include "entry/acknowledge.h"
+
+namespace figures {
+
+inline void sheet_title(std::string_view title) {
+  console::print_line("");
+  console::print_line(title);
+}
+
+// An empty line, then the template with its values.
+template <class... Values>
+void sheet_line(std::string_view template_text, Values... values) {
+  console::print_line("");
+  console::print_formatted(template_text, values...);
+}
+
+// Clears the screen, prints the sheet and holds it until a key or a left click.
+template <class PrintSheet>
+void present_sheet(PrintSheet&& print_sheet) {
+  console::clear_screen();
+  print_sheet();
+  entry::wait_for_acknowledge();
+}
+
+}  // namespace figures
