@@ -104,6 +104,24 @@ INSTANTIATE_TEST_SUITE_P(
                       CharacterCase{"cjk", 0x4e2d, std::nullopt}),
     [](const auto& p) { return std::string(p.param.name); });
 
+class AltKey : public ::testing::TestWithParam<CharacterCase> {};
+
+TEST_P(AltKey, GivesThePcScanCode) {
+  EXPECT_EQ(text_of(console::terminal::alt_key_for_character(GetParam().character)),
+            GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EscThenCharacter, AltKey,
+    ::testing::Values(CharacterCase{"alt_q", U'q', keys::extended(16)},
+                      CharacterCase{"alt_x", U'x', keys::extended(45)},
+                      CharacterCase{"alt_shift_m", U'M', keys::extended(50)},
+                      CharacterCase{"alt_1", U'1', keys::extended(120)},
+                      CharacterCase{"alt_0", U'0', keys::extended(129)},
+                      CharacterCase{"esc_then_point_stays_two_keys", U'.', std::nullopt},
+                      CharacterCase{"esc_then_esc_stays_two_keys", 27, std::nullopt}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 using console::MouseState;
 using console::terminal::left_button;
 using console::terminal::middle_button;

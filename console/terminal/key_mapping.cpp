@@ -84,6 +84,19 @@ std::optional<KeyEvent> key_for_character(char32_t character) {
   return KeyEvent{std::string(1, static_cast<char>(code))};
 }
 
+std::optional<KeyEvent> alt_key_for_character(char32_t character) {
+  // Scan codes of the letter keys A to Z, in keyboard order of the alphabet.
+  static constexpr int letter_scan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                          49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+  if (character >= 'a' && character <= 'z') return extended(letter_scan[character - 'a']);
+  if (character >= 'A' && character <= 'Z') return extended(letter_scan[character - 'A']);
+  // Alt+1 to Alt+9 are 120 to 128, Alt+0 is 129.
+  if (character >= '1' && character <= '9')
+    return extended(120 + static_cast<int>(character - '1'));
+  if (character == '0') return extended(129);
+  return std::nullopt;
+}
+
 void track_mouse(MouseState& state, const MouseReport& report, InputQueue& queue) {
   MouseState next = state;
   next.column = std::clamp(report.x + 1, 1, screen_columns);

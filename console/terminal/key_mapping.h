@@ -42,6 +42,10 @@ std::optional<KeyEvent> key_for_code(int code);
 // cannot show it.
 std::optional<KeyEvent> key_for_character(char32_t character);
 
+// Alt with a letter or digit: terminals send Esc followed by the character at once. The PC
+// keyboard gives these code 0 and a scan code of their own; nothing for other characters.
+std::optional<KeyEvent> alt_key_for_character(char32_t character);
+
 // Mouse buttons in the console's bit order.
 inline constexpr int left_button = 1;
 inline constexpr int right_button = 2;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "console/keys.h"
 #include "console/terminal/cell_style.h"
 #include "console/terminal/child_process.h"
 #include "console/terminal/key_mapping.h"
@@ -232,10 +233,25 @@ void read_mouse(State& s, InputQueue& queue) {
 
 // Everything the terminal has sent, in order.
 void read_input(State& s, InputQueue& queue) {
+  bool after_esc = false;  // an Esc was just read; what arrived with it may make it Alt
   for (;;) {
     wint_t got = 0;
     const int kind = wget_wch(stdscr, &got);
+    if (after_esc) {
+      after_esc = false;
+      const auto alt =
+          kind == OK ? terminal::alt_key_for_character(static_cast<char32_t>(got)) : std::nullopt;
+      if (alt) {
+        queue.push_back(*alt);
+        continue;
+      }
+      queue.push_back(KeyEvent{keys::esc});
+    }
     if (kind == ERR) return;
+    if (kind == OK && got == 0x1b) {
+      after_esc = true;
+      continue;
+    }
     if (kind == KEY_CODE_YES) {
       if (got == KEY_MOUSE) {
         read_mouse(s, queue);

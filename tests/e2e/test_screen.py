@@ -38,6 +38,13 @@ class MenuScreen(PaneTest):
         pane.send_keys("q")
         pane.send_keys("F1")
         self.assertEqual(pane.rows()[:23], MENU_ROWS)
+        # Alt+2 arrives as Esc and "2" together: one extended key that chooses nothing, so the
+        # program is still there for the "2" that follows.
+        pane.send_keys("M-2")
+        pane.send_keys("2")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("Escape")
+        pane.wait_for_rows(1, MENU_ROWS)
         pane.send_keys("Escape")
         self.assert_terminal_restored(pane, 0)
 
