@@ -122,6 +122,44 @@ INSTANTIATE_TEST_SUITE_P(
                       CharacterCase{"esc_then_esc_stays_two_keys", 27, std::nullopt}),
     [](const auto& p) { return std::string(p.param.name); });
 
+struct EscapeCase {
+  const char* name;
+  std::u32string read;  // the characters of one read from the terminal
+  std::vector<std::string> keys;
+};
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class EscapeSequences : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(EscapeSequences, EscIsTakenTogetherWithWhatArrivedWithIt) {
+  console::terminal::EscapeState state;
+  std::vector<std::string> keys;
+  const auto take = [&](const std::vector<console::KeyEvent>& events) {
+    for (const auto& e : events) keys.push_back(e.text);
+  };
+  for (char32_t c : GetParam().read) take(console::terminal::feed_character(state, c));
+  take(console::terminal::flush_escape(state));
+  EXPECT_EQ(keys, GetParam().keys);
+}
+
+const std::string unknown = keys::extended(0);
+
+INSTANTIATE_TEST_SUITE_P(
+    OneRead, EscapeSequences,
+    ::testing::Values(EscapeCase{"lone_esc", U"\x1b", {keys::esc}},
+                      EscapeCase{"esc_esc", U"\x1b\x1b", {keys::esc, keys::esc}},
+                      EscapeCase{"alt_letter", U"\x1bx", {keys::extended(45)}},
+                      EscapeCase{"esc_then_point", U"\x1b.", {keys::esc, "."}},
+                      EscapeCase{"ctrl_right_unknown_to_terminfo", U"\x1b[1;5C2", {unknown, "2"}},
+                      EscapeCase{"ss3_sequence", U"\x1bOQ", {unknown}},
+                      EscapeCase{"alt_shift_o_alone", U"\x1bO", {keys::extended(24)}},
+                      EscapeCase{"broken_off_sequence", U"\x1b[1\r", {unknown, keys::enter}},
+                      EscapeCase{"cut_short_by_the_read", U"\x1b[2", {unknown}},
+                      EscapeCase{"plain_keys", U"12\x7f", {"1", "2", keys::backspace}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 using console::MouseState;
 using console::terminal::left_button;
 using console::terminal::middle_button;

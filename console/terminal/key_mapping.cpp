@@ -97,6 +97,55 @@ std::optional<KeyEvent> alt_key_for_character(char32_t character) {
   return std::nullopt;
 }
 
+KeyEvent unknown_key() {
+  return extended(0);
+}
+
+std::vector<KeyEvent> feed_character(EscapeState& state, char32_t character) {
+  using Stage = EscapeState::Stage;
+  constexpr char32_t esc = 0x1b;
+  std::vector<KeyEvent> out;
+  switch (state.stage) {
+    case Stage::none:
+      break;
+    case Stage::after_esc:
+      state.stage = Stage::none;
+      // "O" starts a sequence, or is Alt+O when nothing follows it.
+      if (character == '[') state.stage = Stage::in_csi;
+      if (character == 'O') state.stage = Stage::in_ss3;
+      if (state.stage != Stage::none) return {};
+      if (auto alt = alt_key_for_character(character)) return {*alt};
+      out.push_back(KeyEvent{keys::esc});
+      break;
+    case Stage::in_csi:
+      // Parameters and intermediates (0x20 to 0x3f) until the final byte.
+      if (character >= 0x20 && character <= 0x3f) return {};
+      state.stage = Stage::none;
+      if (character >= 0x40 && character <= 0x7e) return {unknown_key()};
+      out.push_back(unknown_key());  // broken off: what came is a key of its own
+      break;
+    case Stage::in_ss3:
+      state.stage = Stage::none;
+      return {unknown_key()};
+  }
+  if (character == esc) {
+    state.stage = Stage::after_esc;
+  } else if (auto key = key_for_character(character)) {
+    out.push_back(*key);
+  }
+  return out;
+}
+
+std::vector<KeyEvent> flush_escape(EscapeState& state) {
+  using Stage = EscapeState::Stage;
+  const Stage stage = state.stage;
+  state.stage = Stage::none;
+  if (stage == Stage::none) return {};
+  if (stage == Stage::after_esc) return {KeyEvent{keys::esc}};
+  if (stage == Stage::in_ss3) return {*alt_key_for_character('O')};
+  return {unknown_key()};
+}
+
 void track_mouse(MouseState& state, const MouseReport& report, InputQueue& queue) {
   MouseState next = state;
   next.column = std::clamp(report.x + 1, 1, screen_columns);

@@ -46,6 +46,25 @@ std::optional<KeyEvent> key_for_character(char32_t character);
 // keyboard gives these code 0 and a scan code of their own; nothing for other characters.
 std::optional<KeyEvent> alt_key_for_character(char32_t character);
 
+// The keystroke text of a key the program has no code for (a sequence the terminal description
+// does not know): an extended key that no screen tests, so it is read and ignored.
+KeyEvent unknown_key();
+
+// What an Esc read from the terminal turns out to be depends on what arrived with it in the
+// same read: alone it is Esc; with a letter or digit it is Alt and that key; with "[" or "O" it
+// starts a sequence curses did not recognise (Ctrl+arrow on some terminals), which is taken to
+// its end as one unknown key rather than as an Esc that would quit.
+struct EscapeState {
+  enum class Stage { none, after_esc, in_csi, in_ss3 };
+  Stage stage = Stage::none;
+};
+
+// Feeds one typed character; returns the keys it completes, in order.
+std::vector<KeyEvent> feed_character(EscapeState& state, char32_t character);
+
+// The read ended, or something other than a character came: completes what is pending.
+std::vector<KeyEvent> flush_escape(EscapeState& state);
+
 // Mouse buttons in the console's bit order.
 inline constexpr int left_button = 1;
 inline constexpr int right_button = 2;

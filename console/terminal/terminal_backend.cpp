@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "console/keys.h"
 #include "console/terminal/cell_style.h"
 #include "console/terminal/child_process.h"
 #include "console/terminal/key_mapping.h"
@@ -233,34 +232,24 @@ void read_mouse(State& s, InputQueue& queue) {
 
 // Everything the terminal has sent, in order.
 void read_input(State& s, InputQueue& queue) {
-  bool after_esc = false;  // an Esc was just read; what arrived with it may make it Alt
+  terminal::EscapeState escape;
+  const auto queue_keys = [&](const std::vector<KeyEvent>& keys) {
+    queue.insert(queue.end(), keys.begin(), keys.end());
+  };
   for (;;) {
     wint_t got = 0;
     const int kind = wget_wch(stdscr, &got);
-    if (after_esc) {
-      after_esc = false;
-      const auto alt =
-          kind == OK ? terminal::alt_key_for_character(static_cast<char32_t>(got)) : std::nullopt;
-      if (alt) {
-        queue.push_back(*alt);
-        continue;
-      }
-      queue.push_back(KeyEvent{keys::esc});
-    }
-    if (kind == ERR) return;
-    if (kind == OK && got == 0x1b) {
-      after_esc = true;
+    if (kind == OK) {
+      queue_keys(terminal::feed_character(escape, static_cast<char32_t>(got)));
       continue;
     }
-    if (kind == KEY_CODE_YES) {
-      if (got == KEY_MOUSE) {
-        read_mouse(s, queue);
-      } else if (got == KEY_RESIZE) {
-        s.resize_due = true;
-      } else if (auto k = terminal::key_for_code(static_cast<int>(got))) {
-        queue.push_back(*k);
-      }
-    } else if (auto k = terminal::key_for_character(static_cast<char32_t>(got))) {
+    queue_keys(terminal::flush_escape(escape));
+    if (kind == ERR) return;
+    if (got == KEY_MOUSE) {
+      read_mouse(s, queue);
+    } else if (got == KEY_RESIZE) {
+      s.resize_due = true;
+    } else if (auto k = terminal::key_for_code(static_cast<int>(got))) {
       queue.push_back(*k);
     }
   }

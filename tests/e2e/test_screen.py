@@ -48,6 +48,18 @@ class MenuScreen(PaneTest):
         pane.send_keys("Escape")
         self.assert_terminal_restored(pane, 0)
 
+    def test_sequence_unknown_to_terminfo_is_one_ignored_key(self):
+        # screen's terminal description has no Ctrl+Right; its sequence must not read as Esc.
+        pane = self.open(term="screen")
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_text("\x1b[1;5C")
+        pane.send_keys("2")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("Escape")
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("Escape")
+        self.assert_terminal_restored(pane, 0)
+
     def test_click_and_drag_on_quit_label(self):
         # tmux-256color's terminfo asks for the older mouse reports, xterm's for SGR ones.
         for term, sgr in (("tmux-256color", "0"), ("xterm-256color", "1")):
