@@ -30,7 +30,7 @@ std::vector<std::string> trapezoid_sheet(const std::vector<std::string>& lines) 
 struct SheetCase {
   const char* name;
   void (*solve)();
-  std::vector<std::pair<std::string, std::string>> prompts;  // question, what is typed
+  Answers prompts;
   std::vector<std::string> sheet;
 };
 
@@ -52,19 +52,7 @@ class EllipseTrapezoidSheet : public EllipseTrapezoid,
 // One frame per prompt, then the sheet; the acknowledgement returns to the caller.
 TEST_P(EllipseTrapezoidSheet, PromptsInOrderThenSheetThenBack) {
   const SheetCase& c = GetParam();
-  std::vector<ScriptStep> script;
-  for (const auto& [question, typed] : c.prompts) script.push_back(keys(typed + "\r"));
-  script.push_back(key("x"));
-  ScriptRun run = run_script(c.solve, script);
-  ASSERT_FALSE(run.script_ended);
-  ASSERT_EQ(run.frames().size(), c.prompts.size() + 1);
-  for (std::size_t i = 0; i < c.prompts.size(); ++i) {
-    EXPECT_TRUE(run.frame(i).row_text(5).starts_with(c.prompts[i].first)) << "prompt " << i;
-  }
-  const Frame& shown = run.last();
-  EXPECT_TRUE(rows_are(shown, 1, c.sheet));
-  // No empty line after the last one: the cursor stands just below it.
-  EXPECT_EQ(shown.screen.row, static_cast<int>(c.sheet.size()) + 1);
+  expect_prompts_then_sheet(c.solve, c.prompts, c.sheet);
 }
 
 const std::string long_q = "║ Enter Long Diameter: ";

@@ -2,11 +2,15 @@
 // menu one poll takes.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/figure_menu.h"
+#include "screen_harness.h"
 
 namespace testing_support {
 
@@ -37,6 +41,27 @@ inline void PrintTo(const PollCase& c, std::ostream* os) {
 inline long choice_taken(const figures::FigureMenu& menu, const PollCase& c) {
   const figures::MenuChoice* choice = figures::menu_choice(menu, c.key, c.buttons, c.column, c.row);
   return choice ? choice - menu.choices.data() : -1;
+}
+
+using Answers = std::vector<std::pair<std::string, std::string>>;  // question, what is typed
+
+// Runs a figure without a menu, answering its prompts in turn (each answer ended by Enter) and
+// acknowledging its sheet. One frame per prompt shows that prompt's question; the last frame
+// shows `sheet`, with no empty line after it; the acknowledgement returns to the caller.
+inline void expect_prompts_then_sheet(void (*solve)(), const Answers& answers,
+                                      const std::vector<std::string>& sheet) {
+  std::vector<ScriptStep> script;
+  for (const auto& [question, typed] : answers) script.push_back(keys(typed + "\r"));
+  script.push_back(key("x"));
+  const ScriptRun run = run_script(solve, script);
+  ASSERT_FALSE(run.script_ended);
+  ASSERT_EQ(run.frames().size(), answers.size() + 1);
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    EXPECT_TRUE(run.frame(i).row_text(5).starts_with(answers[i].first)) << "prompt " << i;
+  }
+  const Frame& shown = run.last();
+  EXPECT_TRUE(rows_are(shown, 1, sheet));
+  EXPECT_EQ(shown.screen.row, static_cast<int>(sheet.size()) + 1);
 }
 
 }  // namespace testing_support
