@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "core/worksheet.h"
+#include "figure_support.h"
 #include "screen_harness.h"
 
 namespace {
@@ -40,20 +41,11 @@ const std::vector<std::string> circle_menu_screen = {
 
 // --- Which choice a poll takes ---------------------------------------------------------------
 
-struct PickCase {
-  const char* name;
-  std::string key;
-  int buttons, column, row;
-  std::string chosen;  // the key of the choice taken, "" for none
-};
-
 class CirclePick : public ::testing::TestWithParam<PickCase> {};
 
 TEST_P(CirclePick, TakesTheFirstChoiceThatHolds) {
   const PickCase& c = GetParam();
-  const figures::MenuChoice* choice =
-      figures::menu_choice(figures::circle_figure_menu(), c.key, c.buttons, c.column, c.row);
-  EXPECT_EQ(choice ? choice->key : std::string(), c.chosen);
+  EXPECT_EQ(key_taken(figures::circle_figure_menu(), c), c.chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -43,6 +43,24 @@ inline long choice_taken(const figures::FigureMenu& menu, const PollCase& c) {
   return choice ? choice - menu.choices.data() : -1;
 }
 
+// One poll's key and mouse sample, and the key of the choice it should take ("" for none).
+struct PickCase {
+  const char* name;
+  std::string key;
+  int buttons, column, row;
+  std::string chosen;
+};
+
+inline void PrintTo(const PickCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// The key of the choice the poll takes, "" for none.
+inline std::string key_taken(const figures::FigureMenu& menu, const PickCase& c) {
+  const figures::MenuChoice* choice = figures::menu_choice(menu, c.key, c.buttons, c.column, c.row);
+  return choice ? choice->key : std::string();
+}
+
 using Answers = std::vector<std::pair<std::string, std::string>>;  // question, what is typed
 
 // Runs a figure without a menu, answering its prompts in turn (each answer ended by Enter) and

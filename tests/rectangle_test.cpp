@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/worksheet.h"
+#include "figure_support.h"
 #include "screen_harness.h"
 
 namespace {
@@ -44,13 +45,6 @@ void fresh_worksheet() {
 }
 
 // --- Which choice a poll takes ---------------------------------------------------------------
-
-struct PickCase {
-  const char* name;
-  std::string key;
-  int buttons, column, row;
-  std::string chosen;  // the key of the choice taken, "" for none
-};
 
 class RectanglePick : public ::testing::TestWithParam<PickCase> {};
 
