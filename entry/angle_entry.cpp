@@ -19,10 +19,6 @@ constexpr std::string_view question = "║ Enter Central Angle: [degrees/minutes
 constexpr std::string_view zero_message = "║ Angle cannot be zero! <hit any key to continue>";
 constexpr std::string_view range_message = "║ Angle angle error! <hit any key to continue>";
 
-bool cancelled() {
-  return core::worksheet.cancel_flag == "start";
-}
-
 // Prints a refusal at the cursor and holds it until the user answers.
 void refuse(std::string_view message) {
   console::print_line(message);

@@ -3,7 +3,14 @@
 
 #include <string>
 
+#include "core/worksheet.h"
+
 namespace entry {
+
+// True when the last entry was cancelled (cancel_flag "start"): its caller abandons at once.
+inline bool cancelled() {
+  return core::worksheet.cancel_flag == "start";
+}
 
 // Digits and at most one point. `target` follows the text's value; `flag` ends "donot" after
 // Enter or the Right arrow, "start" after Esc or a click on column 1 of row 4 or row 19.

@@ -84,7 +84,7 @@ void run_prompt(const Prompt& prompt) {
     console::print_text(prompt.question);
     double typed = 0;
     prompt.editor(typed, sheet.cancel_flag);
-    if (sheet.cancel_flag == "start") return;
+    if (cancelled()) return;
     // The quantity holds the typed magnitude even when it is refused below.
     double& quantity = sheet.*prompt.quantity;
     quantity = typed;

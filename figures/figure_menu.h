@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/worksheet.h"
+#include "entry/number_editor.h"
 
 namespace figures {
 
@@ -87,9 +87,7 @@ void run_figure_menu(const FigureMenu& menu);
 const MenuChoice* menu_choice(const FigureMenu& menu, const std::string& k, int buttons, int column,
                               int row);
 
-// True when the last prompt was cancelled: the action must return at once.
-inline bool cancelled() {
-  return core::worksheet.cancel_flag == "start";
-}
+// After each prompt an action tests this and returns at once when the user cancelled.
+using entry::cancelled;
 
 }  // namespace figures
