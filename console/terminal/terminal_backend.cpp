@@ -198,7 +198,12 @@ void suspend(State& s) {
 void handle_signals(State& s) {
   const terminal::PendingSignals pending = terminal::take_pending_signals();
   if (pending.end != 0) end_by(s, pending.end);
-  if (pending.stop) suspend(s);
+  if (pending.stop) {
+    suspend(s);
+  } else if (pending.continued) {
+    // Stopped from outside (SIGSTOP) and continued: the shell has had the terminal meanwhile.
+    resume(s);
+  }
   if (pending.resize) s.resize_due = true;
 }
 

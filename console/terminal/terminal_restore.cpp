@@ -14,9 +14,16 @@
 namespace console::terminal {
 namespace {
 
-constexpr std::array flagged_signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH};
+constexpr std::array flagged_signals = {SIGINT,  SIGTERM,  SIGHUP, SIGQUIT,
+                                        SIGTSTP, SIGWINCH, SIGCONT};
 constexpr std::array ending_signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr std::array crash_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Signals whose default action ends the program at once: the terminal is restored from inside
+// their handler, which then lets the default action go on.
+constexpr std::array crash_signals = {SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGABRT, SIGTRAP,
+                                      SIGSYS,  SIGXCPU, SIGXFSZ, SIGALRM, SIGUSR1, SIGUSR2};
+
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free &&
+              std::atomic<std::size_t>::is_always_lock_free);
 
 // Everything a handler touches: written before the handlers are installed, or atomically.
 std::array<std::atomic<bool>, NSIG> arrived{};
@@ -25,8 +32,11 @@ int wake_pipe[2] = {-1, -1};
 termios saved_modes{};
 int saved_modes_fd = -1;
 std::array<char, 256> crash_bytes{};
-std::size_t crash_length = 0;
-int crash_fd = -1;
+std::atomic<std::size_t> crash_length = 0;
+std::atomic<int> crash_fd = -1;
+
+// The crash handlers run on a stack of their own, so a stack overflow still restores the terminal.
+std::array<char, 64 * 1024> crash_stack{};
 
 void on_flagged_signal(int signo) {
   const int saved_errno = errno;
@@ -39,8 +49,10 @@ void on_flagged_signal(int signo) {
 // Runs with the handler reset to the default (SA_RESETHAND) and not blocked (SA_NODEFER), so the
 // signal raised again at the end ends the program as it would have without us.
 void on_crash_signal(int signo) {
-  if (crash_fd >= 0 && crash_length > 0) {
-    [[maybe_unused]] const ssize_t written = write(crash_fd, crash_bytes.data(), crash_length);
+  const int fd = crash_fd.load();
+  const std::size_t length = crash_length.load();
+  if (fd >= 0 && length > 0) {
+    [[maybe_unused]] const ssize_t written = write(fd, crash_bytes.data(), length);
   }
   if (saved_modes_fd >= 0) tcsetattr(saved_modes_fd, TCSANOW, &saved_modes);
   raise(signo);
@@ -61,19 +73,28 @@ void save_terminal_modes(int fd) {
 }
 
 void set_crash_restore(int fd, std::string_view bytes) {
-  crash_length = 0;  // a crash meanwhile writes nothing rather than half a sequence
+  // A crash while the bytes change writes nothing rather than half a sequence; the fences keep
+  // the copy between the two stores as the handler sees them.
+  crash_length.store(0);
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   const std::size_t length = std::min(bytes.size(), crash_bytes.size());
   std::copy_n(bytes.begin(), length, crash_bytes.begin());
-  crash_fd = fd;
-  crash_length = length;
+  crash_fd.store(fd);
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  crash_length.store(length);
 }
 
 bool install_signal_handlers() {
   if (wake_pipe[0] < 0 && pipe2(wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0) return false;
   bool ok = true;
   for (int signo : flagged_signals) ok = install(signo, on_flagged_signal, SA_RESTART) && ok;
-  for (int signo : crash_signals)
-    ok = install(signo, on_crash_signal, SA_RESETHAND | SA_NODEFER) && ok;
+  stack_t alternate{};
+  alternate.ss_sp = crash_stack.data();
+  alternate.ss_size = crash_stack.size();
+  const int on_stack = sigaltstack(&alternate, nullptr) == 0 ? SA_ONSTACK : 0;
+  for (int signo : crash_signals) {
+    ok = install(signo, on_crash_signal, SA_RESETHAND | SA_NODEFER | on_stack) && ok;
+  }
   return ok;
 }
 
@@ -93,6 +114,7 @@ PendingSignals take_pending_signals() {
   }
   pending.stop = arrived[SIGTSTP].exchange(false);
   pending.resize = arrived[SIGWINCH].exchange(false);
+  pending.continued = arrived[SIGCONT].exchange(false);
   return pending;
 }
 
@@ -116,8 +138,9 @@ void stop_until_continued() {
   sigaction(SIGTSTP, nullptr, &ours);
   install(SIGTSTP, SIG_DFL, 0);
   raise(SIGTSTP);
-  // Continued.
+  // Continued: the caller resumes the terminal itself, so this continue needs no handling.
   sigaction(SIGTSTP, &ours, nullptr);
+  arrived[SIGCONT].store(false);
 }
 
 }  // namespace console::terminal

@@ -16,8 +16,9 @@ void save_terminal_modes(int fd);
 // (truncated if longer).
 void set_crash_restore(int fd, std::string_view bytes);
 
-// Installs the flag-only handlers (INT, TERM, HUP, QUIT, TSTP, WINCH) and the crash handlers
-// (SEGV, BUS, FPE, ILL, ABRT). Call before curses starts, so it keeps its own hands off them.
+// Installs the flag-only handlers (INT, TERM, HUP, QUIT, TSTP, WINCH, CONT) and the crash
+// handlers (SEGV, BUS, FPE, ILL, ABRT and the other signals that end a program at once), on an
+// alternate stack. Call before curses starts, so it keeps its own hands off them.
 // False when the wake-up pipe cannot be made.
 bool install_signal_handlers();
 
@@ -28,6 +29,7 @@ struct PendingSignals {
   int end = 0;  // the first of INT, TERM, HUP, QUIT that arrived, or 0
   bool stop = false;
   bool resize = false;
+  bool continued = false;  // continued after a stop the program did not make itself
 };
 
 // The flagged signals that arrived since the last call; clears them and empties the pipe.

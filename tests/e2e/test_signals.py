@@ -16,6 +16,7 @@ ENDINGS = [
     # Crashes: the restore comes from inside the handler.
     ("segv", "kill", None, signal.SIGSEGV),
     ("abort", "kill", None, signal.SIGABRT),
+    ("user-signal", "kill", None, signal.SIGUSR1),
 ]
 
 
@@ -47,6 +48,21 @@ class Signals(PaneTest):
         # The mouse modes are asked for again: a click still works.
         pane.wait_for_flag("mouse_button_flag", "1")
         pane.click(10, 22)
+        self.assert_terminal_restored(pane, 0)
+
+    def test_stop_from_outside_and_fg_takes_the_terminal_back(self):
+        pane = self.open(job_control=True)
+        pane.wait_for_rows(1, MENU_ROWS)
+        os.kill(pane.program_pid(), signal.SIGSTOP)
+        pane.wait_for_text("stopped=")
+        pane.send_keys("Enter")  # the wrapper's fg continues the program
+        pane.wait_for_rows(1, MENU_ROWS)
+        # A single key acts at once: the terminal is out of line mode again.
+        pane.send_keys("2")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("Escape")
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("Escape")
         self.assert_terminal_restored(pane, 0)
 
 

@@ -95,7 +95,9 @@ def wrapper_command(program_args, term, env=None, cwd=None, job_control=False):
         + (f"cd {shlex.quote(cwd)}; " if cwd else "")
         + "before=$(stty -g); "
         + f"env {assignments} {program}; status=$?; "
-        + ('echo "stopped=$status"; read line; fg >/dev/null; status=$?; '
+        # Like an interactive shell, the wrapper puts the terminal back in line mode while
+        # the program is stopped.
+        + ('echo "stopped=$status"; stty sane; read line; fg >/dev/null; status=$?; '
            if job_control else "")
         + "after=$(stty -g); "
         + 'echo "exit=$status"; '
