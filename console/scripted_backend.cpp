@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "console/console.h"
 #include "console/cp437.h"
 
 namespace console {
@@ -14,15 +15,19 @@ std::string Frame::row_text(int r) const {
 
 ScriptedBackend::ScriptedBackend(std::vector<ScriptStep> script) : script_(std::move(script)) {}
 
-void ScriptedBackend::wait_for_input(const Display& display, InputQueue& queue, int) {
-  frames_.push_back(Frame{display.screen, display.pointer_visible});
+void ScriptedBackend::wait_for_input(const Display& display, InputQueue& queue, int timeout_ms) {
+  frames_.push_back(Frame{display.screen, display.pointer_visible, timeout_ms});
+  // A wait with a time limit first runs out empty, as it would while the user holds the
+  // button still; the next one brings the next step.
+  timed_out_ = timeout_ms >= 0 && !timed_out_;
+  if (timed_out_) return;
   if (next_ == script_.size()) throw ScriptEnded{};
   for (const InputEvent& event : script_[next_]) queue.push_back(event);
   ++next_;
 }
 
 void ScriptedBackend::run_command(std::string_view command) {
-  commands_.emplace_back(command);
+  commands_.push_back(CommandRun{std::string(command), mouse_level() == 0});
 }
 
 void ScriptedBackend::end_program(const Display& display) {

@@ -1,6 +1,7 @@
 // A backend for tests: input comes from a script, and what the user would have seen is recorded
-// as a frame each time the program waits for input. When the script runs out, the program is
-// unwound with ScriptEnded; end_program unwinds it with ProgramEnded.
+// as a frame each time the program waits for input. A wait with a time limit (the left button
+// is held) runs out once without input before the next step arrives. When the script runs out, the
+// program is unwound with ScriptEnded; end_program unwinds it with ProgramEnded.
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@ namespace console {
 struct Frame {
   Screen screen;
   bool pointer_visible = false;
+  int timeout_ms = -1;  // how long the program was willing to wait (-1: without limit)
   // Row r (1 to 25) as UTF-8 text, trailing blanks kept.
   std::string row_text(int r) const;
 };
@@ -21,6 +23,13 @@ struct Frame {
 // One step of a script: the input that arrives during one wait (several events model input
 // typed ahead, or a press and a release arriving together).
 using ScriptStep = std::vector<InputEvent>;
+
+// A command the program ran, and whether the mouse pointer was shown meanwhile.
+struct CommandRun {
+  std::string command;
+  bool pointer_visible = false;
+  bool operator==(const CommandRun&) const = default;
+};
 
 struct ScriptEnded {};
 struct ProgramEnded {};
@@ -34,15 +43,16 @@ class ScriptedBackend final : public Backend {
   [[noreturn]] void end_program(const Display& display) override;
 
   const std::vector<Frame>& frames() const { return frames_; }
-  const std::vector<std::string>& commands() const { return commands_; }
+  const std::vector<CommandRun>& commands() const { return commands_; }
   // The number of script steps not yet delivered.
   std::size_t steps_left() const { return script_.size() - next_; }
 
  private:
   std::vector<ScriptStep> script_;
   std::size_t next_ = 0;
+  bool timed_out_ = false;  // the last wait ran out without input
   std::vector<Frame> frames_;
-  std::vector<std::string> commands_;
+  std::vector<CommandRun> commands_;
 };
 
 }  // namespace console

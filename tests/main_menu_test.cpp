@@ -143,10 +143,9 @@ TEST_F(MainMenuScreen, StartUpDrawsTheMenuYellowOnBlue) {
   EXPECT_EQ(core::worksheet.data_error, "no");
 }
 
-TEST_F(MainMenuScreen, KeyThatChoosesNothingIsDiscardedWithoutRedraw) {
-  // The figure entry is empty for now, so a choice returns and redraws at once; "q" must not.
-  ScriptRun run = run_script(core::start_up, {keys("q"), keys("x")});
-  ASSERT_EQ(run.frames().size(), 3u);
+TEST_F(MainMenuScreen, KeysThatChooseNothingLeaveTheMenuShown) {
+  ScriptRun run = run_script(core::start_up, {keys("q"), keys("x"), key(console::keys::f1)});
+  ASSERT_EQ(run.frames().size(), 4u);
   for (const Frame& f : run.frames()) EXPECT_TRUE(rows_are(f, 1, menu_screen));
 }
 
@@ -164,11 +163,14 @@ TEST_F(MainMenuScreen, ClickOnQuitLabelEnds) {
   EXPECT_EQ(run.backend->steps_left(), 0u);
 }
 
-TEST_F(MainMenuScreen, ConverterRunsByNameAndMenuIsRedrawnFromEmptyScreen) {
+TEST_F(MainMenuScreen, ConverterRunsByNameWithThePointerHiddenOnlyAfterAClick) {
   ScriptRun run = run_script(core::start_up, {keys("d"), click(44, 14), keys("D")});
+  using console::CommandRun;
   EXPECT_EQ(run.backend->commands(),
-            (std::vector<std::string>{"angvert.exe", "angvert.exe", "angvert.exe"}));
+            (std::vector<CommandRun>{
+                {"angvert.exe", true}, {"angvert.exe", false}, {"angvert.exe", true}}));
   EXPECT_TRUE(rows_are(run.last(), 1, menu_screen));
+  EXPECT_TRUE(run.last().pointer_visible);  // shown again by the next pass
 }
 
 TEST_F(MainMenuScreen, DataErrorIsResetBeforeEveryDraw) {
@@ -181,13 +183,32 @@ TEST_F(MainMenuScreen, DataErrorIsResetBeforeEveryDraw) {
   EXPECT_EQ(core::worksheet.data_error, "no");
 }
 
-TEST_F(MainMenuScreen, MouseChoiceHidesPointerKeyChoiceDoesNot) {
-  // The pointer level is sampled by the frame after the choice returns and the menu waits
-  // again: a click choice hid it once and the next pass shows it again.
-  ScriptRun by_click = run_script(core::main_menu, {click(44, 14)});
-  ScriptRun by_key = run_script(core::main_menu, {keys("d")});
-  EXPECT_TRUE(by_click.last().pointer_visible);
-  EXPECT_TRUE(by_key.last().pointer_visible);
+TEST_F(MainMenuScreen, HeldLeftButtonKeepsBeingSampledOtherwiseTheWaitHasNoLimit) {
+  ScriptRun run =
+      run_script(core::main_menu, {press(30, 3), release(30, 3), mouse(2, 30, 3), release(30, 3)});
+  std::vector<int> waits;
+  for (const Frame& f : run.frames()) waits.push_back(f.timeout_ms);
+  // Held: each wait is short and the first runs out with no input, so the held state is
+  // sampled again; a right button alone cannot choose anything, so the wait has no limit.
+  EXPECT_EQ(waits, (std::vector<int>{-1, 10, 10, -1, -1, -1}));
+}
+
+// Which screen each frame shows: "main" or "circle".
+std::vector<std::string> screens_shown(const ScriptRun& run) {
+  std::vector<std::string> shown;
+  for (const Frame& f : run.frames()) {
+    shown.push_back(f.row_text(2).find("Circle Menu") != std::string::npos ? "circle" : "main");
+  }
+  return shown;
+}
+
+TEST_F(MainMenuScreen, ButtonStillHeldOnAHotSpotTakesTheChoiceAgainWhenTheMenuReturns) {
+  // Held on the circle's box: after Esc in the circle menu the main menu shows only until its
+  // first sample of the button, which starts the circle menu again with no further input.
+  ScriptRun run = run_script(core::start_up, {press(7, 8), key(esc), release(7, 8), key(esc)});
+  EXPECT_EQ(screens_shown(run), (std::vector<std::string>{"main", "circle", "circle", "main",
+                                                          "circle", "circle", "main"}));
+  EXPECT_EQ(run.frame(3).timeout_ms, 10);  // ran out empty: nothing but time passed
 }
 
 }  // namespace
