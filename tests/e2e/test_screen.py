@@ -70,7 +70,11 @@ class MenuScreen(PaneTest):
                 self.assertEqual(pane.flag("mouse_sgr_flag"), sgr)
                 pane.click(17, 22)  # just right of the label: nothing
                 pane.click(3, 22)   # just left of it: nothing
-                self.assertEqual(pane.rows()[:23], MENU_ROWS)
+                # Still running: the next key is answered.
+                pane.send_keys("2")
+                pane.wait_for_text("Circle Menu")
+                pane.send_keys("Escape")
+                pane.wait_for_rows(1, MENU_ROWS)
                 pane.click(16, 22)
                 self.assert_terminal_restored(pane, 0)
                 pane.close()
@@ -89,6 +93,11 @@ class MenuScreen(PaneTest):
         pane.wait_for_flag("mouse_button_flag", "1")
         pane.mouse(2, 5, 22)
         pane.mouse(2, 5, 22, release=True)
+        # The right button on the quit label did not quit: the next key is answered.
+        pane.send_keys("2")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("Escape")
+        pane.wait_for_rows(1, MENU_ROWS)
         pane.send_keys("Escape")
         self.assertEqual(pane.wait_for_exit(), 0)
 
