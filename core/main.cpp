@@ -12,8 +12,8 @@ namespace {
 
 constexpr const char* usage =
     "Usage: figurometer [--help | --version]\n"
-    "An interactive geometry calculator for the terminal: lengths, areas and volumes of plane\n"
-    "figures and solids, and triangle solutions. It needs a terminal of at least 80 x 24.\n"
+    "An interactive geometry calculator for the terminal: lengths, areas, volumes and angles\n"
+    "of plane figures and solids. It needs a terminal of at least 80 x 24.\n"
     "Choose with the keys shown or the left mouse button; Esc quits.\n";
 
 }  // namespace
