@@ -38,10 +38,7 @@ void PrintTo(const SheetCase& c, std::ostream* os) {
 
 class BoxPolygon : public ::testing::Test {
  protected:
-  void SetUp() override {
-    core::worksheet = core::Worksheet{};
-    core::worksheet.pi = std::atan(1.0) * 4;
-  }
+  void SetUp() override { fresh_worksheet(); }
 };
 
 class BoxPolygonSheet : public BoxPolygon, public ::testing::WithParamInterface<SheetCase> {};

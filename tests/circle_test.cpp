@@ -113,10 +113,7 @@ TEST(CircleMenu, OnlyTheAnnulusKeyLeavesThePointerShown) {
 
 class CircleScreen : public ::testing::Test {
  protected:
-  void SetUp() override {
-    core::worksheet = core::Worksheet{};
-    core::worksheet.pi = std::atan(1.0) * 4.0;
-  }
+  void SetUp() override { fresh_worksheet(); }
 };
 
 TEST_F(CircleScreen, MenuIsDrawnAndEscReturns) {
@@ -179,8 +176,7 @@ struct SheetCase {
 class CircleSheet : public ::testing::TestWithParam<SheetCase> {};
 
 TEST_P(CircleSheet, ShowsEveryQuantityThenTheMenuAgain) {
-  core::worksheet = core::Worksheet{};
-  core::worksheet.pi = std::atan(1.0) * 4.0;
+  fresh_worksheet();
   const SheetCase& c = GetParam();
   ScriptRun run =
       run_script(figures::circle_menu, {c.choose, keys(c.typed + "\r"), key("x"), key(k::esc)});

@@ -81,10 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ConeCylinderScreen : public ::testing::Test {
  protected:
-  void SetUp() override {
-    core::worksheet = core::Worksheet{};
-    core::worksheet.pi = std::atan(1.0) * 4;
-  }
+  void SetUp() override { fresh_worksheet(); }
 };
 
 TEST_F(ConeCylinderScreen, MenusDrawTheirRows) {

@@ -40,10 +40,7 @@ void PrintTo(const SheetCase& c, std::ostream* os) {
 
 class EllipseTrapezoid : public ::testing::Test {
  protected:
-  void SetUp() override {
-    core::worksheet = core::Worksheet{};
-    core::worksheet.pi = std::atan(1.0) * 4;
-  }
+  void SetUp() override { fresh_worksheet(); }
 };
 
 class EllipseTrapezoidSheet : public EllipseTrapezoid,

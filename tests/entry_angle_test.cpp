@@ -25,15 +25,9 @@ const std::string question = "║ Enter Central Angle: [degrees/minutes/seconds]
 const std::string zero_message = "║ Angle cannot be zero! <hit any key to continue>";
 const std::string range_message = "║ Angle angle error! <hit any key to continue>";
 
-std::size_t glyphs(const std::string& text) {
-  std::size_t n = 0;
-  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
 // An inner row of the narrow box with its left part overwritten by `left`.
 std::string inner(const std::string& left) {
-  return left + std::string(63 - glyphs(left), ' ') + "║";
+  return box_inner_row(left, 64);
 }
 
 // Rows 4 to 10 with the given contents of rows 6 and 7.

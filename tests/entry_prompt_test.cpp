@@ -25,23 +25,12 @@ const std::string wide_top =
 const std::string wide_bottom =
     "╚══════════════════════════════════════════════════════════════════════════╝";
 
-std::size_t glyphs(const std::string& text) {
-  std::size_t n = 0;
-  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
-// An inner row of a box `width` columns wide with its left part overwritten by `left`.
-std::string inner(const std::string& left, std::size_t width) {
-  return left + std::string(width - 1 - glyphs(left), ' ') + "║";
-}
-
 // Rows 4 to 8 of a prompt screen.
 std::vector<std::string> prompt_box(std::size_t width, const std::string& row5,
                                     const std::string& row6 = "║") {
   const bool wide = width == 76;
-  return {wide ? wide_top : narrow_top, inner(row5, width), inner(row6, width), inner("║", width),
-          wide ? wide_bottom : narrow_bottom};
+  return {wide ? wide_top : narrow_top, box_inner_row(row5, width), box_inner_row(row6, width),
+          box_inner_row("║", width), wide ? wide_bottom : narrow_bottom};
 }
 
 bool only_the_box(const Frame& f) {

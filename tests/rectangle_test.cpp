@@ -39,11 +39,6 @@ const std::vector<std::string> rectangle_menu_screen = {
     "",
 };
 
-void fresh_worksheet() {
-  core::worksheet = core::Worksheet{};
-  core::worksheet.pi = std::atan(1.0) * 4.0;
-}
-
 // --- Which choice a poll takes ---------------------------------------------------------------
 
 class RectanglePick : public ::testing::TestWithParam<PickCase> {};

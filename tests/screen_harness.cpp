@@ -1,7 +1,10 @@
 #include "screen_harness.h"
 
+#include <cmath>
+
 #include "console/console.h"
 #include "console/input.h"
+#include "core/worksheet.h"
 
 namespace testing_support {
 
@@ -46,6 +49,21 @@ ScriptStep click(int column, int row) {
 ScriptStep both(ScriptStep first, const ScriptStep& second) {
   first.insert(first.end(), second.begin(), second.end());
   return first;
+}
+
+void fresh_worksheet() {
+  core::worksheet = core::Worksheet{};
+  core::worksheet.pi = std::atan(1.0) * 4.0;
+}
+
+std::size_t glyphs(const std::string& text) {
+  std::size_t n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+std::string box_inner_row(const std::string& left, std::size_t width) {
+  return left + std::string(width - 1 - glyphs(left), ' ') + "║";
 }
 
 std::string trimmed_row(const Frame& frame, int r) {

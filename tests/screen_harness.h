@@ -47,6 +47,15 @@ ScriptStep both(ScriptStep first, const ScriptStep& second);  // two inputs in o
 ::testing::AssertionResult rows_are(const Frame& frame, int first_row,
                                     const std::vector<std::string>& expected);
 
+// A worksheet as start-up leaves it: every quantity 0, both flags empty, pi computed.
+void fresh_worksheet();
+
+// The number of characters (not bytes) of UTF-8 text.
+std::size_t glyphs(const std::string& text);
+
+// An inner row of a dialog box `width` columns wide with its left part overwritten by `left`.
+std::string box_inner_row(const std::string& left, std::size_t width);
+
 // Row `r` without trailing blanks.
 std::string trimmed_row(const Frame& frame, int r);
 

@@ -13,11 +13,6 @@ namespace {
 using namespace testing_support;
 namespace k = console::keys;
 
-void fresh_worksheet() {
-  core::worksheet = core::Worksheet{};
-  core::worksheet.pi = std::atan(1.0) * 4.0;
-}
-
 struct SheetCase {
   const char* name;
   void (*solve)();
