@@ -11,9 +11,8 @@
 namespace entry {
 namespace {
 
-constexpr int box_top_row = 4;
-constexpr int question_row = box_top_row + 1;
-constexpr int entry_row = box_top_row + 2;
+constexpr int question_row = dialog_top_row + 1;
+constexpr int entry_row = dialog_top_row + 2;
 
 constexpr std::string_view question = "║ Enter Central Angle: [degrees/minutes/seconds]";
 constexpr std::string_view zero_message = "║ Angle cannot be zero! <hit any key to continue>";
@@ -28,7 +27,7 @@ void refuse(std::string_view message) {
 void enter_central_angle(bool (*degrees_refused)(double)) {
   for (;;) {
     console::clear_screen();
-    draw_angle_box(box_top_row);
+    draw_angle_box(dialog_top_row);
     console::move_cursor(question_row, 1);
     console::print_line(question);
     const TripleTyping typing = type_angle_triple(entry_row);

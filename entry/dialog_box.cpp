@@ -30,17 +30,24 @@ std::string box_bottom_line(int width) {
   return line("╚", "═", "╝", width);
 }
 
-void draw_box(int top_row, int width) {
+namespace {
+
+// The top line and the three inner lines; the cursor ends on the row after them.
+void draw_top_and_inner(int top_row, int width) {
   console::move_cursor(top_row, 1);
   console::print_line(box_top_line(width));
   for (int i = 0; i < 3; ++i) console::print_line(box_inner_line(width));
+}
+
+}  // namespace
+
+void draw_box(int top_row, int width) {
+  draw_top_and_inner(top_row, width);
   console::print_line(box_bottom_line(width));
 }
 
 void draw_angle_box(int top_row) {
-  console::move_cursor(top_row, 1);
-  console::print_line(box_top_line(narrow_box));
-  for (int i = 0; i < 3; ++i) console::print_line(box_inner_line(narrow_box));
+  draw_top_and_inner(top_row, narrow_box);
   console::print_line(box_separator_line(narrow_box));
   console::print_line(angle_help_line);
   console::print_line(box_bottom_line(narrow_box));

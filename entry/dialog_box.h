@@ -7,6 +7,10 @@
 
 namespace entry {
 
+// The prompts and the central-angle entry draw their box with its top line on this row; its
+// close box, column 1 of this row, cancels either editor.
+inline constexpr int dialog_top_row = 4;
+
 inline constexpr int narrow_box = 64;
 inline constexpr int wide_box = 76;
 

@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "console/keys.h"
+#include "entry/dialog_box.h"
 
 namespace entry {
 namespace {
@@ -32,17 +33,14 @@ void draw_cursor() {
   console::move_cursor(row, column);
 }
 
-// Both editors cancel on the dialog close box at row 4; each also watches the close box (or
-// border cell) of the one triangle dialog it serves.
-constexpr int prompt_close_box_row = 4;
-
-// The left button alone on column 1 of a cancel row.
+// The left button alone on column 1 of a cancel row: the close box of the prompts' dialog, or
+// the close box (or border cell) of the one triangle dialog the editor also serves.
 bool is_cancel_click(int other_cancel_row) {
   int buttons = 0;
   int column = 0;
   int row = 0;
   console::mouse_status(buttons, column, row);
-  return buttons == 1 && column == 1 && (row == prompt_close_box_row || row == other_cancel_row);
+  return buttons == 1 && column == 1 && (row == dialog_top_row || row == other_cancel_row);
 }
 
 // The two editors differ in the point, a cancel row and how often the pointer is shown.

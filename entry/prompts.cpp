@@ -14,9 +14,7 @@ namespace {
 
 using core::Worksheet;
 
-// Every prompt draws its box here; the editors know this close box.
-constexpr int box_top_row = 4;
-constexpr int question_row = box_top_row + 1;
+constexpr int question_row = dialog_top_row + 1;
 
 // One member of the prompt family. A value whose magnitude is at most `highest_refused` is
 // refused (every magnitude is at least 0, so 0 refuses exactly zero).
@@ -79,7 +77,7 @@ void run_prompt(const Prompt& prompt) {
   Worksheet& sheet = core::worksheet;
   for (;;) {
     console::clear_screen();
-    draw_box(box_top_row, prompt.box_width);
+    draw_box(dialog_top_row, prompt.box_width);
     console::move_cursor(question_row, 1);
     console::print_text(prompt.question);
     double typed = 0;
