@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <system_error>
 
 #include "console/console.h"
 #include "console/cp437.h"

@@ -4,8 +4,8 @@
 
 #include "core/worksheet.h"
 #include "entry/degrees.h"
+#include "entry/number_editor.h"
 #include "entry/prompts.h"
-#include "figures/figure_menu.h"
 #include "figures/result_sheet.h"
 
 namespace figures {
@@ -44,11 +44,11 @@ void show_polygon_sheet(const PolygonShape& shape) {
 
 void solve_rectangular_box() {
   entry::prompt_length();
-  if (cancelled()) return;
+  if (entry::cancelled()) return;
   entry::prompt_width();
-  if (cancelled()) return;
+  if (entry::cancelled()) return;
   entry::prompt_height();
-  if (cancelled()) return;
+  if (entry::cancelled()) return;
   const double h = ws.height;
   ws.volume = ws.length * ws.width * h;
   ws.surface_area = 2 * ws.width * h + 2 * ws.length * ws.width + 2 * ws.length * h;
@@ -58,9 +58,9 @@ void solve_rectangular_box() {
 
 void solve_regular_polygon() {
   entry::prompt_side_count();
-  if (cancelled()) return;
+  if (entry::cancelled()) return;
   entry::prompt_length();
-  if (cancelled()) return;
+  if (entry::cancelled()) return;
   const double n = ws.side_count;
   const double interior_angle = (n * 180 + (-360)) / n;
   PolygonShape shape{};

@@ -58,15 +58,14 @@ void circle_from_circumference() {
   present_sheet(show_circle_sheet);
 }
 
-const std::vector<std::string_view> circle_rows =
-    menu_rows("      ║                    Circle Menu                            ║",
-              {{"      ║  ║ F1 ║ Diameter              ║ F2 ║ Radius               ║"},
-               {"      ║  ║ F3 ║ Area                  ║ F4 ║ Circumference        ║"},
-               {"      ║  ║ F5 ║ Sector                ║ F6 ║ Sector of an Annulus ║"}});
-
 }  // namespace
 
-const FigureMenu& circle_figure_menu() {
+const FigureMenu& circle_menu_table() {
+  static const std::vector<std::string_view> circle_rows =
+      menu_rows("      ║                    Circle Menu                            ║",
+                {{"      ║  ║ F1 ║ Diameter              ║ F2 ║ Radius               ║"},
+                 {"      ║  ║ F3 ║ Area                  ║ F4 ║ Circumference        ║"},
+                 {"      ║  ║ F5 ║ Sector                ║ F6 ║ Sector of an Annulus ║"}});
   using namespace console;
   // Only the annulus sector leaves the pointer shown when chosen by its key.
   static const std::array<MenuChoice, 7> choices = {
@@ -83,7 +82,7 @@ const FigureMenu& circle_figure_menu() {
 }
 
 void circle_menu() {
-  run_figure_menu(circle_figure_menu());
+  run_figure_menu(circle_menu_table());
 }
 
 void show_circle_sheet() {

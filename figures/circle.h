@@ -7,7 +7,7 @@ namespace figures {
 
 void circle_menu();
 // The circle menu's rows and choices, in the order a poll tests them.
-const FigureMenu& circle_figure_menu();
+const FigureMenu& circle_menu_table();
 
 // The result sheets print from row 1 of a screen the caller cleared and do not wait.
 void show_circle_sheet();

@@ -21,11 +21,6 @@ std::vector<std::string_view> rows_titled(std::string_view title) {
                    {{"      ║  ║ F1 ║ Radius & Height       ║ F2 ║ Diameter & Height    ║"}});
 }
 
-const std::vector<std::string_view> cone_rows =
-    rows_titled("      ║                    Cone Menu                              ║");
-const std::vector<std::string_view> cylinder_rows =
-    rows_titled("      ║                    Cylinder Menu                          ║");
-
 constexpr int esc_row = 10;
 constexpr int label_row = 7;
 
@@ -113,12 +108,16 @@ void cylinder_from_diameter() {
 }  // namespace
 
 const FigureMenu& cone_menu_table() {
+  static const std::vector<std::string_view> cone_rows =
+      rows_titled("      ║                    Cone Menu                              ║");
   static const MenuChoices choices = choices_for(cone_from_radius, cone_from_diameter);
   static const FigureMenu menu{cone_rows, choices};
   return menu;
 }
 
 const FigureMenu& cylinder_menu_table() {
+  static const std::vector<std::string_view> cylinder_rows =
+      rows_titled("      ║                    Cylinder Menu                          ║");
   static const MenuChoices choices = choices_for(cylinder_from_radius, cylinder_from_diameter);
   static const FigureMenu menu{cylinder_rows, choices};
   return menu;

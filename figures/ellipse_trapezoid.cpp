@@ -4,8 +4,8 @@
 
 #include "console/console.h"
 #include "core/worksheet.h"
+#include "entry/number_editor.h"
 #include "entry/prompts.h"
-#include "figures/figure_menu.h"
 #include "figures/result_sheet.h"
 
 namespace figures {
@@ -34,9 +34,9 @@ void show_trapezoid_sheet() {
 
 void solve_ellipse() {
   entry::prompt_long_diameter();
-  if (cancelled()) return;
+  if (entry::cancelled()) return;
   entry::prompt_short_diameter();
-  if (cancelled()) return;
+  if (entry::cancelled()) return;
   // The diameters need not come in order: both formulas are symmetric in the semi-axes.
   const double a = ws.long_diameter / 2;
   const double b = ws.short_diameter / 2;
@@ -48,11 +48,11 @@ void solve_ellipse() {
 
 void solve_trapezoid() {
   entry::prompt_parallel_side1();
-  if (cancelled()) return;
+  if (entry::cancelled()) return;
   entry::prompt_parallel_side2();
-  if (cancelled()) return;
+  if (entry::cancelled()) return;
   entry::prompt_height();
-  if (cancelled()) return;
+  if (entry::cancelled()) return;
   ws.area = (ws.parallel_side1 + ws.parallel_side2) * 0.5 * ws.height;
   present_sheet(show_trapezoid_sheet);
 }

@@ -153,15 +153,14 @@ void from_area_and_diagonal() {
   finish_rectangle();
 }
 
-const std::vector<std::string_view> rectangle_rows =
-    menu_rows("      ║                    Rectangle Menu                         ║",
-              {{"      ║  ║ F1 ║ Length & Width        ║ F2 ║ Length & Diagonal    ║"},
-               {"      ║  ║ F3 ║ Length & Area         ║ F4 ║ Width & Diagonal     ║"},
-               {"      ║  ║ F5 ║ Width & Area          ║ F6 ║ Area & Diagonal      ║"}});
-
 }  // namespace
 
-const FigureMenu& rectangle_figure_menu() {
+const FigureMenu& rectangle_menu_table() {
+  static const std::vector<std::string_view> rectangle_rows =
+      menu_rows("      ║                    Rectangle Menu                         ║",
+                {{"      ║  ║ F1 ║ Length & Width        ║ F2 ║ Length & Diagonal    ║"},
+                 {"      ║  ║ F3 ║ Length & Area         ║ F4 ║ Width & Diagonal     ║"},
+                 {"      ║  ║ F5 ║ Width & Area          ║ F6 ║ Area & Diagonal      ║"}});
   using namespace console;
   // No key choice hides the pointer here; a click always does.
   static const std::array<MenuChoice, 7> choices = {
@@ -178,7 +177,7 @@ const FigureMenu& rectangle_figure_menu() {
 }
 
 void rectangle_menu() {
-  run_figure_menu(rectangle_figure_menu());
+  run_figure_menu(rectangle_menu_table());
 }
 
 }  // namespace figures

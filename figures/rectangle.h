@@ -7,6 +7,6 @@ namespace figures {
 
 void rectangle_menu();
 // The rectangle menu's rows and choices, in the order a poll tests them.
-const FigureMenu& rectangle_figure_menu();
+const FigureMenu& rectangle_menu_table();
 
 }  // namespace figures

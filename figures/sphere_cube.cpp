@@ -17,17 +17,8 @@ core::Worksheet& ws = core::worksheet;
 
 constexpr double four_thirds = 1.3333333333333333;
 
-// Both menus have two givens on row 7 and a third on row 10; they differ in the title and the
-// names of the givens.
-const std::vector<std::string_view> sphere_rows =
-    menu_rows("      ║                    Sphere Menu                            ║",
-              {{"      ║  ║ F1 ║ Radius                ║ F2 ║ Diameter             ║"},
-               {"      ║  ║ F3 ║ Volume                                            ║", true}});
-const std::vector<std::string_view> cube_rows =
-    menu_rows("      ║                    Cube Menu                              ║",
-              {{"      ║  ║ F1 ║ Side                  ║ F2 ║ Volume               ║"},
-               {"      ║  ║ F3 ║ Diagonal                                          ║", true}});
-
+// Both menus have two givens on row 7 and a third on row 10, and Esc on row 13; they differ in
+// the title and the names of the givens.
 constexpr int esc_row = 13;
 
 using MenuChoices = std::array<MenuChoice, 4>;
@@ -117,6 +108,10 @@ void cube_from_diagonal() {
 }  // namespace
 
 const FigureMenu& sphere_menu_table() {
+  static const std::vector<std::string_view> sphere_rows =
+      menu_rows("      ║                    Sphere Menu                            ║",
+                {{"      ║  ║ F1 ║ Radius                ║ F2 ║ Diameter             ║"},
+                 {"      ║  ║ F3 ║ Volume                                            ║", true}});
   static const MenuChoices choices =
       choices_for(sphere_from_radius, sphere_from_diameter, sphere_from_volume);
   static const FigureMenu menu{sphere_rows, choices};
@@ -124,6 +119,10 @@ const FigureMenu& sphere_menu_table() {
 }
 
 const FigureMenu& cube_menu_table() {
+  static const std::vector<std::string_view> cube_rows =
+      menu_rows("      ║                    Cube Menu                              ║",
+                {{"      ║  ║ F1 ║ Side                  ║ F2 ║ Volume               ║"},
+                 {"      ║  ║ F3 ║ Diagonal                                          ║", true}});
   static const MenuChoices choices =
       choices_for(cube_from_side, cube_from_volume, cube_from_diagonal);
   static const FigureMenu menu{cube_rows, choices};

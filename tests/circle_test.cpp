@@ -45,7 +45,7 @@ class CirclePick : public ::testing::TestWithParam<PickCase> {};
 
 TEST_P(CirclePick, TakesTheFirstChoiceThatHolds) {
   const PickCase& c = GetParam();
-  EXPECT_EQ(key_taken(figures::circle_figure_menu(), c), c.chosen);
+  EXPECT_EQ(key_taken(figures::circle_menu_table(), c), c.chosen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +103,7 @@ TEST(CircleMenu, OnlyTheAnnulusKeyLeavesThePointerShown) {
                {k::f4, true},  {k::f5, true}, {k::f6, false}};
   for (const auto& c : cases) {
     const figures::MenuChoice* choice =
-        figures::menu_choice(figures::circle_figure_menu(), c.key, 0, 1, 1);
+        figures::menu_choice(figures::circle_menu_table(), c.key, 0, 1, 1);
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->hide_before_key, c.hides) << "scan code " << int(c.key.back());
   }

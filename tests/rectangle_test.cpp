@@ -46,7 +46,7 @@ class RectanglePick : public ::testing::TestWithParam<PickCase> {};
 TEST_P(RectanglePick, TakesTheFirstChoiceThatHolds) {
   const PickCase& c = GetParam();
   const figures::MenuChoice* choice =
-      figures::menu_choice(figures::rectangle_figure_menu(), c.key, c.buttons, c.column, c.row);
+      figures::menu_choice(figures::rectangle_menu_table(), c.key, c.buttons, c.column, c.row);
   EXPECT_EQ(choice ? choice->key : std::string(), c.chosen);
   // A key choice never hides the pointer in this menu.
   if (choice && choice->key == c.key) {
