@@ -96,6 +96,14 @@ void run_prompt(const Prompt& prompt) {
 
 }  // namespace
 
+bool answered(std::initializer_list<void (*)()> entries) {
+  for (void (*entry)() : entries) {
+    entry();
+    if (cancelled()) return false;
+  }
+  return true;
+}
+
 void prompt_radius1() {
   run_prompt(radius1_prompt);
 }

@@ -3,7 +3,13 @@
 // and leaves cancel_flag "start" when the user cancelled.
 #pragma once
 
+#include <initializer_list>
+
 namespace entry {
+
+// Runs the entries (prompts or angle entries) in order and stops at the first one the user
+// cancels: false then, and the caller abandons its calculation at once.
+bool answered(std::initializer_list<void (*)()> entries);
 
 void prompt_radius1();
 void prompt_radius2();

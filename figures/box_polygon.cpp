@@ -43,12 +43,7 @@ void show_polygon_sheet(const PolygonShape& shape) {
 }  // namespace
 
 void solve_rectangular_box() {
-  entry::prompt_length();
-  if (entry::cancelled()) return;
-  entry::prompt_width();
-  if (entry::cancelled()) return;
-  entry::prompt_height();
-  if (entry::cancelled()) return;
+  if (!entry::answered({entry::prompt_length, entry::prompt_width, entry::prompt_height})) return;
   const double h = ws.height;
   ws.volume = ws.length * ws.width * h;
   ws.surface_area = 2 * ws.width * h + 2 * ws.length * ws.width + 2 * ws.length * h;
@@ -57,10 +52,7 @@ void solve_rectangular_box() {
 }
 
 void solve_regular_polygon() {
-  entry::prompt_side_count();
-  if (entry::cancelled()) return;
-  entry::prompt_length();
-  if (entry::cancelled()) return;
+  if (!entry::answered({entry::prompt_side_count, entry::prompt_length})) return;
   const double n = ws.side_count;
   const double interior_angle = (n * 180 + (-360)) / n;
   PolygonShape shape{};

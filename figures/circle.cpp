@@ -122,10 +122,7 @@ void show_annulus_sheet() {
 }
 
 void solve_sector() {
-  entry::prompt_radius();
-  if (cancelled()) return;
-  entry::enter_sector_angle();
-  if (cancelled()) return;
+  if (!entry::answered({entry::prompt_radius, entry::enter_sector_angle})) return;
   core::Worksheet& w = worksheet;
   const double r = w.radius;
   const double theta = w.central_angle;
@@ -140,10 +137,7 @@ void solve_sector() {
 
 void solve_annulus_sector() {
   core::Worksheet& w = worksheet;
-  entry::prompt_radius1();
-  if (cancelled()) return;
-  entry::prompt_radius2();
-  if (cancelled()) return;
+  if (!entry::answered({entry::prompt_radius1, entry::prompt_radius2})) return;
   // The first radius is always the inner one, whatever order they were typed in.
   if (w.radius1 > w.radius2) std::swap(w.radius1, w.radius2);
   entry::enter_annulus_angle();

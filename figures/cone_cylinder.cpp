@@ -34,10 +34,7 @@ MenuChoices choices_for(MenuAction from_radius, MenuAction from_diameter) {
 
 // F1: the radius, then the height. False when either prompt was cancelled.
 bool take_radius_and_height() {
-  entry::prompt_radius();
-  if (cancelled()) return false;
-  entry::prompt_height();
-  return !cancelled();
+  return entry::answered({entry::prompt_radius, entry::prompt_height});
 }
 
 // F2: the diameter, halved into the radius at once, then the height.

@@ -33,10 +33,7 @@ void show_trapezoid_sheet() {
 }  // namespace
 
 void solve_ellipse() {
-  entry::prompt_long_diameter();
-  if (entry::cancelled()) return;
-  entry::prompt_short_diameter();
-  if (entry::cancelled()) return;
+  if (!entry::answered({entry::prompt_long_diameter, entry::prompt_short_diameter})) return;
   // The diameters need not come in order: both formulas are symmetric in the semi-axes.
   const double a = ws.long_diameter / 2;
   const double b = ws.short_diameter / 2;
@@ -47,12 +44,9 @@ void solve_ellipse() {
 }
 
 void solve_trapezoid() {
-  entry::prompt_parallel_side1();
-  if (entry::cancelled()) return;
-  entry::prompt_parallel_side2();
-  if (entry::cancelled()) return;
-  entry::prompt_height();
-  if (entry::cancelled()) return;
+  if (!entry::answered(
+          {entry::prompt_parallel_side1, entry::prompt_parallel_side2, entry::prompt_height}))
+    return;
   ws.area = (ws.parallel_side1 + ws.parallel_side2) * 0.5 * ws.height;
   present_sheet(show_trapezoid_sheet);
 }

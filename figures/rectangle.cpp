@@ -69,10 +69,7 @@ void finish_rectangle() {
 
 void from_length_and_width() {
   core::Worksheet& w = worksheet;
-  entry::prompt_length();
-  if (cancelled()) return;
-  entry::prompt_width();
-  if (cancelled()) return;
+  if (!entry::answered({entry::prompt_length, entry::prompt_width})) return;
   w.area = w.length * w.width;
   w.diagonal = std::sqrt(square(w.length) + square(w.width));
   finish_rectangle();
@@ -80,10 +77,7 @@ void from_length_and_width() {
 
 void from_length_and_diagonal() {
   core::Worksheet& w = worksheet;
-  entry::prompt_length();
-  if (cancelled()) return;
-  entry::prompt_diagonal();
-  if (cancelled()) return;
+  if (!entry::answered({entry::prompt_length, entry::prompt_diagonal})) return;
   const double rest = square(w.diagonal) - square(w.length);
   if (rest < 0) return entry::show_data_error();
   w.width = std::sqrt(rest);
@@ -93,10 +87,7 @@ void from_length_and_diagonal() {
 
 void from_length_and_area() {
   core::Worksheet& w = worksheet;
-  entry::prompt_length();
-  if (cancelled()) return;
-  entry::prompt_area();
-  if (cancelled()) return;
+  if (!entry::answered({entry::prompt_length, entry::prompt_area})) return;
   w.width = w.area / w.length;
   w.diagonal = std::sqrt(square(w.length) + square(w.width));
   finish_rectangle();
@@ -104,10 +95,7 @@ void from_length_and_area() {
 
 void from_width_and_diagonal() {
   core::Worksheet& w = worksheet;
-  entry::prompt_width();
-  if (cancelled()) return;
-  entry::prompt_diagonal();
-  if (cancelled()) return;
+  if (!entry::answered({entry::prompt_width, entry::prompt_diagonal})) return;
   const double rest = square(w.diagonal) - square(w.width);
   if (rest < 0) return entry::show_data_error();
   w.length = std::sqrt(rest);
@@ -117,10 +105,7 @@ void from_width_and_diagonal() {
 
 void from_width_and_area() {
   core::Worksheet& w = worksheet;
-  entry::prompt_width();
-  if (cancelled()) return;
-  entry::prompt_area();
-  if (cancelled()) return;
+  if (!entry::answered({entry::prompt_width, entry::prompt_area})) return;
   w.length = w.area / w.width;
   w.diagonal = std::sqrt(square(w.length) + square(w.width));
   finish_rectangle();
@@ -129,10 +114,7 @@ void from_width_and_area() {
 // The sides are the roots of t^2 - D^2 t + A^2 = 0 in t = side^2; the longer one is the length.
 void from_area_and_diagonal() {
   core::Worksheet& w = worksheet;
-  entry::prompt_diagonal();
-  if (cancelled()) return;
-  entry::prompt_area();
-  if (cancelled()) return;
+  if (!entry::answered({entry::prompt_diagonal, entry::prompt_area})) return;
   const double d2 = square(w.diagonal);
   const double discriminant = std::pow(w.diagonal, 4) - 4 * w.area * w.area;
   if (discriminant / 2 < 0) return entry::show_data_error();
