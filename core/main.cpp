@@ -16,6 +16,17 @@ constexpr const char* usage =
     "of plane figures and solids. It needs a terminal of at least 80 x 24.\n"
     "Choose with the keys shown or the left mouse button; Esc quits.\n";
 
+// Prints one error line. Control characters from outside (an argument, TERM) are shown as '?',
+// so a message can never send escape sequences to the user's terminal.
+void report(const std::string& message) {
+  std::string shown = "figurometer: " + message;
+  for (char& c : shown) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x20 || code == 0x7f) c = '?';
+  }
+  std::fprintf(stderr, "%s\n", shown.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -32,13 +43,12 @@ int main(int argc, char** argv) {
     }
     // Name the first argument that cannot be taken: an option must stand alone.
     const char* refused = (help || version) ? argv[2] : argv[1];
-    std::fprintf(stderr, "figurometer: unexpected argument '%s' (try 'figurometer --help')\n",
-                 refused);
+    report("unexpected argument '" + std::string(refused) + "' (try 'figurometer --help')");
     return 2;
   }
   static console::TerminalBackend terminal;
   if (const std::string error = terminal.start(); !error.empty()) {
-    std::fprintf(stderr, "figurometer: %s\n", error.c_str());
+    report(error);
     return 1;
   }
   console::install_backend(terminal);

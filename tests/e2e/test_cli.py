@@ -42,7 +42,7 @@ class Arguments(unittest.TestCase):
         # The arguments, and the one the message must name.
         for args, refused in ((["-h"], "-h"), (["radius"], "radius"),
                               (["--help", "--version"], "--version"), (["--version", "x"], "x"),
-                              (["x", "--help"], "x")):
+                              (["x", "--help"], "x"), (["a\x1b[2Jb"], "a?[2Jb")):
             with self.subTest(args=args):
                 result = run(args, stdin=subprocess.DEVNULL)
                 self.assertEqual(result.returncode, 2)
@@ -60,6 +60,7 @@ class NoUsableTerminal(unittest.TestCase):
         lines = result.stderr.decode().splitlines()
         self.assertEqual(len(lines), 1, lines)
         self.assertTrue(lines[0].startswith("figurometer: "), lines[0])
+        self.assertNotIn(b"\x1b", result.stderr)
         if result.stdout is not None:
             self.assertEqual(result.stdout, b"")
         if terminal_fd is not None:
@@ -79,7 +80,8 @@ class NoUsableTerminal(unittest.TestCase):
                 os.close(slave)
 
     def test_unusable_terminal_type(self):
-        for term in ("dumb", "no-such-terminal-type", ""):
+        # The last one would clear the screen if its name were echoed as it is.
+        for term in ("dumb", "no-such-terminal-type", "", "x\x1b[2J"):
             with self.subTest(term=term):
                 master, slave = pty.openpty()
                 try:
