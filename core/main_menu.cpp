@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "core/worksheet.h"
+#include "entry/menu_poll.h"
 #include "figures/box_polygon.h"
 #include "figures/circle.h"
 #include "figures/cone_cylinder.h"
@@ -93,20 +94,14 @@ const std::array<Test, 28> tests = {
     Test{{}, 22, 4, 16, exit_sequence},  // the label "Esc - to quit"
 };
 
-void draw_menu() {
-  console::clear_screen();
-  for (std::string_view row : menu_rows) console::print_line(row);
+bool holds(const Test& test, const entry::PollSample& sample) {
+  if (!test.key.empty()) return sample.key == test.key;
+  return entry::left_button_on(sample, test.row, test.first_column, test.last_column);
 }
 
-bool holds(const Test& test, const std::string& k, int buttons, int column, int row) {
-  if (!test.key.empty()) return k == test.key;
-  return buttons == 1 && row == test.row && column >= test.first_column &&
-         column <= test.last_column;
-}
-
-const Test* first_test_that_holds(const std::string& k, int buttons, int column, int row) {
+const Test* first_test_that_holds(const entry::PollSample& sample) {
   for (const Test& test : tests) {
-    if (holds(test, k, buttons, column, row)) return &test;
+    if (holds(test, sample)) return &test;
   }
   return nullptr;
 }
@@ -115,11 +110,7 @@ const Test* first_test_that_holds(const std::string& k, int buttons, int column,
 // made with the mouse.
 MenuAction poll_for_choice() {
   for (;;) {
-    console::mouse_show();
-    const std::string k = console::read_key();
-    int buttons = 0, column = 0, row = 0;
-    console::mouse_status(buttons, column, row);
-    if (const Test* test = first_test_that_holds(k, buttons, column, row)) {
+    if (const Test* test = first_test_that_holds(entry::poll_sample())) {
       if (test->key.empty()) console::mouse_hide();
       return test->action;
     }
@@ -138,14 +129,14 @@ void exit_sequence() {
 }
 
 MenuAction menu_choice(const std::string& k, int buttons, int column, int row) {
-  const Test* test = first_test_that_holds(k, buttons, column, row);
+  const Test* test = first_test_that_holds(entry::PollSample{k, buttons, column, row});
   return test == nullptr ? nullptr : test->action;
 }
 
 void main_menu() {
   for (;;) {
     worksheet.data_error = "no";
-    draw_menu();
+    entry::draw_rows(menu_rows);
     poll_for_choice()();
   }
 }

@@ -2,24 +2,17 @@
 
 #include "console/console.h"
 #include "console/keys.h"
+#include "entry/menu_poll.h"
 
 namespace figures {
 namespace {
 
-void draw(const FigureMenu& menu) {
-  console::clear_screen();
-  for (std::string_view row : menu.rows) console::print_line(row);
-}
-
 // Polls until a choice holds; hides the pointer as the choice asks.
 const MenuChoice& poll(const FigureMenu& menu) {
   for (;;) {
-    console::mouse_show();
-    const std::string k = console::read_key();
-    int buttons = 0, column = 0, row = 0;
-    console::mouse_status(buttons, column, row);
-    if (const MenuChoice* choice = menu_choice(menu, k, buttons, column, row)) {
-      if (k != choice->key || choice->hide_before_key) console::mouse_hide();
+    const entry::PollSample sample = entry::poll_sample();
+    if (const MenuChoice* choice = menu_choice(menu, sample)) {
+      if (sample.key != choice->key || choice->hide_before_key) console::mouse_hide();
       return *choice;
     }
   }
@@ -48,20 +41,24 @@ MenuChoice esc_choice(int row) {
   return MenuChoice{console::keys::esc, row, left_label, left_label + 2, true, nullptr};
 }
 
-const MenuChoice* menu_choice(const FigureMenu& menu, const std::string& k, int buttons, int column,
-                              int row) {
+const MenuChoice* menu_choice(const FigureMenu& menu, const entry::PollSample& sample) {
   for (const MenuChoice& choice : menu.choices) {
-    if (k == choice.key) return &choice;
-    const bool on_label =
-        row == choice.row && column >= choice.first_column && column <= choice.last_column;
-    if (buttons == 1 && on_label) return &choice;
+    if (sample.key == choice.key) return &choice;
+    if (entry::left_button_on(sample, choice.row, choice.first_column, choice.last_column)) {
+      return &choice;
+    }
   }
   return nullptr;
 }
 
+const MenuChoice* menu_choice(const FigureMenu& menu, const std::string& k, int buttons, int column,
+                              int row) {
+  return menu_choice(menu, entry::PollSample{k, buttons, column, row});
+}
+
 void run_figure_menu(const FigureMenu& menu) {
   for (;;) {
-    draw(menu);
+    entry::draw_rows(menu.rows);
     const MenuChoice& choice = poll(menu);
     if (choice.action == nullptr) return;
     choice.action();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "entry/menu_poll.h"
 #include "entry/number_editor.h"
 
 namespace figures {
@@ -84,6 +85,7 @@ void run_figure_menu(const FigureMenu& menu);
 
 // Which choice a poll takes from its key and mouse sample (each choice's key, then its cells,
 // in table order), or nullptr.
+const MenuChoice* menu_choice(const FigureMenu& menu, const entry::PollSample& sample);
 const MenuChoice* menu_choice(const FigureMenu& menu, const std::string& k, int buttons, int column,
                               int row);
 
