@@ -17,7 +17,6 @@ using console::keys::esc;
 using console::keys::f1;
 using console::keys::f2;
 using console::keys::f3;
-using figures::FigureMenu;
 
 std::vector<std::string> menu_titled(const std::string& title) {
   return {
@@ -47,14 +46,8 @@ class ConeCylinderPoll : public ::testing::TestWithParam<PollCase> {};
 
 TEST_P(ConeCylinderPoll, BothMenusTakeTheFirstTestThatHolds) {
   const PollCase& c = GetParam();
-  for (const FigureMenu* menu : {&figures::cone_menu_table(), &figures::cylinder_menu_table()}) {
-    const long taken = choice_taken(*menu, c);
-    EXPECT_EQ(taken, c.expected);
-    // Every choice of these menus hides the pointer, a key choice included.
-    if (taken >= 0) {
-      EXPECT_TRUE(menu->choices[static_cast<std::size_t>(taken)].hide_before_key);
-    }
-  }
+  // Every choice of these menus hides the pointer, a key choice included.
+  expect_poll_takes({&figures::cone_menu_table(), &figures::cylinder_menu_table()}, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -41,6 +42,19 @@ inline void PrintTo(const PollCase& c, std::ostream* os) {
 inline long choice_taken(const figures::FigureMenu& menu, const PollCase& c) {
   const figures::MenuChoice* choice = figures::menu_choice(menu, c.key, c.buttons, c.column, c.row);
   return choice ? choice - menu.choices.data() : -1;
+}
+
+// For menus whose every choice hides the pointer, a key choice included: each of `menus` takes
+// the choice the case expects.
+inline void expect_poll_takes(std::initializer_list<const figures::FigureMenu*> menus,
+                              const PollCase& c) {
+  for (const figures::FigureMenu* menu : menus) {
+    const long taken = choice_taken(*menu, c);
+    EXPECT_EQ(taken, c.expected);
+    if (taken >= 0) {
+      EXPECT_TRUE(menu->choices[static_cast<std::size_t>(taken)].hide_before_key);
+    }
+  }
 }
 
 // One poll's key and mouse sample, and the key of the choice it should take ("" for none).

@@ -17,7 +17,6 @@ using console::keys::esc;
 using console::keys::f1;
 using console::keys::f2;
 using console::keys::f3;
-using figures::FigureMenu;
 
 std::vector<std::string> menu_of(const std::string& title, const std::string& first_pair,
                                  const std::string& third) {
@@ -55,14 +54,8 @@ class SphereCubePoll : public ::testing::TestWithParam<PollCase> {};
 
 TEST_P(SphereCubePoll, BothMenusTakeTheFirstTestThatHolds) {
   const PollCase& c = GetParam();
-  for (const FigureMenu* menu : {&figures::sphere_menu_table(), &figures::cube_menu_table()}) {
-    const long taken = choice_taken(*menu, c);
-    EXPECT_EQ(taken, c.expected);
-    // Every choice of these menus hides the pointer, a key choice included.
-    if (taken >= 0) {
-      EXPECT_TRUE(menu->choices[static_cast<std::size_t>(taken)].hide_before_key);
-    }
-  }
+  // Every choice of these menus hides the pointer, a key choice included.
+  expect_poll_takes({&figures::sphere_menu_table(), &figures::cube_menu_table()}, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(

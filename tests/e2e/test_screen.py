@@ -41,10 +41,7 @@ class MenuScreen(PaneTest):
         # Alt+2 arrives as Esc and "2" together: one extended key that chooses nothing, so the
         # program is still there for the "2" that follows.
         pane.send_keys("M-2")
-        pane.send_keys("2")
-        pane.wait_for_text("Circle Menu")
-        pane.send_keys("Escape")
-        pane.wait_for_rows(1, MENU_ROWS)
+        pane.prove_answering()
         pane.send_keys("Escape")
         self.assert_terminal_restored(pane, 0)
 
@@ -53,10 +50,7 @@ class MenuScreen(PaneTest):
         pane = self.open(term="screen")
         pane.wait_for_rows(1, MENU_ROWS)
         pane.send_text("\x1b[1;5C")
-        pane.send_keys("2")
-        pane.wait_for_text("Circle Menu")
-        pane.send_keys("Escape")
-        pane.wait_for_rows(1, MENU_ROWS)
+        pane.prove_answering()
         pane.send_keys("Escape")
         self.assert_terminal_restored(pane, 0)
 
@@ -71,10 +65,7 @@ class MenuScreen(PaneTest):
                 pane.click(17, 22)  # just right of the label: nothing
                 pane.click(3, 22)   # just left of it: nothing
                 # Still running: the next key is answered.
-                pane.send_keys("2")
-                pane.wait_for_text("Circle Menu")
-                pane.send_keys("Escape")
-                pane.wait_for_rows(1, MENU_ROWS)
+                pane.prove_answering()
                 pane.click(16, 22)
                 self.assert_terminal_restored(pane, 0)
                 pane.close()
@@ -94,10 +85,7 @@ class MenuScreen(PaneTest):
         pane.mouse(2, 5, 22)
         pane.mouse(2, 5, 22, release=True)
         # The right button on the quit label did not quit: the next key is answered.
-        pane.send_keys("2")
-        pane.wait_for_text("Circle Menu")
-        pane.send_keys("Escape")
-        pane.wait_for_rows(1, MENU_ROWS)
+        pane.prove_answering()
         pane.send_keys("Escape")
         self.assertEqual(pane.wait_for_exit(), 0)
 

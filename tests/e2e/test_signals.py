@@ -58,10 +58,7 @@ class Signals(PaneTest):
         pane.send_keys("Enter")  # the wrapper's fg continues the program
         pane.wait_for_rows(1, MENU_ROWS)
         # A single key acts at once: the terminal is out of line mode again.
-        pane.send_keys("2")
-        pane.wait_for_text("Circle Menu")
-        pane.send_keys("Escape")
-        pane.wait_for_rows(1, MENU_ROWS)
+        pane.prove_answering()
         pane.send_keys("Escape")
         self.assert_terminal_restored(pane, 0)
 

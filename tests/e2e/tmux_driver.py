@@ -214,6 +214,14 @@ class Pane:
             self.send_bytes(b"\x1b[M" + bytes([32, column + 32, row + 32]) +
                             b"\x1b[M" + bytes([35, column + 32, row + 32]))
 
+    def prove_answering(self):
+        """From the main menu, "2" opens the circle menu and Esc brings the menu back: the
+        program is still running and reading keys one at a time."""
+        self.send_keys("2")
+        self.wait_for_text("Circle Menu")
+        self.send_keys("Escape")
+        self.wait_for_rows(1, MENU_ROWS)
+
     def resize(self, width, height):
         self.server.run("resize-window", "-t", self.target, "-x", str(width), "-y", str(height))
 
