@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 .PHONY: run test build configure prerequisites clean
 
 run: build
-	@$(BUILD_DIR)/core/figurometer
+	@$(BUILD_DIR)/bin/figurometer
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure

@@ -1,18 +1,18 @@
 // The top-level loop: the framed list of figures, its keys and hot spots.
 #pragma once
 
-#include <string>
+#include "entry/choices.h"
 
 namespace core {
 
 // Draws the menu, polls, runs the chosen figure and redraws; ends the program on Esc.
 [[noreturn]] void main_menu();
 
-using MenuAction = void (*)();
+using entry::Action;
+using entry::Choice;
 
-// What one poll pass chooses from its key and mouse sample, tests taken in the menu's order:
-// a figure's procedure, the converter, the exit sequence, or nullptr for nothing.
-MenuAction menu_choice(const std::string& k, int buttons, int column, int row);
+// The menu's rows and its choices, in the order a poll pass tests them.
+const entry::ChoiceScreen& main_menu_screen();
 
 // Starts the companion converter; the exit sequence clears the screen and ends the program.
 void start_converter();

@@ -4,12 +4,12 @@
 
 #include "console/console.h"
 #include "core/main_menu.h"
-#include "core/worksheet.h"
+#include "worksheet/worksheet.h"
 
 namespace core {
 
 void start_up() {
-  worksheet.pi = std::atan(1.0) * 4.0;
+  worksheet::ws.pi = std::atan(1.0) * 4.0;
   console::clear_screen();
   console::set_colours(14, 9, 3);  // yellow on blue, cyan border
   console::mouse_reset();

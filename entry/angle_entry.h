@@ -13,6 +13,22 @@ void enter_sector_angle();
 // As above with degrees above 360 refused.
 void enter_annulus_angle();
 
+// An angle dialog: the narrow box with its separator and help line, with its top line on
+// `top_row` (rows top_row to top_row + 6), the question on the row under it, the triple typed on
+// the row after that.
+struct AngleDialog {
+  int top_row;
+  bool clear_first;  // a full-screen dialog clears the screen before each drawing
+  std::string_view question;
+  bool (*degrees_refused)(double);
+  std::string_view range_message;  // for refused degrees and for 60 minutes or seconds
+};
+
+// Asks until a triple is accepted (true: entry_deg, entry_min, entry_sec hold it) or the degrees
+// are cancelled (false, cancel_flag "start"). A cancel in the minutes or seconds, and every
+// refusal, start the dialog again from the degrees.
+bool enter_angle(const AngleDialog& dialog);
+
 // How typing a triple into an angle dialog's entry row ended.
 enum class TripleTyping {
   typed,      // all three parts finished

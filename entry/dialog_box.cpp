@@ -46,6 +46,13 @@ void draw_box(int top_row, int width) {
   console::print_line(box_bottom_line(width));
 }
 
+void open_dialog(int top_row, int width, bool clear_first, std::string_view question) {
+  if (clear_first) console::clear_screen();
+  draw_box(top_row, width);
+  console::move_cursor(top_row + 1, 1);
+  console::print_text(question);
+}
+
 void draw_angle_box(int top_row) {
   draw_top_and_inner(top_row, narrow_box);
   console::print_line(box_separator_line(narrow_box));

@@ -7,8 +7,8 @@
 
 namespace entry {
 
-// The prompts and the central-angle entry draw their box with its top line on this row; its
-// close box, column 1 of this row, cancels either editor.
+// The full-screen prompts and the central-angle entry draw their box with its top line on this
+// row; its close box, column 1 of this row, cancels either editor.
 inline constexpr int dialog_top_row = 4;
 
 inline constexpr int narrow_box = 64;
@@ -26,6 +26,10 @@ std::string box_bottom_line(int width);
 
 // Top line at `top_row`, three inner lines, bottom line: rows top_row to top_row + 4.
 void draw_box(int top_row, int width);
+
+// Draws the box (on a cleared screen when `clear_first`) and prints `question` on the row under
+// its top line from column 1, leaving the cursor after it, where typing starts.
+void open_dialog(int top_row, int width, bool clear_first, std::string_view question);
 
 // The narrow box with a separator and the help line: rows top_row to top_row + 6.
 void draw_angle_box(int top_row);

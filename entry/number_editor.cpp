@@ -5,7 +5,6 @@
 
 #include "console/console.h"
 #include "console/keys.h"
-#include "entry/dialog_box.h"
 
 namespace entry {
 namespace {
@@ -33,20 +32,19 @@ void draw_cursor() {
   console::move_cursor(row, column);
 }
 
-// The left button alone on column 1 of a cancel row: the close box of the prompts' dialog, or
-// the close box (or border cell) of the one triangle dialog the editor also serves.
-bool is_cancel_click(int other_cancel_row) {
+// The left button alone on column 1 of a cancel row.
+bool is_cancel_click(CancelRows cancel) {
   int buttons = 0;
   int column = 0;
   int row = 0;
   console::mouse_status(buttons, column, row);
-  return buttons == 1 && column == 1 && (row == dialog_top_row || row == other_cancel_row);
+  return buttons == 1 && column == 1 && (row == cancel.first || row == cancel.second);
 }
 
-// The two editors differ in the point, a cancel row and how often the pointer is shown.
+// The two editors differ in the point and how often the pointer is shown.
 struct EditorKind {
   bool accepts_point;
-  int other_cancel_row;
+  CancelRows cancel;
 };
 
 void run_editor(const EditorKind& kind, double& target, std::string& flag) {
@@ -63,7 +61,7 @@ void run_editor(const EditorKind& kind, double& target, std::string& flag) {
     // is shown while the editor waits for the key.
     draw_cursor();
     const std::string k = console::read_key();
-    if (k == console::keys::esc || is_cancel_click(kind.other_cancel_row)) {
+    if (k == console::keys::esc || is_cancel_click(kind.cancel)) {
       flag = "start";
       break;
     }
@@ -86,7 +84,7 @@ void run_editor(const EditorKind& kind, double& target, std::string& flag) {
     const bool point = kind.accepts_point && !has_point && k == ".";
     if (room && (digit || point)) {
       text += k;
-      console::print_text(k);
+      console::print_codes(k);
       has_point = has_point || point;
     }
     target = value_of(text);
@@ -96,12 +94,12 @@ void run_editor(const EditorKind& kind, double& target, std::string& flag) {
 
 }  // namespace
 
-void edit_decimal(double& target, std::string& flag) {
-  run_editor({.accepts_point = true, .other_cancel_row = 19}, target, flag);
+void edit_decimal(double& target, std::string& flag, CancelRows cancel) {
+  run_editor({.accepts_point = true, .cancel = cancel}, target, flag);
 }
 
-void edit_integer(double& target, std::string& flag) {
-  run_editor({.accepts_point = false, .other_cancel_row = 17}, target, flag);
+void edit_integer(double& target, std::string& flag, CancelRows cancel) {
+  run_editor({.accepts_point = false, .cancel = cancel}, target, flag);
 }
 
 void erase_last_char(std::string& text) {

@@ -3,21 +3,34 @@
 
 #include <string>
 
-#include "core/worksheet.h"
+#include "worksheet/worksheet.h"
 
 namespace entry {
 
 // True when the last entry was cancelled (cancel_flag "start"): its caller abandons at once.
 inline bool cancelled() {
-  return core::worksheet.cancel_flag == "start";
+  return worksheet::ws.cancel_flag == "start";
 }
 
-// Digits and at most one point. `target` follows the text's value; `flag` ends "donot" after
-// Enter or the Right arrow, "start" after Esc or a click on column 1 of row 4 or row 19.
-void edit_decimal(double& target, std::string& flag);
+// The cells that cancel an entry when the left button alone is on them: column 1 of either row.
+struct CancelRows {
+  int first;
+  int second;
+};
 
-// Digits only; cancelled by Esc or a click on column 1 of row 4 or row 17.
-void edit_integer(double& target, std::string& flag);
+// What each editor watches on every screen it serves: the close box of the full-screen dialogs
+// (row 4), and the close box of the triangle's side dialog (row 19) or of its angle dialog
+// (row 17). While the seconds of a triangle angle are typed, row 19 is the border left of
+// "Deg:", and the angle dialog's close box does not cancel.
+inline constexpr CancelRows decimal_cancel_rows{4, 19};
+inline constexpr CancelRows integer_cancel_rows{4, 17};
+
+// Digits and at most one point. `target` follows the text's value; `flag` ends "donot" after
+// Enter or the Right arrow, "start" after Esc or a click on a cell of `cancel`.
+void edit_decimal(double& target, std::string& flag, CancelRows cancel);
+
+// Digits only; otherwise as edit_decimal.
+void edit_integer(double& target, std::string& flag, CancelRows cancel);
 
 // Backspace: drops the text's last character and blanks its cell (the cursor stands on it).
 void erase_last_char(std::string& text);

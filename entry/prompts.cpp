@@ -4,23 +4,22 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "core/worksheet.h"
 #include "entry/acknowledge.h"
 #include "entry/dialog_box.h"
 #include "entry/number_editor.h"
+#include "worksheet/worksheet.h"
 
 namespace entry {
 namespace {
 
-using core::Worksheet;
-
-constexpr int question_row = dialog_top_row + 1;
+using worksheet::Worksheet;
+using worksheet::ws;
 
 // One member of the prompt family. A value whose magnitude is at most `highest_refused` is
 // refused (every magnitude is at least 0, so 0 refuses exactly zero).
 struct Prompt {
   std::string_view question;
-  void (*editor)(double&, std::string&);
+  bool whole_number;  // typed with the whole-number editor
   double Worksheet::*quantity;
   double highest_refused;
   std::string_view message;
@@ -33,58 +32,58 @@ constexpr std::string_view diameter_message =
 constexpr std::string_view side_message = "║ Side cannot be zero! <Hit any key to continue>";
 
 // clang-format off
-constexpr Prompt radius1_prompt{"║ Enter 1st Radius: ", edit_decimal, &Worksheet::radius1, 0,
+constexpr Prompt radius1_prompt{"║ Enter 1st Radius: ", false, &Worksheet::radius1, 0,
     radius_message, narrow_box};
-constexpr Prompt radius2_prompt{"║ Enter 2nd Radius: ", edit_decimal, &Worksheet::radius2, 0,
+constexpr Prompt radius2_prompt{"║ Enter 2nd Radius: ", false, &Worksheet::radius2, 0,
     radius_message, narrow_box};
-constexpr Prompt area_prompt{"║ Enter Area: ", edit_decimal, &Worksheet::area, 0,
+constexpr Prompt area_prompt{"║ Enter Area: ", false, &Worksheet::area, 0,
     "║ Area cannot be zero! <Hit any key to continue>", narrow_box};
-constexpr Prompt circumference_prompt{"║ Enter Circumference: ", edit_decimal,
+constexpr Prompt circumference_prompt{"║ Enter Circumference: ", false,
     &Worksheet::circumference, 0,
     "║ Circumference cannot be zero! <Hit any key to continue>", narrow_box};
-constexpr Prompt diagonal_prompt{"║ Enter Diagonal: ", edit_decimal, &Worksheet::diagonal, 0,
+constexpr Prompt diagonal_prompt{"║ Enter Diagonal: ", false, &Worksheet::diagonal, 0,
     "║ Diagonal cannot be zero! <Hit any key to continue>", narrow_box};
-constexpr Prompt diameter_prompt{"║ Enter Diameter: ", edit_decimal, &Worksheet::diameter, 0,
+constexpr Prompt diameter_prompt{"║ Enter Diameter: ", false, &Worksheet::diameter, 0,
     diameter_message, narrow_box};
-constexpr Prompt height_prompt{"║ Enter Height: ", edit_decimal, &Worksheet::height, 0,
+constexpr Prompt height_prompt{"║ Enter Height: ", false, &Worksheet::height, 0,
     "║ Height cannot be zero! <Hit any key to continue>", narrow_box};
-constexpr Prompt length_prompt{"║ Enter Length: ", edit_decimal, &Worksheet::length, 0,
+constexpr Prompt length_prompt{"║ Enter Length: ", false, &Worksheet::length, 0,
     "║ Length cannot be zero! <Hit any key to continue>", narrow_box};
-constexpr Prompt long_diameter_prompt{"║ Enter Long Diameter: ", edit_decimal,
+constexpr Prompt long_diameter_prompt{"║ Enter Long Diameter: ", false,
     &Worksheet::long_diameter, 0, diameter_message, narrow_box};
-constexpr Prompt short_diameter_prompt{"║ Enter Short Diameter: ", edit_decimal,
+constexpr Prompt short_diameter_prompt{"║ Enter Short Diameter: ", false,
     &Worksheet::short_diameter, 0, diameter_message, narrow_box};
-constexpr Prompt parallel_side1_prompt{"║ Enter Parallel Side 1: ", edit_decimal,
+constexpr Prompt parallel_side1_prompt{"║ Enter Parallel Side 1: ", false,
     &Worksheet::parallel_side1, 0, side_message, narrow_box};
-constexpr Prompt parallel_side2_prompt{"║ Enter Parallel Side 2: ", edit_decimal,
+constexpr Prompt parallel_side2_prompt{"║ Enter Parallel Side 2: ", false,
     &Worksheet::parallel_side2, 0, side_message, narrow_box};
-constexpr Prompt radius_prompt{"║ Enter Radius: ", edit_decimal, &Worksheet::radius, 0,
+constexpr Prompt radius_prompt{"║ Enter Radius: ", false, &Worksheet::radius, 0,
     radius_message, narrow_box};
 // The cube's side shares the length with the rectangle and the box.
-constexpr Prompt side_prompt{"║ Enter Side: ", edit_decimal, &Worksheet::length, 0,
+constexpr Prompt side_prompt{"║ Enter Side: ", false, &Worksheet::length, 0,
     side_message, narrow_box};
 // Whole numbers only, more than 2; the wide box holds the longer message.
-constexpr Prompt side_count_prompt{"║ Enter Number of Sides: ", edit_integer,
+constexpr Prompt side_count_prompt{"║ Enter Number of Sides: ", true,
     &Worksheet::side_count, 2,
     "║ Number of Sides must be greater than 2! <Hit any key to continue>", wide_box};
-constexpr Prompt volume_prompt{"║ Enter Volume: ", edit_decimal, &Worksheet::volume, 0,
+constexpr Prompt volume_prompt{"║ Enter Volume: ", false, &Worksheet::volume, 0,
     "║ Volume cannot be zero! <Hit any key to continue>", narrow_box};
-constexpr Prompt width_prompt{"║ Enter Width: ", edit_decimal, &Worksheet::width, 0,
+constexpr Prompt width_prompt{"║ Enter Width: ", false, &Worksheet::width, 0,
     "║ Width cannot be zero! <Hit any key to continue>", narrow_box};
 // clang-format on
 
 void run_prompt(const Prompt& prompt) {
-  Worksheet& sheet = core::worksheet;
   for (;;) {
-    console::clear_screen();
-    draw_box(dialog_top_row, prompt.box_width);
-    console::move_cursor(question_row, 1);
-    console::print_text(prompt.question);
+    open_dialog(dialog_top_row, prompt.box_width, true, prompt.question);
     double typed = 0;
-    prompt.editor(typed, sheet.cancel_flag);
+    if (prompt.whole_number) {
+      edit_integer(typed, ws.cancel_flag, integer_cancel_rows);
+    } else {
+      edit_decimal(typed, ws.cancel_flag, decimal_cancel_rows);
+    }
     if (cancelled()) return;
     // The quantity holds the typed magnitude even when it is refused below.
-    double& quantity = sheet.*prompt.quantity;
+    double& quantity = ws.*prompt.quantity;
     quantity = typed;
     quantity = std::fabs(quantity);
     if (quantity > prompt.highest_refused) return;

@@ -2,16 +2,20 @@
 
 #include <cmath>
 
-#include "core/worksheet.h"
 #include "entry/degrees.h"
 #include "entry/number_editor.h"
 #include "entry/prompts.h"
-#include "figures/result_sheet.h"
+#include "entry/result_sheet.h"
+#include "worksheet/worksheet.h"
 
 namespace figures {
+
+using entry::present_sheet;
+using entry::sheet_line;
+using entry::sheet_title;
 namespace {
 
-core::Worksheet& ws = core::worksheet;
+using worksheet::ws;
 
 void show_box_sheet(double h) {
   sheet_title("                           Rectangular Box        ");

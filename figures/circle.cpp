@@ -7,54 +7,54 @@
 
 #include "console/console.h"
 #include "console/keys.h"
-#include "core/worksheet.h"
 #include "entry/angle_entry.h"
 #include "entry/prompts.h"
-#include "figures/result_sheet.h"
+#include "entry/result_sheet.h"
+#include "worksheet/worksheet.h"
 
 namespace figures {
+
+using entry::present_sheet;
+using entry::sheet_line;
+using entry::sheet_title;
 namespace {
 
 using console::print_line;
-using core::worksheet;
+using worksheet::ws;
 
 void circle_from_diameter() {
   entry::prompt_diameter();
   if (cancelled()) return;
-  core::Worksheet& w = worksheet;
-  w.area = std::pow(w.diameter, 2) * w.pi / 4;
-  w.circumference = w.pi * w.diameter;
-  w.radius = w.diameter / 2;
+  ws.area = std::pow(ws.diameter, 2) * ws.pi / 4;
+  ws.circumference = ws.pi * ws.diameter;
+  ws.radius = ws.diameter / 2;
   present_sheet(show_circle_sheet);
 }
 
 void circle_from_radius() {
   entry::prompt_radius();
   if (cancelled()) return;
-  core::Worksheet& w = worksheet;
-  w.area = std::pow(w.radius, 2) * w.pi;
-  w.diameter = 2 * w.radius;
-  w.circumference = w.pi * w.diameter;
+  ws.area = std::pow(ws.radius, 2) * ws.pi;
+  ws.diameter = 2 * ws.radius;
+  ws.circumference = ws.pi * ws.diameter;
   present_sheet(show_circle_sheet);
 }
 
 void circle_from_area() {
   entry::prompt_area();
   if (cancelled()) return;
-  core::Worksheet& w = worksheet;
-  w.radius = std::sqrt(w.area / w.pi);
-  w.diameter = 2 * w.radius;
-  w.circumference = w.pi * w.diameter;
+  ws.radius = std::sqrt(ws.area / ws.pi);
+  ws.diameter = 2 * ws.radius;
+  ws.circumference = ws.pi * ws.diameter;
   present_sheet(show_circle_sheet);
 }
 
 void circle_from_circumference() {
   entry::prompt_circumference();
   if (cancelled()) return;
-  core::Worksheet& w = worksheet;
-  w.diameter = w.circumference / w.pi;
-  w.radius = w.diameter / 2;
-  w.area = std::pow(w.radius, 2) * w.pi;
+  ws.diameter = ws.circumference / ws.pi;
+  ws.radius = ws.diameter / 2;
+  ws.area = std::pow(ws.radius, 2) * ws.pi;
   present_sheet(show_circle_sheet);
 }
 
@@ -68,7 +68,7 @@ const FigureMenu& circle_menu_table() {
                  {"      ║  ║ F5 ║ Sector                ║ F6 ║ Sector of an Annulus ║"}});
   using namespace console;
   // Only the annulus sector leaves the pointer shown when chosen by its key.
-  static const std::array<MenuChoice, 7> choices = {
+  static const std::array<Choice, 7> choices = {
       esc_choice(16),
       label_choice(keys::f1, 7, left_label, true, circle_from_diameter),
       label_choice(keys::f2, 7, right_label, true, circle_from_radius),
@@ -86,66 +86,61 @@ void circle_menu() {
 }
 
 void show_circle_sheet() {
-  const core::Worksheet& w = worksheet;
   sheet_title("                             Circle                         ");
-  sheet_line("                    Radius   =   ######.####                 ", w.radius);
-  sheet_line("                  Diameter   =   ######.####                 ", w.diameter);
-  sheet_line("                      Area   =   ######.####                 ", w.area);
-  sheet_line("             Circumference   =   ######.####                 ", w.circumference);
+  sheet_line("                    Radius   =   ######.####                 ", ws.radius);
+  sheet_line("                  Diameter   =   ######.####                 ", ws.diameter);
+  sheet_line("                      Area   =   ######.####                 ", ws.area);
+  sheet_line("             Circumference   =   ######.####                 ", ws.circumference);
   print_line("");
 }
 
 void show_sector_sheet() {
-  const core::Worksheet& w = worksheet;
   sheet_title("                                   Sector                     ");
-  sheet_line("                              Radius  =   ######.####     ", w.radius);
-  sheet_line("                       Central Angle  =   ### deg ## min ##.#### sec   ", w.entry_deg,
-             w.entry_min, w.entry_sec);
-  sheet_line("                      Area of Sector  =   ######.####     ", w.area);
-  sheet_line("                     Area of Segment  =   ######.####     ", w.segment_area);
-  sheet_line("                     Length of Chord  =   ######.####     ", w.chord_length);
-  sheet_line("       Distance from Center to Chord  =   ######.####     ", w.chord_distance);
-  sheet_line("                     Middle Ordinate  =   ######.####     ", w.height);
-  sheet_line("                       Length of Arc  =   ######.####     ", w.s);
+  sheet_line("                              Radius  =   ######.####     ", ws.radius);
+  sheet_line("                       Central Angle  =   ### deg ## min ##.#### sec   ",
+             ws.entry_deg, ws.entry_min, ws.entry_sec);
+  sheet_line("                      Area of Sector  =   ######.####     ", ws.area);
+  sheet_line("                     Area of Segment  =   ######.####     ", ws.segment_area);
+  sheet_line("                     Length of Chord  =   ######.####     ", ws.chord_length);
+  sheet_line("       Distance from Center to Chord  =   ######.####     ", ws.chord_distance);
+  sheet_line("                     Middle Ordinate  =   ######.####     ", ws.height);
+  sheet_line("                       Length of Arc  =   ######.####     ", ws.s);
 }
 
 void show_annulus_sheet() {
-  const core::Worksheet& w = worksheet;
   sheet_title("                                 Annulus                       ");
-  sheet_line("                   First Radius  =  ######.####         ", w.radius1);
-  sheet_line("                  Second Radius  =  ######.####         ", w.radius2);
-  sheet_line("                  Central Angle  =  ### deg ## min ##.#### ", w.entry_deg,
-             w.entry_min, w.entry_sec);
-  sheet_line("                 Arc Length One  =  ######.####         ", w.arc_length1);
-  sheet_line("                 Arc Length Two  =  ######.####         ", w.arc_length2);
-  sheet_line("                           Area  =  ######.####         ", w.area);
+  sheet_line("                   First Radius  =  ######.####         ", ws.radius1);
+  sheet_line("                  Second Radius  =  ######.####         ", ws.radius2);
+  sheet_line("                  Central Angle  =  ### deg ## min ##.#### ", ws.entry_deg,
+             ws.entry_min, ws.entry_sec);
+  sheet_line("                 Arc Length One  =  ######.####         ", ws.arc_length1);
+  sheet_line("                 Arc Length Two  =  ######.####         ", ws.arc_length2);
+  sheet_line("                           Area  =  ######.####         ", ws.area);
 }
 
 void solve_sector() {
   if (!entry::answered({entry::prompt_radius, entry::enter_sector_angle})) return;
-  core::Worksheet& w = worksheet;
-  const double r = w.radius;
-  const double theta = w.central_angle;
-  w.area = std::pow(r, 2) * w.pi * theta / 360;
-  w.chord_length = std::sin(theta * w.pi / 360) * 2 * r;
-  w.segment_area = (theta * w.pi / 180 - std::sin(theta * w.pi / 180)) * 0.5 * r * r;
-  w.chord_distance = std::cos(theta * w.pi / 360) * r;
-  w.height = r - w.chord_distance;  // the middle ordinate
-  w.s = theta * w.pi * r / 180;     // the arc length
+  const double r = ws.radius;
+  const double theta = ws.central_angle;
+  ws.area = std::pow(r, 2) * ws.pi * theta / 360;
+  ws.chord_length = std::sin(theta * ws.pi / 360) * 2 * r;
+  ws.segment_area = (theta * ws.pi / 180 - std::sin(theta * ws.pi / 180)) * 0.5 * r * r;
+  ws.chord_distance = std::cos(theta * ws.pi / 360) * r;
+  ws.height = r - ws.chord_distance;  // the middle ordinate
+  ws.s = theta * ws.pi * r / 180;     // the arc length
   present_sheet(show_sector_sheet);
 }
 
 void solve_annulus_sector() {
-  core::Worksheet& w = worksheet;
   if (!entry::answered({entry::prompt_radius1, entry::prompt_radius2})) return;
   // The first radius is always the inner one, whatever order they were typed in.
-  if (w.radius1 > w.radius2) std::swap(w.radius1, w.radius2);
+  if (ws.radius1 > ws.radius2) std::swap(ws.radius1, ws.radius2);
   entry::enter_annulus_angle();
   if (cancelled()) return;
-  const double theta = w.central_angle;
-  w.arc_length1 = theta * w.pi * w.radius1 / 180;
-  w.arc_length2 = theta * w.pi * w.radius2 / 180;
-  w.area = (w.radius2 - w.radius1) * (w.arc_length1 + w.arc_length2) * 0.5;
+  const double theta = ws.central_angle;
+  ws.arc_length1 = theta * ws.pi * ws.radius1 / 180;
+  ws.arc_length2 = theta * ws.pi * ws.radius2 / 180;
+  ws.area = (ws.radius2 - ws.radius1) * (ws.arc_length1 + ws.arc_length2) * 0.5;
   present_sheet(show_annulus_sheet);
 }
 

@@ -6,14 +6,18 @@
 
 #include "console/console.h"
 #include "console/keys.h"
-#include "core/worksheet.h"
 #include "entry/prompts.h"
-#include "figures/result_sheet.h"
+#include "entry/result_sheet.h"
+#include "worksheet/worksheet.h"
 
 namespace figures {
+
+using entry::present_sheet;
+using entry::sheet_line;
+using entry::sheet_title;
 namespace {
 
-core::Worksheet& ws = core::worksheet;
+using worksheet::ws;
 
 // Both menus offer the same givens; only the title on row 2 tells them apart.
 std::vector<std::string_view> rows_titled(std::string_view title) {
@@ -24,9 +28,9 @@ std::vector<std::string_view> rows_titled(std::string_view title) {
 constexpr int esc_row = 10;
 constexpr int label_row = 7;
 
-using MenuChoices = std::array<MenuChoice, 3>;
+using MenuChoices = std::array<Choice, 3>;
 
-MenuChoices choices_for(MenuAction from_radius, MenuAction from_diameter) {
+MenuChoices choices_for(Action from_radius, Action from_diameter) {
   return {esc_choice(esc_row),
           label_choice(console::keys::f1, label_row, left_label, true, from_radius),
           label_choice(console::keys::f2, label_row, right_label, true, from_diameter)};

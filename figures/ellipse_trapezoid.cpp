@@ -3,15 +3,19 @@
 #include <cmath>
 
 #include "console/console.h"
-#include "core/worksheet.h"
 #include "entry/number_editor.h"
 #include "entry/prompts.h"
-#include "figures/result_sheet.h"
+#include "entry/result_sheet.h"
+#include "worksheet/worksheet.h"
 
 namespace figures {
+
+using entry::present_sheet;
+using entry::sheet_line;
+using entry::sheet_title;
 namespace {
 
-core::Worksheet& ws = core::worksheet;
+using worksheet::ws;
 
 void show_ellipse_sheet() {
   sheet_title("                                 Ellipse");

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "entry/menu_poll.h"
+#include "entry/choices.h"
 #include "entry/number_editor.h"
 
 namespace figures {
@@ -57,37 +57,18 @@ std::vector<std::string_view> menu_rows(std::string_view title,
 inline constexpr int left_label = 12;   // "F1", "F3", "F5": columns 12 and 13
 inline constexpr int right_label = 41;  // "F2", "F4", "F6": columns 41 and 42
 
-using MenuAction = void (*)();
+using entry::Action;
+using entry::Choice;
+using FigureMenu = entry::ChoiceScreen;
 
-// One choice: its key, and its label's cells on `row` from `first_column` to `last_column`.
-// A null action leaves the menu (the Esc choice).
-struct MenuChoice {
-  std::string key;
-  int row = 0;
-  int first_column = 0;
-  int last_column = 0;
-  bool hide_before_key = true;  // a click always hides the pointer first
-  MenuAction action = nullptr;
-};
-
-// A left-label or right-label choice (two cells) and the Esc choice (three cells).
-MenuChoice label_choice(const std::string& key, int row, int column, bool hide_before_key,
-                        MenuAction action);
-MenuChoice esc_choice(int row);
-
-struct FigureMenu {
-  std::span<const std::string_view> rows;  // row r of the screen is rows[r - 1]
-  std::span<const MenuChoice> choices;     // in the order a poll tests them
-};
+// A left-label or right-label choice (its key, and the label's two cells on `row` from
+// `column`), and the Esc choice (three cells). A key choice hides the pointer when asked to.
+Choice label_choice(const std::string& key, int row, int column, bool key_hides_pointer,
+                    Action action);
+Choice esc_choice(int row);
 
 // Runs the menu until its Esc choice is taken.
 void run_figure_menu(const FigureMenu& menu);
-
-// Which choice a poll takes from its key and mouse sample (each choice's key, then its cells,
-// in table order), or nullptr.
-const MenuChoice* menu_choice(const FigureMenu& menu, const entry::PollSample& sample);
-const MenuChoice* menu_choice(const FigureMenu& menu, const std::string& k, int buttons, int column,
-                              int row);
 
 // After each prompt an action tests this and returns at once when the user cancelled.
 using entry::cancelled;

@@ -6,17 +6,21 @@
 
 #include "console/console.h"
 #include "console/keys.h"
-#include "core/worksheet.h"
 #include "entry/acknowledge.h"
 #include "entry/degrees.h"
 #include "entry/prompts.h"
-#include "figures/result_sheet.h"
+#include "entry/result_sheet.h"
+#include "worksheet/worksheet.h"
 
 namespace figures {
+
+using entry::present_sheet;
+using entry::sheet_line;
+using entry::sheet_title;
 namespace {
 
 using console::print_line;
-using core::worksheet;
+using worksheet::ws;
 
 // The angles the diagonal makes with the length (angle 1) and with the width (angle 2). Angle
 // 2's triple lives in the worksheet's x, y, z; the rest stays local to one calculation.
@@ -29,20 +33,19 @@ constexpr std::string_view stars =
     "********************************************************************************";
 
 void show_rectangle_sheet(const DiagonalAngles& a) {
-  const core::Worksheet& w = worksheet;
   console::clear_screen();
   sheet_title("                             RECTANGLE                ");
   print_line(stars);  // 80 characters: fills its row, the next line starts on the next row
-  sheet_line("                      Length = ######.#### ", w.length);
-  sheet_line("                       Width = ######.#### ", w.width);
-  sheet_line("                        Area = ######.#### ", w.area);
-  sheet_line("                    Diagonal = ######.#### ", w.diagonal);
-  sheet_line("                   Perimeter = ######.#### ", w.perimeter);
+  sheet_line("                      Length = ######.#### ", ws.length);
+  sheet_line("                       Width = ######.#### ", ws.width);
+  sheet_line("                        Area = ######.#### ", ws.area);
+  sheet_line("                    Diagonal = ######.#### ", ws.diagonal);
+  sheet_line("                   Perimeter = ######.#### ", ws.perimeter);
   sheet_line("             Angle 1 = ######.####   (### deg ## min ##.#### sec) ", a.angle1,
              a.degrees1, a.minutes1, a.seconds1);
   print_line("             [Angle formed by length & diagonal]");
-  sheet_line("             Angle 2 = ######.####   (### deg ## min ##.#### sec) ", a.angle2, w.x,
-             w.y, w.z);
+  sheet_line("             Angle 2 = ######.####   (### deg ## min ##.#### sec) ", a.angle2, ws.x,
+             ws.y, ws.z);
   print_line("             [Angle formed by width & diagonal]");
   print_line("");
   print_line(stars);
@@ -55,68 +58,61 @@ double square(double v) {
 
 // Once both sides are known: the perimeter, the diagonal's angles and the sheet.
 void finish_rectangle() {
-  core::Worksheet& w = worksheet;
-  w.perimeter = 2 * w.length + 2 * w.width;
+  ws.perimeter = 2 * ws.length + 2 * ws.width;
   DiagonalAngles a;
   // A length of 0 (a diagonal equal to the width) lays the diagonal along the width: take the
   // formula's limit rather than divide by zero.
-  a.angle1 = w.length == 0 ? 90.0 : std::atan(w.width / w.length) * 180 / w.pi;
+  a.angle1 = ws.length == 0 ? 90.0 : std::atan(ws.width / ws.length) * 180 / ws.pi;
   entry::split_degrees(a.angle1, a.degrees1, a.minutes1, a.seconds1);
   a.angle2 = 90 - a.angle1;
-  entry::split_degrees(a.angle2, w.x, w.y, w.z);
+  entry::split_degrees(a.angle2, ws.x, ws.y, ws.z);
   show_rectangle_sheet(a);
 }
 
 void from_length_and_width() {
-  core::Worksheet& w = worksheet;
   if (!entry::answered({entry::prompt_length, entry::prompt_width})) return;
-  w.area = w.length * w.width;
-  w.diagonal = std::sqrt(square(w.length) + square(w.width));
+  ws.area = ws.length * ws.width;
+  ws.diagonal = std::sqrt(square(ws.length) + square(ws.width));
   finish_rectangle();
 }
 
 void from_length_and_diagonal() {
-  core::Worksheet& w = worksheet;
   if (!entry::answered({entry::prompt_length, entry::prompt_diagonal})) return;
-  const double rest = square(w.diagonal) - square(w.length);
+  const double rest = square(ws.diagonal) - square(ws.length);
   if (rest < 0) return entry::show_data_error();
-  w.width = std::sqrt(rest);
-  w.area = w.width * w.length;
+  ws.width = std::sqrt(rest);
+  ws.area = ws.width * ws.length;
   finish_rectangle();
 }
 
 void from_length_and_area() {
-  core::Worksheet& w = worksheet;
   if (!entry::answered({entry::prompt_length, entry::prompt_area})) return;
-  w.width = w.area / w.length;
-  w.diagonal = std::sqrt(square(w.length) + square(w.width));
+  ws.width = ws.area / ws.length;
+  ws.diagonal = std::sqrt(square(ws.length) + square(ws.width));
   finish_rectangle();
 }
 
 void from_width_and_diagonal() {
-  core::Worksheet& w = worksheet;
   if (!entry::answered({entry::prompt_width, entry::prompt_diagonal})) return;
-  const double rest = square(w.diagonal) - square(w.width);
+  const double rest = square(ws.diagonal) - square(ws.width);
   if (rest < 0) return entry::show_data_error();
-  w.length = std::sqrt(rest);
-  w.area = w.width * w.length;
+  ws.length = std::sqrt(rest);
+  ws.area = ws.width * ws.length;
   finish_rectangle();
 }
 
 void from_width_and_area() {
-  core::Worksheet& w = worksheet;
   if (!entry::answered({entry::prompt_width, entry::prompt_area})) return;
-  w.length = w.area / w.width;
-  w.diagonal = std::sqrt(square(w.length) + square(w.width));
+  ws.length = ws.area / ws.width;
+  ws.diagonal = std::sqrt(square(ws.length) + square(ws.width));
   finish_rectangle();
 }
 
 // The sides are the roots of t^2 - D^2 t + A^2 = 0 in t = side^2; the longer one is the length.
 void from_area_and_diagonal() {
-  core::Worksheet& w = worksheet;
   if (!entry::answered({entry::prompt_diagonal, entry::prompt_area})) return;
-  const double d2 = square(w.diagonal);
-  const double discriminant = std::pow(w.diagonal, 4) - 4 * w.area * w.area;
+  const double d2 = square(ws.diagonal);
+  const double discriminant = std::pow(ws.diagonal, 4) - 4 * ws.area * ws.area;
   if (discriminant / 2 < 0) return entry::show_data_error();
   const double q = std::sqrt(discriminant);
   // Rounding can leave q a hair above D^2 when the area is tiny.
@@ -124,14 +120,14 @@ void from_area_and_diagonal() {
   const double a = std::sqrt((d2 + q) / 2);
   const double b = std::sqrt((d2 - q) / 2);
   if (a > b) {
-    w.length = a;
-    w.width = b;
+    ws.length = a;
+    ws.width = b;
   } else {
-    w.length = b;
-    w.width = a;
+    ws.length = b;
+    ws.width = a;
   }
-  w.area = w.length * w.width;
-  w.diagonal = std::sqrt(square(w.length) + square(w.width));
+  ws.area = ws.length * ws.width;
+  ws.diagonal = std::sqrt(square(ws.length) + square(ws.width));
   finish_rectangle();
 }
 
@@ -145,7 +141,7 @@ const FigureMenu& rectangle_menu_table() {
                  {"      ║  ║ F5 ║ Width & Area          ║ F6 ║ Area & Diagonal      ║"}});
   using namespace console;
   // No key choice hides the pointer here; a click always does.
-  static const std::array<MenuChoice, 7> choices = {
+  static const std::array<Choice, 7> choices = {
       esc_choice(16),
       label_choice(keys::f1, 7, left_label, false, from_length_and_width),
       label_choice(keys::f2, 7, right_label, false, from_length_and_diagonal),

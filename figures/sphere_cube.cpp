@@ -6,14 +6,18 @@
 
 #include "console/console.h"
 #include "console/keys.h"
-#include "core/worksheet.h"
 #include "entry/prompts.h"
-#include "figures/result_sheet.h"
+#include "entry/result_sheet.h"
+#include "worksheet/worksheet.h"
 
 namespace figures {
+
+using entry::present_sheet;
+using entry::sheet_line;
+using entry::sheet_title;
 namespace {
 
-core::Worksheet& ws = core::worksheet;
+using worksheet::ws;
 
 constexpr double four_thirds = 1.3333333333333333;
 
@@ -21,9 +25,9 @@ constexpr double four_thirds = 1.3333333333333333;
 // the title and the names of the givens.
 constexpr int esc_row = 13;
 
-using MenuChoices = std::array<MenuChoice, 4>;
+using MenuChoices = std::array<Choice, 4>;
 
-MenuChoices choices_for(MenuAction f1, MenuAction f2, MenuAction f3) {
+MenuChoices choices_for(Action f1, Action f2, Action f3) {
   return {esc_choice(esc_row), label_choice(console::keys::f1, 7, left_label, true, f1),
           label_choice(console::keys::f2, 7, right_label, true, f2),
           label_choice(console::keys::f3, 10, left_label, true, f3)};

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <utility>
 
-#include "core/worksheet.h"
 #include "figure_support.h"
 #include "screen_harness.h"
+#include "worksheet/worksheet.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ class BoxPolygonSheet : public BoxPolygon, public ::testing::WithParamInterface<
 TEST_P(BoxPolygonSheet, PromptsInOrderThenSheetThenBack) {
   const SheetCase& c = GetParam();
   expect_prompts_then_sheet(c.solve, c.prompts, c.sheet);
-  EXPECT_EQ(core::worksheet.entry_deg, c.interior_degrees);
+  EXPECT_EQ(worksheet::ws.entry_deg, c.interior_degrees);
 }
 
 const std::string length_q = "║ Enter Length: ";
@@ -137,25 +137,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(BoxPolygon, EscAtTheWidthReturnsWithNothingComputed) {
-  core::worksheet.volume = -1;
-  core::worksheet.diagonal = -1;
+  worksheet::ws.volume = -1;
+  worksheet::ws.diagonal = -1;
   ScriptRun run = run_script(figures::solve_rectangular_box, {keys("3\r"), key(esc)});
   ASSERT_FALSE(run.script_ended);
   EXPECT_EQ(run.frames().size(), 2u);
-  EXPECT_EQ(core::worksheet.length, 3);
-  EXPECT_EQ(core::worksheet.volume, -1);
-  EXPECT_EQ(core::worksheet.diagonal, -1);
+  EXPECT_EQ(worksheet::ws.length, 3);
+  EXPECT_EQ(worksheet::ws.volume, -1);
+  EXPECT_EQ(worksheet::ws.diagonal, -1);
 }
 
 TEST_F(BoxPolygon, EscAtThePolygonSideLeavesTheAngleAlone) {
-  core::worksheet.entry_deg = 45;
-  core::worksheet.area = -1;
+  worksheet::ws.entry_deg = 45;
+  worksheet::ws.area = -1;
   ScriptRun run = run_script(figures::solve_regular_polygon, {keys("5\r"), key(esc)});
   ASSERT_FALSE(run.script_ended);
   EXPECT_EQ(run.frames().size(), 2u);
-  EXPECT_EQ(core::worksheet.side_count, 5);
-  EXPECT_EQ(core::worksheet.entry_deg, 45);
-  EXPECT_EQ(core::worksheet.area, -1);
+  EXPECT_EQ(worksheet::ws.side_count, 5);
+  EXPECT_EQ(worksheet::ws.entry_deg, 45);
+  EXPECT_EQ(worksheet::ws.area, -1);
 }
 
 }  // namespace

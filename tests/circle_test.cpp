@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "console/console.h"
-#include "core/worksheet.h"
 #include "figure_support.h"
 #include "screen_harness.h"
+#include "worksheet/worksheet.h"
 
 namespace {
 
@@ -102,10 +102,10 @@ TEST(CircleMenu, OnlyTheAnnulusKeyLeavesThePointerShown) {
   } cases[] = {{k::esc, true}, {k::f1, true}, {k::f2, true}, {k::f3, true},
                {k::f4, true},  {k::f5, true}, {k::f6, false}};
   for (const auto& c : cases) {
-    const figures::MenuChoice* choice =
-        figures::menu_choice(figures::circle_menu_table(), c.key, 0, 1, 1);
+    const entry::Choice* choice =
+        entry::choice_for(figures::circle_menu_table().choices, {c.key, 0, 1, 1});
     ASSERT_NE(choice, nullptr);
-    EXPECT_EQ(choice->hide_before_key, c.hides) << "scan code " << int(c.key.back());
+    EXPECT_EQ(choice->key_hides_pointer, c.hides) << "scan code " << int(c.key.back());
   }
 }
 
@@ -141,8 +141,8 @@ struct CancelCase {
 class CircleCancel : public ::testing::TestWithParam<CancelCase> {};
 
 TEST_P(CircleCancel, ReturnsToTheCircleMenuWithNothingComputed) {
-  core::Worksheet& w = core::worksheet;
-  w = core::Worksheet{};
+  worksheet::Worksheet& w = worksheet::ws;
+  w = worksheet::Worksheet{};
   w.pi = std::atan(1.0) * 4.0;
   w.radius = w.diameter = w.area = w.circumference = -1;
   const CancelCase& c = GetParam();

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "core/worksheet.h"
 #include "figure_support.h"
 #include "screen_harness.h"
+#include "worksheet/worksheet.h"
 
 namespace {
 
@@ -174,26 +174,26 @@ INSTANTIATE_TEST_SUITE_P(
 // A cancelled prompt ends the choice: the menu comes back and nothing is computed; what the
 // first prompt accepted stays.
 TEST_F(ConeCylinderScreen, CancelAtTheHeightKeepsTheBaseAndComputesNothing) {
-  core::worksheet.volume = -1;
-  core::worksheet.surface_area = -1;
+  worksheet::ws.volume = -1;
+  worksheet::ws.surface_area = -1;
   ScriptRun run = run_script(figures::cylinder_menu, {key(f2), keys("6\r"), key(esc), key(esc)});
   ASSERT_FALSE(run.script_ended);
   ASSERT_EQ(run.frames().size(), 4u);
   EXPECT_TRUE(rows_are(run.frame(3), 1, cylinder_screen));
-  EXPECT_EQ(core::worksheet.diameter, 6);
-  EXPECT_EQ(core::worksheet.radius, 3);
-  EXPECT_EQ(core::worksheet.volume, -1);
-  EXPECT_EQ(core::worksheet.surface_area, -1);
+  EXPECT_EQ(worksheet::ws.diameter, 6);
+  EXPECT_EQ(worksheet::ws.radius, 3);
+  EXPECT_EQ(worksheet::ws.volume, -1);
+  EXPECT_EQ(worksheet::ws.surface_area, -1);
 }
 
 TEST_F(ConeCylinderScreen, CancelAtTheFirstPromptReturnsToTheMenu) {
-  core::worksheet.volume = -1;
+  worksheet::ws.volume = -1;
   ScriptRun run = run_script(figures::cone_menu, {key(f1), key(esc), key(esc)});
   ASSERT_FALSE(run.script_ended);
   ASSERT_EQ(run.frames().size(), 3u);
   EXPECT_TRUE(rows_are(run.frame(2), 1, cone_screen));
-  EXPECT_EQ(core::worksheet.radius, 0);
-  EXPECT_EQ(core::worksheet.volume, -1);
+  EXPECT_EQ(worksheet::ws.radius, 0);
+  EXPECT_EQ(worksheet::ws.volume, -1);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <utility>
 
-#include "core/worksheet.h"
 #include "figure_support.h"
 #include "screen_harness.h"
+#include "worksheet/worksheet.h"
 
 namespace {
 
@@ -118,25 +118,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(EllipseTrapezoid, EscAtTheSecondDiameterReturnsKeepingTheFirst) {
-  core::worksheet.area = -1;
-  core::worksheet.perimeter = -1;
+  worksheet::ws.area = -1;
+  worksheet::ws.perimeter = -1;
   ScriptRun run = run_script(figures::solve_ellipse, {keys("10\r"), key(esc)});
   ASSERT_FALSE(run.script_ended);
   EXPECT_EQ(run.frames().size(), 2u);
-  EXPECT_EQ(core::worksheet.long_diameter, 10);
-  EXPECT_EQ(core::worksheet.short_diameter, 0);
-  EXPECT_EQ(core::worksheet.area, -1);
-  EXPECT_EQ(core::worksheet.perimeter, -1);
+  EXPECT_EQ(worksheet::ws.long_diameter, 10);
+  EXPECT_EQ(worksheet::ws.short_diameter, 0);
+  EXPECT_EQ(worksheet::ws.area, -1);
+  EXPECT_EQ(worksheet::ws.perimeter, -1);
 }
 
 TEST_F(EllipseTrapezoid, EscAtTheHeightReturnsWithNoArea) {
-  core::worksheet.area = -1;
+  worksheet::ws.area = -1;
   ScriptRun run = run_script(figures::solve_trapezoid, {keys("6\r"), keys("10\r"), key(esc)});
   ASSERT_FALSE(run.script_ended);
   EXPECT_EQ(run.frames().size(), 3u);
-  EXPECT_EQ(core::worksheet.parallel_side1, 6);
-  EXPECT_EQ(core::worksheet.parallel_side2, 10);
-  EXPECT_EQ(core::worksheet.area, -1);
+  EXPECT_EQ(worksheet::ws.parallel_side1, 6);
+  EXPECT_EQ(worksheet::ws.parallel_side2, 10);
+  EXPECT_EQ(worksheet::ws.area, -1);
 }
 
 }  // namespace

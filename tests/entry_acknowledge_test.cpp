@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "core/worksheet.h"
 #include "screen_harness.h"
+#include "worksheet/worksheet.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST(AcknowledgeWait, HeldButtonEndsEveryWaitAtOnce) {
 
 TEST(DataErrorBox, ShowsOnlyTheBoxAndLeavesFlagsAndPointerAlone) {
   for (const std::string flag : {"no", "yes"}) {
-    core::worksheet.data_error = flag;
+    worksheet::ws.data_error = flag;
     int level_before = 0;
     ScriptRun run = run_script(
         [&] {
@@ -138,7 +138,7 @@ TEST(DataErrorBox, ShowsOnlyTheBoxAndLeavesFlagsAndPointerAlone) {
     EXPECT_EQ(shown.screen.row, 4);
     EXPECT_EQ(shown.screen.column, 1);
     EXPECT_EQ(console::mouse_level(), level_before);
-    EXPECT_EQ(core::worksheet.data_error, flag);
+    EXPECT_EQ(worksheet::ws.data_error, flag);
   }
 }
 

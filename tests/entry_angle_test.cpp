@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "core/worksheet.h"
 #include "screen_harness.h"
+#include "worksheet/worksheet.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ bool rest_is_blank(const Frame& f) {
 class AngleEntry : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::worksheet = core::Worksheet{};
-    core::Worksheet& w = core::worksheet;
+    worksheet::ws = worksheet::Worksheet{};
+    worksheet::Worksheet& w = worksheet::ws;
     w.central_angle = w.entry_deg = w.entry_min = w.entry_sec = -1;
   }
 };
@@ -88,14 +88,14 @@ struct AcceptCase {
 
 class AcceptedAngle : public ::testing::TestWithParam<AcceptCase> {
  protected:
-  void SetUp() override { core::worksheet = core::Worksheet{}; }
+  void SetUp() override { worksheet::ws = worksheet::Worksheet{}; }
 };
 
 TEST_P(AcceptedAngle, StoresTheTripleAndTheDecimalAngle) {
   const AcceptCase& c = GetParam();
   ScriptRun run = run_script(c.procedure, {c.typed});
   ASSERT_FALSE(run.script_ended);
-  const core::Worksheet& w = core::worksheet;
+  const worksheet::Worksheet& w = worksheet::ws;
   EXPECT_EQ(w.cancel_flag, "donot");
   EXPECT_EQ(w.entry_deg, c.degrees);
   EXPECT_EQ(w.entry_min, c.minutes);
@@ -131,8 +131,8 @@ struct RefuseCase {
 class RefusedAngle : public ::testing::TestWithParam<RefuseCase> {
  protected:
   void SetUp() override {
-    core::worksheet = core::Worksheet{};
-    core::worksheet.central_angle = -1;
+    worksheet::ws = worksheet::Worksheet{};
+    worksheet::ws.central_angle = -1;
   }
 };
 
@@ -144,7 +144,7 @@ TEST_P(RefusedAngle, MessageOnRowSevenThenTheEmptyBoxAgain) {
   ASSERT_EQ(run.frames().size(), 3u);
   EXPECT_EQ(trimmed_row(run.frame(1), 7), inner(c.message));
   EXPECT_TRUE(rows_are(run.frame(2), 4, fresh));
-  const core::Worksheet& w = core::worksheet;
+  const worksheet::Worksheet& w = worksheet::ws;
   EXPECT_EQ(w.cancel_flag, "start");
   EXPECT_EQ(w.central_angle, -1);
   EXPECT_EQ(w.entry_deg, c.degrees);
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AngleEntry, RefusalIsAcknowledgedByAClickToo) {
   ScriptRun run = run_script(sector, {keys("0\r0\r0\r"), click(40, 12), keys("1\r\r\r")});
   ASSERT_FALSE(run.script_ended);
-  EXPECT_EQ(core::worksheet.central_angle, 1);
+  EXPECT_EQ(worksheet::ws.central_angle, 1);
 }
 
 TEST_F(AngleEntry, CancelInTheDegreesReturnsAtOnce) {
@@ -177,7 +177,7 @@ TEST_F(AngleEntry, CancelInTheDegreesReturnsAtOnce) {
     SetUp();
     ScriptRun run = run_script(sector, {cancel});
     EXPECT_FALSE(run.script_ended);
-    const core::Worksheet& w = core::worksheet;
+    const worksheet::Worksheet& w = worksheet::ws;
     EXPECT_EQ(w.cancel_flag, "start");
     EXPECT_EQ(w.central_angle, -1);
     EXPECT_EQ(w.entry_deg, -1);
@@ -193,8 +193,8 @@ struct RestartCase {
 class AngleRestart : public ::testing::TestWithParam<RestartCase> {
  protected:
   void SetUp() override {
-    core::worksheet = core::Worksheet{};
-    core::worksheet.central_angle = -1;
+    worksheet::ws = worksheet::Worksheet{};
+    worksheet::ws.central_angle = -1;
   }
 };
 
@@ -207,7 +207,7 @@ TEST_P(AngleRestart, StartsAgainFromTheDegrees) {
   ASSERT_EQ(run.frames().size(), restart_frame + 1);
   EXPECT_TRUE(rows_are(run.frame(restart_frame), 4, fresh));
   EXPECT_TRUE(rest_is_blank(run.frame(restart_frame)));
-  const core::Worksheet& w = core::worksheet;
+  const worksheet::Worksheet& w = worksheet::ws;
   EXPECT_EQ(w.cancel_flag, "donot");
   EXPECT_EQ(w.entry_min, 30);
   EXPECT_EQ(w.entry_sec, 0);

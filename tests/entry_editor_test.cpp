@@ -19,6 +19,14 @@ using console::keys::esc;
 
 using Editor = void (*)(double&, std::string&);
 
+// The editors with the cancel rows every caller passes.
+void decimal(double& target, std::string& flag) {
+  entry::edit_decimal(target, flag, entry::decimal_cancel_rows);
+}
+void integer(double& target, std::string& flag) {
+  entry::edit_integer(target, flag, entry::integer_cancel_rows);
+}
+
 // The editors run after a question on row 5, as in a prompt.
 constexpr int entry_row = 5;
 const std::string question = "║ Enter Radius: ";
@@ -80,54 +88,45 @@ TEST_P(FinishedEntry, TargetFollowsTheTextAndCursorGoesToTheNextLine) {
 INSTANTIATE_TEST_SUITE_P(
     Editors, FinishedEntry,
     ::testing::Values(
-        EditCase{"enter_at_once", entry::edit_decimal, {keys(enter)}, 0, ""},
-        EditCase{"typed_decimal", entry::edit_decimal, {keys("12.5\r")}, 12.5, "12.5"},
+        EditCase{"enter_at_once", decimal, {keys(enter)}, 0, ""},
+        EditCase{"typed_decimal", decimal, {keys("12.5\r")}, 12.5, "12.5"},
         EditCase{"keys_one_per_wait",
-                 entry::edit_decimal,
+                 decimal,
                  {keys("1"), keys("2"), keys("."), keys("5"), keys(enter)},
                  12.5,
                  "12.5"},
-        EditCase{"second_point_ignored", entry::edit_decimal, {keys("1..5\r")}, 1.5, "1.5"},
-        EditCase{"backspace_over_point_allows_another",
-                 entry::edit_decimal,
-                 {keys("1.\b.5\r")},
-                 1.5,
-                 "1.5"},
-        EditCase{"backspace_over_digit_keeps_point",
-                 entry::edit_decimal,
-                 {keys("1.2\b.3\r")},
-                 1.3,
-                 "1.3"},
-        EditCase{"backspace_on_empty_text", entry::edit_decimal, {keys("\b\b5\r")}, 5, "5"},
-        EditCase{"backspace_to_empty", entry::edit_decimal, {keys("42\b\b\r")}, 0, ""},
-        EditCase{"backspace_then_enter_typed_ahead", entry::edit_decimal, {keys("45\b\r")}, 4, "4"},
-        EditCase{"leading_zeros_kept", entry::edit_decimal, {keys("007\r")}, 7, "007"},
-        EditCase{"leading_point", entry::edit_decimal, {keys(".25\r")}, 0.25, ".25"},
-        EditCase{"trailing_point", entry::edit_decimal, {keys("12.\r")}, 12, "12."},
-        EditCase{"lone_point", entry::edit_decimal, {keys(".\r")}, 0, "."},
-        EditCase{"zeros_with_point", entry::edit_decimal, {keys("0.000\r")}, 0, "0.000"},
-        EditCase{
-            "every_digit", entry::edit_decimal, {keys("9876543210\r")}, 9876543210.0, "9876543210"},
-        EditCase{"nearest_double", entry::edit_decimal, {keys("0.1\r")}, 0.1, "0.1"},
-        EditCase{"letters_and_minus_ignored", entry::edit_decimal, {keys("a-1e2 \r")}, 12, "12"},
+        EditCase{"second_point_ignored", decimal, {keys("1..5\r")}, 1.5, "1.5"},
+        EditCase{"backspace_over_point_allows_another", decimal, {keys("1.\b.5\r")}, 1.5, "1.5"},
+        EditCase{"backspace_over_digit_keeps_point", decimal, {keys("1.2\b.3\r")}, 1.3, "1.3"},
+        EditCase{"backspace_on_empty_text", decimal, {keys("\b\b5\r")}, 5, "5"},
+        EditCase{"backspace_to_empty", decimal, {keys("42\b\b\r")}, 0, ""},
+        EditCase{"backspace_then_enter_typed_ahead", decimal, {keys("45\b\r")}, 4, "4"},
+        EditCase{"leading_zeros_kept", decimal, {keys("007\r")}, 7, "007"},
+        EditCase{"leading_point", decimal, {keys(".25\r")}, 0.25, ".25"},
+        EditCase{"trailing_point", decimal, {keys("12.\r")}, 12, "12."},
+        EditCase{"lone_point", decimal, {keys(".\r")}, 0, "."},
+        EditCase{"zeros_with_point", decimal, {keys("0.000\r")}, 0, "0.000"},
+        EditCase{"every_digit", decimal, {keys("9876543210\r")}, 9876543210.0, "9876543210"},
+        EditCase{"nearest_double", decimal, {keys("0.1\r")}, 0.1, "0.1"},
+        EditCase{"letters_and_minus_ignored", decimal, {keys("a-1e2 \r")}, 12, "12"},
         EditCase{"function_key_ignored",
-                 entry::edit_decimal,
+                 decimal,
                  {both(keys("3"), both(key(console::keys::f1), keys("4\r")))},
                  34,
                  "34"},
         EditCase{"right_arrow_finishes",
-                 entry::edit_decimal,
+                 decimal,
                  {both(keys("3.5"), key(console::keys::right))},
                  3.5,
                  "3.5"},
-        EditCase{"integer_ignores_point", entry::edit_integer, {keys("1.5\r")}, 15, "15"},
-        EditCase{"integer_backspace", entry::edit_integer, {keys("123\b4\r")}, 124, "124"},
+        EditCase{"integer_ignores_point", integer, {keys("1.5\r")}, 15, "15"},
+        EditCase{"integer_backspace", integer, {keys("123\b4\r")}, 124, "124"},
         EditCase{"integer_right_arrow",
-                 entry::edit_integer,
+                 integer,
                  {both(keys("60"), key(console::keys::right))},
                  60,
                  "60"},
-        EditCase{"integer_enter_at_once", entry::edit_integer, {keys(enter)}, 0, ""}),
+        EditCase{"integer_enter_at_once", integer, {keys(enter)}, 0, ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct CancelCase {
@@ -156,26 +155,20 @@ TEST_P(CancelledEntry, FlagIsStartAndUnderscoreStays) {
 INSTANTIATE_TEST_SUITE_P(
     Editors, CancelledEntry,
     ::testing::Values(
-        CancelCase{"esc_at_once", entry::edit_decimal, {keys(esc)}, 0, ""},
-        CancelCase{"esc_after_digits", entry::edit_decimal, {keys("45"), keys(esc)}, 45, "45"},
+        CancelCase{"esc_at_once", decimal, {keys(esc)}, 0, ""},
+        CancelCase{"esc_after_digits", decimal, {keys("45"), keys(esc)}, 45, "45"},
         CancelCase{"esc_typed_ahead_with_digits",
-                   entry::edit_decimal,
+                   decimal,
                    {keys("4.5\x1b"
                          "9")},
                    4.5,
                    "4.5"},
-        CancelCase{
-            "decimal_close_box_row_4", entry::edit_decimal, {keys("7"), click(1, 4)}, 7, "7"},
-        CancelCase{"decimal_side_dialog_row_19", entry::edit_decimal, {click(1, 19)}, 0, ""},
-        CancelCase{"decimal_held_button_on_row_19",
-                   entry::edit_decimal,
-                   {keys("2"), press(1, 19)},
-                   2,
-                   "2"},
-        CancelCase{"integer_esc", entry::edit_integer, {keys("12"), keys(esc)}, 12, "12"},
-        CancelCase{"integer_close_box_row_4", entry::edit_integer, {click(1, 4)}, 0, ""},
-        CancelCase{
-            "integer_angle_dialog_row_17", entry::edit_integer, {keys("3"), click(1, 17)}, 3, "3"}),
+        CancelCase{"decimal_close_box_row_4", decimal, {keys("7"), click(1, 4)}, 7, "7"},
+        CancelCase{"decimal_side_dialog_row_19", decimal, {click(1, 19)}, 0, ""},
+        CancelCase{"decimal_held_button_on_row_19", decimal, {keys("2"), press(1, 19)}, 2, "2"},
+        CancelCase{"integer_esc", integer, {keys("12"), keys(esc)}, 12, "12"},
+        CancelCase{"integer_close_box_row_4", integer, {click(1, 4)}, 0, ""},
+        CancelCase{"integer_angle_dialog_row_17", integer, {keys("3"), click(1, 17)}, 3, "3"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Mouse states that must not cancel: each is followed by "5" and Enter, which finish the entry.
@@ -198,15 +191,14 @@ TEST_P(IgnoredMouse, EntryGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Editors, IgnoredMouse,
-    ::testing::Values(IgnoredMouseCase{"decimal_row_17", entry::edit_decimal, press(1, 17)},
-                      IgnoredMouseCase{"integer_row_19", entry::edit_integer, press(1, 19)},
-                      IgnoredMouseCase{"column_2_of_row_4", entry::edit_decimal, press(2, 4)},
-                      IgnoredMouseCase{"row_5", entry::edit_decimal, press(1, 5)},
-                      IgnoredMouseCase{"right_button", entry::edit_decimal, mouse(2, 1, 4)},
-                      IgnoredMouseCase{"both_buttons", entry::edit_decimal, mouse(3, 1, 4)},
-                      IgnoredMouseCase{"middle_with_left", entry::edit_integer, mouse(5, 1, 17)},
-                      IgnoredMouseCase{"integer_right_button", entry::edit_integer,
-                                       mouse(2, 1, 17)}),
+    ::testing::Values(IgnoredMouseCase{"decimal_row_17", decimal, press(1, 17)},
+                      IgnoredMouseCase{"integer_row_19", integer, press(1, 19)},
+                      IgnoredMouseCase{"column_2_of_row_4", decimal, press(2, 4)},
+                      IgnoredMouseCase{"row_5", decimal, press(1, 5)},
+                      IgnoredMouseCase{"right_button", decimal, mouse(2, 1, 4)},
+                      IgnoredMouseCase{"both_buttons", decimal, mouse(3, 1, 4)},
+                      IgnoredMouseCase{"middle_with_left", integer, mouse(5, 1, 17)},
+                      IgnoredMouseCase{"integer_right_button", integer, mouse(2, 1, 17)}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(NumberEditor, TargetFollowsTheTextBeforeTheEntryIsFinished) {
@@ -220,7 +212,7 @@ TEST(NumberEditor, TargetFollowsTheTextBeforeTheEntryIsFinished) {
     ScriptRun run = run_script(
         [&] {
           console::move_cursor(entry_row, start_column);
-          entry::edit_decimal(target, flag);
+          decimal(target, flag);
         },
         std::vector<ScriptStep>(typing.begin(), typing.begin() + static_cast<long>(n)));
     ASSERT_TRUE(run.script_ended);
@@ -231,7 +223,7 @@ TEST(NumberEditor, TargetFollowsTheTextBeforeTheEntryIsFinished) {
 
 TEST(NumberEditor, FramesShowTheTextAndTheCursorStaysAtTheInsertionColumn) {
   Outcome out;
-  ScriptRun run = run_editor(entry::edit_decimal, {keys("12"), keys("\b"), keys(enter)}, out);
+  ScriptRun run = run_editor(decimal, {keys("12"), keys("\b"), keys(enter)}, out);
   ASSERT_EQ(run.frames().size(), 3u);
   // The underscore marks the insertion column while the editor waits.
   EXPECT_EQ(trimmed_row(run.frame(0), entry_row), question + "_");
@@ -257,7 +249,7 @@ TEST(NumberEditor, DrawnCursorWipesFourCellsToTheRight) {
         console::move_cursor(entry_row, 13);
         console::print_text("Min:    ");
         console::move_cursor(entry_row, 8);
-        entry::edit_integer(out.target, out.flag);
+        integer(out.target, out.flag);
       },
       {keys("1"), keys(enter)});
   EXPECT_EQ(shown_row(), "║ Deg: 1     in:");
@@ -281,8 +273,8 @@ TEST(NumberEditor, PointerShownOncePerCallInDecimalAndEveryPassInInteger) {
     for (const Frame& f : run.frames()) visible.push_back(f.pointer_visible);
     return visible;
   };
-  EXPECT_EQ(frames_visible(entry::edit_decimal), (std::vector<bool>{false, false, false, false}));
-  EXPECT_EQ(frames_visible(entry::edit_integer), (std::vector<bool>{false, false, true, true}));
+  EXPECT_EQ(frames_visible(decimal), (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ(frames_visible(integer), (std::vector<bool>{false, false, true, true}));
 }
 
 TEST(NumberEditor, PastedFloodStopsAtTheRightEdgeAndLeavesTheScreenIntact) {
@@ -300,7 +292,7 @@ TEST(NumberEditor, PastedFloodStopsAtTheRightEdgeAndLeavesTheScreenIntact) {
         }
         console::move_cursor(entry_row, 1);
         console::print_text(question);
-        entry::edit_decimal(target, flag);
+        decimal(target, flag);
       },
       {keys(flood + "." + flood), keys(enter)});
   ASSERT_EQ(flag, "donot");
@@ -324,7 +316,7 @@ TEST(NumberEditor, EditorStartingNearTheEdgeAcceptsNothingPastColumn75) {
   run_script(
       [&] {
         console::move_cursor(entry_row, 73);
-        entry::edit_decimal(target, flag);
+        decimal(target, flag);
       },
       {keys("1234\r")});
   EXPECT_EQ(target, 12);

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "console/console.h"
-#include "core/worksheet.h"
 #include "screen_harness.h"
+#include "worksheet/worksheet.h"
 
 namespace {
 
 using namespace testing_support;
 using console::keys::esc;
-using core::Worksheet;
+using worksheet::Worksheet;
 
 const std::string narrow_top = "■══════════════════════════════════════════════════════════════╗";
 const std::string narrow_bottom =
@@ -56,7 +56,7 @@ const std::string hit = " cannot be zero! <Hit any key to continue>";
 
 class PromptMember : public ::testing::TestWithParam<PromptCase> {
  protected:
-  void SetUp() override { core::worksheet = Worksheet{}; }
+  void SetUp() override { worksheet::ws = Worksheet{}; }
 };
 
 TEST_P(PromptMember, RefusesThenAsksAgainThenStoresTheValue) {
@@ -75,8 +75,8 @@ TEST_P(PromptMember, RefusesThenAsksAgainThenStoresTheValue) {
   // Asking again on a cleared screen.
   EXPECT_TRUE(rows_are(run.frame(2), 4, prompt_box(c.width, c.question + "_")));
   EXPECT_TRUE(only_the_box(run.frame(2)));
-  EXPECT_EQ(core::worksheet.*c.quantity, c.value);
-  EXPECT_EQ(core::worksheet.cancel_flag, "donot");
+  EXPECT_EQ(worksheet::ws.*c.quantity, c.value);
+  EXPECT_EQ(worksheet::ws.cancel_flag, "donot");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,17 +135,17 @@ struct CancelCase {
 
 class PromptCancel : public ::testing::TestWithParam<CancelCase> {
  protected:
-  void SetUp() override { core::worksheet = Worksheet{}; }
+  void SetUp() override { worksheet::ws = Worksheet{}; }
 };
 
 TEST_P(PromptCancel, ReturnsWithStartAndTheQuantityAsLeft) {
   const CancelCase& c = GetParam();
-  core::worksheet.*c.quantity = 7.5;
+  worksheet::ws.*c.quantity = 7.5;
   ScriptRun run = run_script(c.prompt, c.script);
   ASSERT_FALSE(run.script_ended);
   EXPECT_EQ(run.backend->steps_left(), 0u);
-  EXPECT_EQ(core::worksheet.cancel_flag, "start");
-  EXPECT_EQ(core::worksheet.*c.quantity, c.left);
+  EXPECT_EQ(worksheet::ws.cancel_flag, "start");
+  EXPECT_EQ(worksheet::ws.*c.quantity, c.left);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,7 +185,7 @@ TEST(PromptScreen, DrawnCursorReachingTheRightBorderWipesItForGood) {
           << digits << " digits, frame " << i;
     }
     EXPECT_EQ(run.frame(1).screen.at(6, 64).character, border);
-    EXPECT_EQ(core::worksheet.radius, std::stod(std::string(digits - 1, '1')));
+    EXPECT_EQ(worksheet::ws.radius, std::stod(std::string(digits - 1, '1')));
   }
 }
 

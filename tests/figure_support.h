@@ -40,7 +40,8 @@ inline void PrintTo(const PollCase& c, std::ostream* os) {
 
 // The index in the menu's table of the choice the poll takes, -1 for none.
 inline long choice_taken(const figures::FigureMenu& menu, const PollCase& c) {
-  const figures::MenuChoice* choice = figures::menu_choice(menu, c.key, c.buttons, c.column, c.row);
+  const entry::Choice* choice =
+      entry::choice_for(menu.choices, {c.key, c.buttons, c.column, c.row});
   return choice ? choice - menu.choices.data() : -1;
 }
 
@@ -52,7 +53,7 @@ inline void expect_poll_takes(std::initializer_list<const figures::FigureMenu*> 
     const long taken = choice_taken(*menu, c);
     EXPECT_EQ(taken, c.expected);
     if (taken >= 0) {
-      EXPECT_TRUE(menu->choices[static_cast<std::size_t>(taken)].hide_before_key);
+      EXPECT_TRUE(menu->choices[static_cast<std::size_t>(taken)].key_hides_pointer);
     }
   }
 }
@@ -71,7 +72,8 @@ inline void PrintTo(const PickCase& c, std::ostream* os) {
 
 // The key of the choice the poll takes, "" for none.
 inline std::string key_taken(const figures::FigureMenu& menu, const PickCase& c) {
-  const figures::MenuChoice* choice = figures::menu_choice(menu, c.key, c.buttons, c.column, c.row);
+  const entry::Choice* choice =
+      entry::choice_for(menu.choices, {c.key, c.buttons, c.column, c.row});
   return choice ? choice->key : std::string();
 }
 

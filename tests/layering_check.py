@@ -1,48 +1,38 @@
-"""Checks that includes point down the layers only: console/ knows nothing above it, entry/
-builds on the console and the worksheet, figures/ and triangle/ on entry/, and only the start-up
-and main menu in core/ see everything."""
+"""Checks that includes point down the layers only. Each folder is one layer; a source may
+include headers of its own folder and of the folders below it, never of one above or beside it."""
 
 import pathlib
 import re
 import sys
 
-WORKSHEET = {"core/worksheet.h"}
-
-# Folder (or file) -> the project headers its sources may include, besides their own folder's.
-ALLOWED = [
-    ("core/worksheet", WORKSHEET),
-    ("console/", {"console/"}),
-    ("entry/", {"console/", "entry/"} | WORKSHEET),
-    ("figures/", {"console/", "entry/", "figures/"} | WORKSHEET),
-    ("triangle/", {"console/", "entry/", "triangle/"} | WORKSHEET),
-]
+# Folder -> the folders below it that its sources may include.
+BELOW = {
+    "worksheet": set(),
+    "console": set(),
+    "entry": {"console", "worksheet"},
+    "figures": {"entry", "console", "worksheet"},
+    "triangle": {"entry", "console", "worksheet"},
+    "core": {"figures", "triangle", "entry", "console", "worksheet"},
+    "angvert": {"entry", "console", "worksheet"},
+}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
-
-
-def allowed_for(path):
-    for prefix, allowed in ALLOWED:
-        if path.startswith(prefix):
-            return prefix, allowed
-    return None, None
 
 
 def main(root):
     root = pathlib.Path(root)
     wrong = []
-    for source in sorted(root.glob("**/*")):
-        if source.suffix not in (".h", ".cpp", ".inc") or "build" in source.parts[0]:
-            continue
-        path = source.relative_to(root).as_posix()
-        prefix, allowed = allowed_for(path)
-        if prefix is None:
-            continue
-        for header in INCLUDE.findall(source.read_text(encoding="utf-8")):
-            if "/" not in header:
-                continue  # a file beside it
-            ok = header in allowed or any(header.startswith(a) for a in allowed if a.endswith("/"))
-            if not ok:
-                wrong.append(f"{path}: includes {header}, above its layer")
+    for folder, below in BELOW.items():
+        for source in sorted((root / folder).glob("**/*")):
+            if source.suffix not in (".h", ".cpp", ".inc"):
+                continue
+            path = source.relative_to(root).as_posix()
+            for header in INCLUDE.findall(source.read_text(encoding="utf-8")):
+                if "/" not in header:
+                    continue  # a file beside it
+                layer = header.split("/", 1)[0]
+                if layer != folder and layer not in below:
+                    wrong.append(f"{path}: includes {header}, which is not below its layer")
     for line in wrong:
         print(line)
     return 1 if wrong else 0

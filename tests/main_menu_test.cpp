@@ -6,7 +6,6 @@
 
 #include "console/console.h"
 #include "core/startup.h"
-#include "core/worksheet.h"
 #include "figures/box_polygon.h"
 #include "figures/circle.h"
 #include "figures/cone_cylinder.h"
@@ -15,12 +14,18 @@
 #include "figures/sphere_cube.h"
 #include "screen_harness.h"
 #include "triangle/triangle_screen.h"
+#include "worksheet/worksheet.h"
 
 namespace {
 
 using namespace testing_support;
-using core::menu_choice;
-using core::MenuAction;
+using MenuAction = entry::Action;
+
+MenuAction menu_choice(const std::string& k, int buttons, int column, int row) {
+  const entry::Choice* choice =
+      entry::choice_for(core::main_menu_screen().choices, {k, buttons, column, row});
+  return choice == nullptr ? nullptr : choice->action;
+}
 
 const std::vector<std::string> menu_screen = {
     " ╔══════════╤════════════════════════════════════════════════════╤══════════╗",
@@ -122,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class MainMenuScreen : public ::testing::Test {
  protected:
-  void SetUp() override { core::worksheet = core::Worksheet{}; }
+  void SetUp() override { worksheet::ws = worksheet::Worksheet{}; }
 };
 
 TEST_F(MainMenuScreen, StartUpDrawsTheMenuYellowOnBlue) {
@@ -139,8 +144,8 @@ TEST_F(MainMenuScreen, StartUpDrawsTheMenuYellowOnBlue) {
   }
   EXPECT_EQ(menu.screen.border, 3);
   EXPECT_TRUE(menu.pointer_visible);
-  EXPECT_EQ(core::worksheet.pi, 3.141592653589793);
-  EXPECT_EQ(core::worksheet.data_error, "no");
+  EXPECT_EQ(worksheet::ws.pi, 3.141592653589793);
+  EXPECT_EQ(worksheet::ws.data_error, "no");
 }
 
 TEST_F(MainMenuScreen, KeysThatChooseNothingLeaveTheMenuShown) {
@@ -176,11 +181,11 @@ TEST_F(MainMenuScreen, ConverterRunsByNameWithThePointerHiddenOnlyAfterAClick) {
 TEST_F(MainMenuScreen, DataErrorIsResetBeforeEveryDraw) {
   ScriptRun run = run_script(
       [] {
-        core::worksheet.data_error = "yes";
+        worksheet::ws.data_error = "yes";
         core::main_menu();
       },
       {});
-  EXPECT_EQ(core::worksheet.data_error, "no");
+  EXPECT_EQ(worksheet::ws.data_error, "no");
 }
 
 TEST_F(MainMenuScreen, HeldLeftButtonKeepsBeingSampledOtherwiseTheWaitHasNoLimit) {

@@ -8,8 +8,8 @@
 
 #include "console/keys.h"
 #include "core/startup.h"
-#include "core/worksheet.h"
 #include "screen_harness.h"
+#include "worksheet/worksheet.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ bool shows_broken_number(const Frame& frame) {
 TEST(RandomSessions, KeepRunningWithTheCursorOnScreenAndNumbersWhole) {
   for (unsigned seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    core::worksheet = core::Worksheet{};
+    worksheet::ws = worksheet::Worksheet{};
     // Quitting starts the program afresh, so every session uses all of its input.
     const ScriptRun run = run_script(
         [] {

@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-#include "core/worksheet.h"
 #include "figure_support.h"
 #include "screen_harness.h"
+#include "worksheet/worksheet.h"
 
 namespace {
 
@@ -45,12 +45,12 @@ class RectanglePick : public ::testing::TestWithParam<PickCase> {};
 
 TEST_P(RectanglePick, TakesTheFirstChoiceThatHolds) {
   const PickCase& c = GetParam();
-  const figures::MenuChoice* choice =
-      figures::menu_choice(figures::rectangle_menu_table(), c.key, c.buttons, c.column, c.row);
+  const entry::Choice* choice = entry::choice_for(figures::rectangle_menu_table().choices,
+                                                  {c.key, c.buttons, c.column, c.row});
   EXPECT_EQ(choice ? choice->key : std::string(), c.chosen);
   // A key choice never hides the pointer in this menu.
   if (choice && choice->key == c.key) {
-    EXPECT_EQ(choice->hide_before_key, c.key == k::esc);
+    EXPECT_EQ(choice->key_hides_pointer, c.key == k::esc);
   }
 }
 
@@ -121,9 +121,9 @@ TEST_P(RectangleSheet, ShowsEveryQuantityThenTheMenuAgain) {
   EXPECT_TRUE(rows_are(run.frame(3), 1, c.sheet));
   EXPECT_EQ(trimmed_row(run.frame(3), 22), "");
   EXPECT_TRUE(rows_are(run.frame(4), 1, rectangle_menu_screen));
-  EXPECT_EQ(core::worksheet.x, c.degrees2);
-  EXPECT_EQ(core::worksheet.y, c.minutes2);
-  EXPECT_NEAR(core::worksheet.z, c.seconds2, 5e-5);
+  EXPECT_EQ(worksheet::ws.x, c.degrees2);
+  EXPECT_EQ(worksheet::ws.y, c.minutes2);
+  EXPECT_NEAR(worksheet::ws.z, c.seconds2, 5e-5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -307,8 +307,8 @@ class RectangleRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RectangleRefusal, ShowsTheErrorBoxAndNoSheet) {
   fresh_worksheet();
-  core::worksheet.perimeter = -1;
-  core::worksheet.data_error = "no";
+  worksheet::ws.perimeter = -1;
+  worksheet::ws.data_error = "no";
   const RefusalCase& c = GetParam();
   ScriptRun run =
       run_script(figures::rectangle_menu,
@@ -317,8 +317,8 @@ TEST_P(RectangleRefusal, ShowsTheErrorBoxAndNoSheet) {
   ASSERT_EQ(run.frames().size(), 5u);
   EXPECT_TRUE(rows_are(run.frame(3), 1, error_box));
   EXPECT_TRUE(rows_are(run.frame(4), 1, rectangle_menu_screen));
-  EXPECT_EQ(core::worksheet.perimeter, -1);
-  EXPECT_EQ(core::worksheet.data_error, "no");
+  EXPECT_EQ(worksheet::ws.perimeter, -1);
+  EXPECT_EQ(worksheet::ws.data_error, "no");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -341,7 +341,7 @@ class RectangleCancel : public ::testing::TestWithParam<CancelCase> {};
 
 TEST_P(RectangleCancel, ReturnsToTheRectangleMenuWithNothingComputed) {
   fresh_worksheet();
-  core::Worksheet& w = core::worksheet;
+  worksheet::Worksheet& w = worksheet::ws;
   w.length = w.width = w.perimeter = w.x = -1;
   const CancelCase& c = GetParam();
   std::vector<console::ScriptStep> script = c.steps;

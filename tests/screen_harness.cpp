@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 #include "console/input.h"
-#include "core/worksheet.h"
+#include "worksheet/worksheet.h"
 
 namespace testing_support {
 
@@ -52,8 +52,8 @@ ScriptStep both(ScriptStep first, const ScriptStep& second) {
 }
 
 void fresh_worksheet() {
-  core::worksheet = core::Worksheet{};
-  core::worksheet.pi = std::atan(1.0) * 4.0;
+  worksheet::ws = worksheet::Worksheet{};
+  worksheet::ws.pi = std::atan(1.0) * 4.0;
 }
 
 std::size_t glyphs(const std::string& text) {

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "core/worksheet.h"
 #include "figures/circle.h"
 #include "screen_harness.h"
+#include "worksheet/worksheet.h"
 
 namespace {
 
@@ -183,7 +183,7 @@ class SectorCancel : public ::testing::TestWithParam<CancelCase> {};
 
 TEST_P(SectorCancel, ReturnsToTheCircleMenuWithNothingComputed) {
   fresh_worksheet();
-  core::Worksheet& w = core::worksheet;
+  worksheet::Worksheet& w = worksheet::ws;
   w.radius1 = w.radius2 = w.area = w.s = w.chord_length = w.arc_length1 = w.arc_length2 = -1;
   const CancelCase& c = GetParam();
   std::vector<console::ScriptStep> script = c.steps;

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "core/worksheet.h"
 #include "figure_support.h"
 #include "screen_harness.h"
+#include "worksheet/worksheet.h"
 
 namespace {
 
@@ -176,15 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SphereCubeScreen, CancelledPromptReturnsToTheMenuWithNothingComputed) {
-  core::worksheet.length = -1;
-  core::worksheet.surface_area = -1;
+  worksheet::ws.length = -1;
+  worksheet::ws.surface_area = -1;
   ScriptRun run = run_script(figures::cube_menu, {key(f2), keys("8"), key(esc), key(esc)});
   ASSERT_FALSE(run.script_ended);
   ASSERT_EQ(run.frames().size(), 4u);
   EXPECT_TRUE(rows_are(run.frame(3), 1, cube_screen));
-  EXPECT_EQ(core::worksheet.volume, 0);
-  EXPECT_EQ(core::worksheet.length, -1);
-  EXPECT_EQ(core::worksheet.surface_area, -1);
+  EXPECT_EQ(worksheet::ws.volume, 0);
+  EXPECT_EQ(worksheet::ws.length, -1);
+  EXPECT_EQ(worksheet::ws.surface_area, -1);
 }
 
 }  // namespace

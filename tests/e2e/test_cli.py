@@ -30,7 +30,7 @@ def drain(fd):
 class Arguments(unittest.TestCase):
 
     def test_help_and_version(self):
-        for arg, expected in (("--help", "Usage: figurometer"),
+        for arg, expected in (("--help", "Usage: figurometer"), ("-h", "Usage: figurometer"),
                               ("--version", f"figurometer {VERSION}\n")):
             with self.subTest(arg):
                 result = run([arg], stdin=subprocess.DEVNULL)
@@ -40,9 +40,10 @@ class Arguments(unittest.TestCase):
 
     def test_other_arguments_are_a_usage_error(self):
         # The arguments, and the one the message must name.
-        for args, refused in ((["-h"], "-h"), (["radius"], "radius"),
+        for args, refused in ((["-x"], "-x"), (["radius"], "radius"),
                               (["--help", "--version"], "--version"), (["--version", "x"], "x"),
-                              (["x", "--help"], "x"), (["a\x1b[2Jb"], "a?[2Jb")):
+                              (["x", "--help"], "x"), (["a\x1b[2Jb"], "a?[2Jb"),
+                              (["a\u009b2Jb"], "a?2Jb"), ([b"a\x9b2Jb"], "a?2Jb")):
             with self.subTest(args=args):
                 result = run(args, stdin=subprocess.DEVNULL)
                 self.assertEqual(result.returncode, 2)
@@ -50,6 +51,16 @@ class Arguments(unittest.TestCase):
                 lines = result.stderr.decode().splitlines()
                 self.assertEqual(len(lines), 1, lines)
                 self.assertIn(f"'{refused}'", lines[0])
+
+
+    def test_output_that_cannot_be_written_is_an_error(self):
+        for arg in ("--help", "--version"):
+            with self.subTest(arg), open("/dev/full", "wb") as full:
+                result = run([arg], stdin=subprocess.DEVNULL, stdout=full)
+                self.assertEqual(result.returncode, 1)
+                lines = result.stderr.decode().splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn("cannot write", lines[0])
 
 
 class NoUsableTerminal(unittest.TestCase):

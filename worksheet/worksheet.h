@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace core {
+namespace worksheet {
 
 struct Worksheet {
   // The circle constant, written once at start-up.
@@ -67,6 +67,6 @@ struct Worksheet {
 };
 
 // The worksheet of the run.
-extern Worksheet worksheet;
+extern Worksheet ws;
 
-}  // namespace core
+}  // namespace worksheet

@@ -8,7 +8,7 @@
 #include "console/number_format.h"
 #include "entry/acknowledge.h"
 
-namespace figures {
+namespace entry {
 
 inline void sheet_title(std::string_view title) {
   console::print_line("");
@@ -27,7 +27,7 @@ template <class PrintSheet>
 void present_sheet(PrintSheet&& print_sheet) {
   console::clear_screen();
   print_sheet();
-  entry::wait_for_acknowledge();
+  wait_for_acknowledge();
 }
 
-}  // namespace figures
+}  // namespace entry

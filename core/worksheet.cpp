@@ -1,7 +1,0 @@
-#include "core/worksheet.h"
-
-namespace core {
-
-Worksheet worksheet;
-
-}  // namespace core

@@ -1,0 +1,7 @@
+#include "worksheet/worksheet.h"
+
+namespace worksheet {
+
+Worksheet ws;
+
+}  // namespace worksheet
