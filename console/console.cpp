@@ -145,6 +145,11 @@ std::string read_key() {
     const int timeout = c.mouse.buttons == 1 ? held_button_wait_ms : -1;
     c.backend->wait_for_input(display(), c.queue, timeout);
   }
+  return read_pending_key();
+}
+
+std::string read_pending_key() {
+  Console& c = the_console();
   if (c.queue.empty()) return "";
   if (auto* key = std::get_if<KeyEvent>(&c.queue.front())) {
     std::string text = std::move(key->text);

@@ -32,6 +32,9 @@ void print_codes(std::string_view codes);
 // The next keystroke text, or "" when the next input is not a key. Shows the screen and waits
 // only when nothing is queued: then no polling loop could act until input arrives.
 std::string read_key();
+// The next keystroke text when a key is the oldest input queued, "" otherwise; never waits. For a
+// pass that can act without any input.
+std::string read_pending_key();
 
 void run_command(std::string_view command);
 [[noreturn]] void end_program();

@@ -30,12 +30,16 @@ const Choice* choice_for(std::span<const Choice> choices, const PollSample& samp
   return nullptr;
 }
 
+void prepare_action(const Choice& choice, const PollSample& sample) {
+  const bool by_key = !choice.key.empty() && sample.key == choice.key;
+  if (!by_key || choice.key_hides_pointer) console::mouse_hide();
+}
+
 const Choice& poll_for_choice(std::span<const Choice> choices) {
   for (;;) {
     const PollSample sample = poll_sample();
     if (const Choice* choice = choice_for(choices, sample)) {
-      const bool by_key = !choice->key.empty() && sample.key == choice->key;
-      if (!by_key || choice->key_hides_pointer) console::mouse_hide();
+      prepare_action(*choice, sample);
       return *choice;
     }
   }

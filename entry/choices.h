@@ -55,7 +55,11 @@ bool holds(const Choice& choice, const PollSample& sample);
 // The first choice that holds for `sample`, each choice's key before its spot; nullptr for none.
 const Choice* choice_for(std::span<const Choice> choices, const PollSample& sample);
 
-// Polls until a choice holds, hides the pointer as that choice asks, and returns it.
+// What every screen does before acting on a choice taken from `sample`: a click, and a key
+// choice that asks for it, hide the pointer.
+void prepare_action(const Choice& choice, const PollSample& sample);
+
+// Polls until a choice holds, prepares its action, and returns it.
 const Choice& poll_for_choice(std::span<const Choice> choices);
 
 // Clears the screen and prints `rows` from row 1, one row each.

@@ -1,8 +1,230 @@
 #include "triangle/triangle_screen.h"
 
-namespace triangle {
+#include <array>
+#include <string_view>
 
-// The triangle solver is not built yet: choosing it returns straight to the main menu.
-void triangle_screen() {}
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/number_format.h"
+#include "entry/choices.h"
+#include "entry/number_editor.h"
+#include "triangle/dialogs.h"
+#include "triangle/picture.h"
+#include "triangle/reduction.h"
+#include "triangle/side_side_angle.h"
+#include "triangle/three_sides.h"
+#include "worksheet/worksheet.h"
+
+namespace triangle {
+namespace {
+
+using worksheet::Worksheet;
+using worksheet::ws;
+using W = Worksheet;
+
+// Givens that determine a triangle (or two), in the order they are tested, and the solution.
+struct Combination {
+  std::array<double Worksheet::*, 3> given;
+  void (*solve)();
+};
+
+// clang-format off
+const std::array<Combination, 19> combinations = {{
+    {{&W::x, &W::y, &W::z}, solve_and_show_sides},
+    {{&W::x, &W::z, &W::angle_b}, complete_y_by_cosines},
+    {{&W::x, &W::y, &W::angle_a}, complete_z_by_cosines},
+    {{&W::y, &W::z, &W::angle_c}, complete_x_by_cosines},
+    {{&W::z, &W::angle_b, &W::angle_c}, [] { solve_and_show_from_side(solve_from_side_z); }},
+    {{&W::y, &W::angle_a, &W::angle_c}, [] { solve_and_show_from_side(solve_from_side_y); }},
+    {{&W::x, &W::angle_a, &W::angle_b}, [] { solve_and_show_from_side(solve_from_side_x); }},
+    {{&W::z, &W::angle_a, &W::angle_b},
+     [] { solve_and_show_with_missing_angle(&W::angle_c, &W::angle_a, &W::angle_b, solve_from_side_z); }},
+    {{&W::y, &W::angle_b, &W::angle_c},
+     [] { solve_and_show_with_missing_angle(&W::angle_a, &W::angle_c, &W::angle_b, solve_from_side_y); }},
+    {{&W::x, &W::angle_a, &W::angle_c},
+     [] { solve_and_show_with_missing_angle(&W::angle_b, &W::angle_a, &W::angle_c, solve_from_side_x); }},
+    {{&W::y, &W::angle_a, &W::angle_b},
+     [] { solve_and_show_with_missing_angle(&W::angle_c, &W::angle_a, &W::angle_b, solve_from_side_y); }},
+    {{&W::x, &W::angle_b, &W::angle_c},
+     [] { solve_and_show_with_missing_angle(&W::angle_a, &W::angle_c, &W::angle_b, solve_from_side_x); }},
+    {{&W::z, &W::angle_a, &W::angle_c},
+     [] { solve_and_show_with_missing_angle(&W::angle_b, &W::angle_a, &W::angle_c, solve_from_side_z); }},
+    {{&W::x, &W::z, &W::angle_a}, [] { solve_and_show_side_side_angle(1); }},
+    {{&W::y, &W::z, &W::angle_b}, [] { solve_and_show_side_side_angle(2); }},
+    {{&W::x, &W::y, &W::angle_c}, [] { solve_and_show_side_side_angle(3); }},
+    {{&W::x, &W::z, &W::angle_c}, [] { solve_and_show_side_side_angle(4); }},
+    {{&W::x, &W::y, &W::angle_b}, [] { solve_and_show_side_side_angle(5); }},
+    {{&W::y, &W::z, &W::angle_a}, [] { solve_and_show_side_side_angle(6); }},
+}};
+// clang-format on
+
+const Combination* first_admissible() {
+  for (const Combination& combination : combinations) {
+    bool all_given = true;
+    for (double Worksheet::*quantity : combination.given) all_given = all_given && ws.*quantity > 0;
+    if (all_given) return &combination;
+  }
+  return nullptr;
+}
+
+constexpr std::string_view side_field = "######.####";
+constexpr std::string_view angle_field = "### deg ## min ##.#### sec";
+constexpr int field_column = 21;
+
+// The table's left part of each row, from column 1 to the picture.
+constexpr std::array<std::string_view, picture_rows> table = {
+    "■",
+    "     ╔═══╗",
+    "     ║ x ║ side x   ######.####",
+    "     ╠═══╣",
+    "     ║ y ║ side y   ######.####",
+    "     ╠═══╣",
+    "     ║ z ║ side z   ######.####",
+    "     ╠═══╣",
+    "     ║ A ║ angle A  ### deg ## min ##.#### sec",
+    "     ╠═══╣",
+    "     ║ B ║ angle B  ### deg ## min ##.#### sec",
+    "     ╠═══╣",
+    "     ║ C ║ angle C  ### deg ## min ##.#### sec",
+    "     ╚═══╝",
+    "",
+    "",
+};
+
+// The rows of the six quantities in the table.
+constexpr int x_row = 3, y_row = 5, z_row = 7, a_row = 9, b_row = 11, c_row = 13;
+
+void print_side(int row, double side) {
+  console::move_cursor(row, field_column);
+  console::print_formatted(side_field, side);
+}
+
+void print_angle(int row, double degrees, double minutes, double seconds) {
+  console::move_cursor(row, field_column);
+  console::print_formatted(angle_field, degrees, minutes, seconds);
+}
+
+void draw_screen() {
+  console::clear_screen();
+  for (int row = 1; row <= picture_rows; ++row) {
+    const std::string line = with_picture(table[row - 1], row);
+    switch (row) {
+      case x_row:
+        console::print_formatted(line, ws.x);
+        break;
+      case y_row:
+        console::print_formatted(line, ws.y);
+        break;
+      case z_row:
+        console::print_formatted(line, ws.z);
+        break;
+      case a_row:
+        console::print_formatted(line, ws.angle_a_deg, ws.angle_a_min, ws.angle_a_sec);
+        break;
+      case b_row:
+        console::print_formatted(line, ws.angle_b_deg, ws.angle_b_min, ws.angle_b_sec);
+        break;
+      case c_row:
+        console::print_formatted(line, ws.angle_c_deg, ws.angle_c_min, ws.angle_c_sec);
+        break;
+      default:
+        console::print_line(line);
+    }
+  }
+  for (int width : {71, 72, 71}) console::print_line(std::string(width, ' '));
+}
+
+void start_over() {
+  ws.cancel_flag = "stop";
+  ws.data_error = "no";
+  ws.x = ws.y = ws.z = 0;
+  ws.angle_a_deg = ws.angle_a_min = ws.angle_a_sec = 0;
+  ws.angle_b_deg = ws.angle_b_min = ws.angle_b_sec = 0;
+  ws.angle_c_deg = ws.angle_c_min = ws.angle_c_sec = 0;
+  ws.angle_a = ws.angle_b = ws.angle_c = 0;
+  draw_screen();
+}
+
+// Each entry shows what it left in its table row, also after a cancel.
+void side_x() {
+  enter_side_x();
+  ws.x = ws.length;
+  print_side(x_row, ws.x);
+}
+void side_y() {
+  enter_side_y();
+  ws.y = ws.length;
+  print_side(y_row, ws.y);
+}
+void side_z() {
+  enter_side_z();
+  ws.z = ws.length;
+  print_side(z_row, ws.z);
+}
+void angle_a() {
+  enter_angle_a();
+  print_angle(a_row, ws.angle_a_deg, ws.angle_a_min, ws.angle_a_sec);
+}
+void angle_b() {
+  enter_angle_b();
+  print_angle(b_row, ws.angle_b_deg, ws.angle_b_min, ws.angle_b_sec);
+}
+void angle_c() {
+  enter_angle_c();
+  print_angle(c_row, ws.angle_c_deg, ws.angle_c_min, ws.angle_c_sec);
+}
+
+constexpr int label_column = 8;
+
+// Tested after the close box and the combinations; a null action leaves the screen.
+const std::array<entry::Choice, 14> choices = {
+    entry::key_choice(console::keys::esc, nullptr, true),
+    entry::spot_choice(16, 12, 14, nullptr),
+    entry::Choice{"x", x_row, label_column, label_column, false, side_x},
+    entry::key_choice("X", side_x),
+    entry::Choice{"y", y_row, label_column, label_column, false, side_y},
+    entry::key_choice("Y", side_y),
+    entry::Choice{"z", z_row, label_column, label_column, false, side_z},
+    entry::key_choice("Z", side_z),
+    entry::Choice{"a", a_row, label_column, label_column, false, angle_a},
+    entry::key_choice("A", angle_a),
+    entry::Choice{"b", b_row, label_column, label_column, false, angle_b},
+    entry::key_choice("B", angle_b),
+    entry::Choice{"c", c_row, label_column, label_column, false, angle_c},
+    entry::key_choice("C", angle_c),
+};
+
+}  // namespace
+
+void triangle_screen() {
+  console::mouse_hide();
+  start_over();
+  for (;;) {
+    console::mouse_show();
+    if (entry::cancelled()) {
+      start_over();
+      continue;
+    }
+    // A complete combination acts in this pass whatever the input, so the pass must not wait.
+    const Combination* admissible = first_admissible();
+    entry::PollSample sample;
+    sample.key = admissible != nullptr ? console::read_pending_key() : console::read_key();
+    console::mouse_status(sample.buttons, sample.column, sample.row);
+    if (entry::left_button_on(sample, 1, 1, 1)) {  // the close box
+      console::mouse_hide();
+      return;
+    }
+    if (admissible != nullptr) {
+      admissible->solve();
+      start_over();
+      continue;
+    }
+    const entry::Choice* choice = entry::choice_for(choices, sample);
+    if (choice == nullptr) continue;
+    entry::prepare_action(*choice, sample);
+    if (choice->action == nullptr) return;
+    choice->action();
+  }
+}
 
 }  // namespace triangle
