@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                               &worksheet::Worksheet::angle_c, triangle::solve_from_side_x);
                         },
                         {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TriangleSolver, ImpossibleAnglesLeaveNoInfiniteSide) {
   sides(0, 0, 5), ws.angle_b = 90, ws.angle_c = 90;
@@ -473,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(
         TwoSolutionCase{"facing_side_too_short", 1, {.x = 10, .z = 4, .a = 30}, {}, "yes"},
         // An obtuse angle facing a side shorter than the one next to it: both roots negative.
         TwoSolutionCase{"no_positive_root", 1, {.x = 10, .z = 9.9, .a = 100}, {}, "yes"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 // clang-format on
 
 TEST_F(TriangleSolver, TwoSolutionSheetCarriesTheSmallPicture) {
