@@ -1,0 +1,68 @@
+#include "angvert/conversions.h"
+
+#include "entry/angle_entry.h"
+#include "entry/dialog_box.h"
+#include "entry/number_editor.h"
+#include "entry/result_sheet.h"
+#include "worksheet/worksheet.h"
+
+namespace angvert {
+namespace {
+
+using worksheet::ws;
+
+bool no_degrees_refused(double) {
+  return false;
+}
+
+// Any number of whole degrees; minutes or seconds of 60 or more are refused.
+constexpr entry::AngleDialog triple_dialog{
+    .top_row = entry::dialog_top_row,
+    .clear_first = true,
+    .question = "║ Enter Angle: [degrees/minutes/seconds]",
+    .degrees_refused = no_degrees_refused,
+    .range_message = "║ Angle error! <hit any key to continue>",
+};
+
+// A decimal typed into the full-screen prompt box. Zero is an angle like any other here, so
+// nothing is refused. False when the user cancelled.
+bool ask_decimal(std::string_view question, double& value) {
+  entry::open_dialog(entry::dialog_top_row, entry::narrow_box, true, question);
+  entry::edit_decimal(value, ws.cancel_flag, entry::decimal_cancel_rows);
+  return !entry::cancelled();
+}
+
+}  // namespace
+
+void show_angle_sheet(std::string_view title, const AngleForms& forms) {
+  // Six integer digits and ten decimals use all 16 significant digits the templates carry.
+  entry::present_sheet([&] {
+    entry::sheet_title(title);
+    entry::sheet_line("                  Decimal Degrees  =  ######.##########", forms.degrees);
+    entry::sheet_line("                    Deg, Min, Sec  =  ###### deg ## min ##.#### sec",
+                      forms.whole_degrees, forms.minutes, forms.seconds);
+    entry::sheet_line("                          Radians  =  ######.##########", forms.radians);
+  });
+}
+
+void convert_decimal_degrees() {
+  double degrees = 0;
+  if (!ask_decimal("║ Enter Decimal Degrees: ", degrees)) return;
+  show_angle_sheet("                  Decimal Degrees to Deg, Min, Sec and Radians",
+                   from_degrees(degrees, ws.pi));
+}
+
+void convert_triple() {
+  if (!entry::enter_angle(triple_dialog)) return;
+  show_angle_sheet("                  Deg, Min, Sec to Decimal Degrees and Radians",
+                   from_triple(ws.entry_deg, ws.entry_min, ws.entry_sec, ws.pi));
+}
+
+void convert_radians() {
+  double radians = 0;
+  if (!ask_decimal("║ Enter Radians: ", radians)) return;
+  show_angle_sheet("                  Radians to Decimal Degrees and Deg, Min, Sec",
+                   from_radians(radians, ws.pi));
+}
+
+}  // namespace angvert
