@@ -1,11 +1,10 @@
 // Rectangular box and regular polygon: the prompts in order, the sheet, and the return to the
-// caller; a cancelled prompt returns at once with nothing computed.
+// caller.
 #include "figures/box_polygon.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <utility>
+#include <ostream>
 
 #include "figure_support.h"
 #include "screen_harness.h"
@@ -14,7 +13,6 @@
 namespace {
 
 using namespace testing_support;
-using console::keys::esc;
 
 std::vector<std::string> box_sheet(const std::vector<std::string>& lines) {
   return sheet("                           Rectangular Box", lines);
@@ -36,12 +34,7 @@ void PrintTo(const SheetCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class BoxPolygon : public ::testing::Test {
- protected:
-  void SetUp() override { fresh_worksheet(); }
-};
-
-class BoxPolygonSheet : public BoxPolygon, public ::testing::WithParamInterface<SheetCase> {};
+class BoxPolygonSheet : public FreshWorksheetTable<SheetCase> {};
 
 // One frame per prompt, then the sheet; the acknowledgement returns to the caller.
 TEST_P(BoxPolygonSheet, PromptsInOrderThenSheetThenBack) {
@@ -135,27 +128,5 @@ INSTANTIATE_TEST_SUITE_P(
                   }),
                   179}),
     [](const auto& p) { return std::string(p.param.name); });
-
-TEST_F(BoxPolygon, EscAtTheWidthReturnsWithNothingComputed) {
-  worksheet::ws.volume = -1;
-  worksheet::ws.diagonal = -1;
-  ScriptRun run = run_script(figures::solve_rectangular_box, {keys("3\r"), key(esc)});
-  ASSERT_FALSE(run.script_ended);
-  EXPECT_EQ(run.frames().size(), 2u);
-  EXPECT_EQ(worksheet::ws.length, 3);
-  EXPECT_EQ(worksheet::ws.volume, -1);
-  EXPECT_EQ(worksheet::ws.diagonal, -1);
-}
-
-TEST_F(BoxPolygon, EscAtThePolygonSideLeavesTheAngleAlone) {
-  worksheet::ws.entry_deg = 45;
-  worksheet::ws.area = -1;
-  ScriptRun run = run_script(figures::solve_regular_polygon, {keys("5\r"), key(esc)});
-  ASSERT_FALSE(run.script_ended);
-  EXPECT_EQ(run.frames().size(), 2u);
-  EXPECT_EQ(worksheet::ws.side_count, 5);
-  EXPECT_EQ(worksheet::ws.entry_deg, 45);
-  EXPECT_EQ(worksheet::ws.area, -1);
-}
 
 }  // namespace

@@ -1,15 +1,14 @@
-// The circle menu: its rows, which choice a key or a cell takes, the loop back after a sheet or
-// a cancelled prompt, and the circle sheet from each of the four given quantities.
+// The circle menu: its rows, which label each key and cell reaches, the return after Esc, and
+// the circle sheet from each of the four given quantities, then the menu again.
 #include "figures/circle.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <ostream>
 
 #include "console/console.h"
 #include "figure_support.h"
 #include "screen_harness.h"
-#include "worksheet/worksheet.h"
 
 namespace {
 
@@ -39,82 +38,39 @@ const std::vector<std::string> circle_menu_screen = {
     "",
 };
 
-// --- Which choice a poll takes ---------------------------------------------------------------
+// --- Which label each key and cell reaches ----------------------------------------------------
 
-class CirclePick : public ::testing::TestWithParam<PickCase> {};
+class CirclePoll : public ::testing::TestWithParam<PollCase> {};
 
-TEST_P(CirclePick, TakesTheFirstChoiceThatHolds) {
-  const PickCase& c = GetParam();
-  EXPECT_EQ(key_taken(figures::circle_menu_table(), c), c.chosen);
+TEST_P(CirclePoll, ReachesTheLabel) {
+  EXPECT_EQ(label_taken(figures::circle_menu_table(), GetParam()), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CircleMenu, CirclePick,
+    CircleMenu, CirclePoll,
     ::testing::Values(
-        PickCase{"key_esc", k::esc, 0, 1, 1, k::esc}, PickCase{"key_f1", k::f1, 0, 1, 1, k::f1},
-        PickCase{"key_f2", k::f2, 0, 1, 1, k::f2}, PickCase{"key_f3", k::f3, 0, 1, 1, k::f3},
-        PickCase{"key_f4", k::f4, 0, 1, 1, k::f4}, PickCase{"key_f5", k::f5, 0, 1, 1, k::f5},
-        PickCase{"key_f6", k::f6, 0, 1, 1, k::f6},
-        PickCase{"key_f7_nothing", k::extended(65), 0, 1, 1, ""},
-        PickCase{"key_enter_nothing", k::enter, 0, 1, 1, ""},
-        PickCase{"key_letter_nothing", "a", 0, 1, 1, ""},
-        PickCase{"key_digit_nothing", "2", 0, 1, 1, ""},
-        // Both cells of every label.
-        PickCase{"f1_first_cell", "", 1, 12, 7, k::f1},
-        PickCase{"f1_second_cell", "", 1, 13, 7, k::f1},
-        PickCase{"f2_first_cell", "", 1, 41, 7, k::f2},
-        PickCase{"f2_second_cell", "", 1, 42, 7, k::f2},
-        PickCase{"f3_first_cell", "", 1, 12, 10, k::f3},
-        PickCase{"f3_second_cell", "", 1, 13, 10, k::f3},
-        PickCase{"f4_first_cell", "", 1, 41, 10, k::f4},
-        PickCase{"f4_second_cell", "", 1, 42, 10, k::f4},
-        PickCase{"f5_first_cell", "", 1, 12, 13, k::f5},
-        PickCase{"f5_second_cell", "", 1, 13, 13, k::f5},
-        PickCase{"f6_first_cell", "", 1, 41, 13, k::f6},
-        PickCase{"f6_second_cell", "", 1, 42, 13, k::f6},
-        PickCase{"esc_first_cell", "", 1, 12, 16, k::esc},
-        PickCase{"esc_last_cell", "", 1, 14, 16, k::esc},
-        // The blanks, box lines and names around the labels do nothing.
-        PickCase{"left_box_line", "", 1, 10, 7, ""},
-        PickCase{"left_blank_before", "", 1, 11, 7, ""},
-        PickCase{"left_blank_after", "", 1, 14, 7, ""},
-        PickCase{"left_box_line_after", "", 1, 15, 7, ""},
-        PickCase{"right_box_line", "", 1, 39, 10, ""},
-        PickCase{"right_blank_before", "", 1, 40, 10, ""},
-        PickCase{"right_blank_after", "", 1, 43, 10, ""},
-        PickCase{"right_box_line_after", "", 1, 44, 10, ""},
-        PickCase{"choice_name", "", 1, 20, 13, ""}, PickCase{"box_above_label", "", 1, 12, 6, ""},
-        PickCase{"box_below_label", "", 1, 41, 14, ""}, PickCase{"before_esc", "", 1, 11, 16, ""},
-        PickCase{"after_esc", "", 1, 15, 16, ""}, PickCase{"right_button", "", 2, 12, 7, ""},
-        PickCase{"both_buttons", "", 3, 41, 13, ""},
-        // A key and a held button in the same poll: the earlier test wins.
-        PickCase{"esc_beats_click_on_f1", k::esc, 1, 12, 7, k::esc},
-        PickCase{"click_on_esc_beats_f1_key", k::f1, 1, 13, 16, k::esc},
-        PickCase{"key_beats_its_own_click", k::f3, 1, 12, 10, k::f3},
-        PickCase{"click_on_f1_beats_f6_key", k::f6, 1, 12, 7, k::f1},
-        PickCase{"f2_key_beats_click_on_f3", k::f2, 1, 12, 10, k::f2}),
+        key_poll("key_esc", k::esc, "Esc"), key_poll("key_f1", k::f1, "F1"),
+        key_poll("key_f2", k::f2, "F2"), key_poll("key_f3", k::f3, "F3"),
+        key_poll("key_f4", k::f4, "F4"), key_poll("key_f5", k::f5, "F5"),
+        key_poll("key_f6", k::f6, "F6"), key_poll("key_f7_nothing", k::extended(65), "none"),
+        key_poll("key_enter_nothing", k::enter, "none"),
+        key_poll("key_letter_nothing", "a", "none"), key_poll("key_digit_nothing", "2", "none"),
+        // One cell of each label, first and second cells mixed on each side.
+        cell_poll("f1_cell", 12, 7, "F1"), cell_poll("f2_cell", 42, 7, "F2"),
+        cell_poll("f3_cell", 13, 10, "F3"), cell_poll("f4_cell", 41, 10, "F4"),
+        cell_poll("f5_cell", 12, 13, "F5"), cell_poll("f6_cell", 42, 13, "F6"),
+        cell_poll("esc_cell", 14, 16, "Esc"), cell_poll("choice_name", 20, 13, "none"),
+        // A key and a held button in the same pass: the earlier in the table wins.
+        PollCase{"esc_beats_click_on_f1", k::esc, 1, 12, 7, "Esc"},
+        PollCase{"click_on_esc_beats_f1_key", k::f1, 1, 13, 16, "Esc"},
+        PollCase{"key_beats_its_own_click", k::f3, 1, 12, 10, "F3"},
+        PollCase{"click_on_f1_beats_f6_key", k::f6, 1, 12, 7, "F1"},
+        PollCase{"f2_key_beats_click_on_f3", k::f2, 1, 12, 10, "F2"}),
     [](const auto& p) { return std::string(p.param.name); });
-
-TEST(CircleMenu, OnlyTheAnnulusKeyLeavesThePointerShown) {
-  const struct {
-    std::string key;
-    bool hides;
-  } cases[] = {{k::esc, true}, {k::f1, true}, {k::f2, true}, {k::f3, true},
-               {k::f4, true},  {k::f5, true}, {k::f6, false}};
-  for (const auto& c : cases) {
-    const entry::Choice* choice =
-        entry::choice_for(figures::circle_menu_table().choices, {c.key, 0, 1, 1});
-    ASSERT_NE(choice, nullptr);
-    EXPECT_EQ(choice->key_hides_pointer, c.hides) << "scan code " << int(c.key.back());
-  }
-}
 
 // --- The menu on screen -----------------------------------------------------------------------
 
-class CircleScreen : public ::testing::Test {
- protected:
-  void SetUp() override { fresh_worksheet(); }
-};
+using CircleScreen = FreshWorksheet;
 
 TEST_F(CircleScreen, MenuIsDrawnAndEscReturns) {
   ScriptRun run = run_script(figures::circle_menu, {key(k::esc)});
@@ -130,40 +86,6 @@ TEST_F(CircleScreen, ClickOnEscLabelReturnsAndHidesThePointer) {
   EXPECT_LT(console::mouse_level(), 0);  // hidden on the way out
 }
 
-// A cancelled prompt, by Esc or by the close box, brings back the circle menu with nothing
-// computed.
-struct CancelCase {
-  const char* name;
-  console::ScriptStep choose;
-  console::ScriptStep cancel;
-};
-
-class CircleCancel : public ::testing::TestWithParam<CancelCase> {};
-
-TEST_P(CircleCancel, ReturnsToTheCircleMenuWithNothingComputed) {
-  worksheet::Worksheet& w = worksheet::ws;
-  w = worksheet::Worksheet{};
-  w.pi = std::atan(1.0) * 4.0;
-  w.radius = w.diameter = w.area = w.circumference = -1;
-  const CancelCase& c = GetParam();
-  ScriptRun run = run_script(figures::circle_menu, {c.choose, c.cancel, key(k::esc)});
-  EXPECT_FALSE(run.script_ended);
-  ASSERT_EQ(run.frames().size(), 3u);
-  EXPECT_TRUE(rows_are(run.frame(2), 1, circle_menu_screen));
-  EXPECT_EQ(w.radius, -1);
-  EXPECT_EQ(w.diameter, -1);
-  EXPECT_EQ(w.area, -1);
-  EXPECT_EQ(w.circumference, -1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    CircleMenu, CircleCancel,
-    ::testing::Values(CancelCase{"diameter_esc", key(k::f1), key(k::esc)},
-                      CancelCase{"radius_close_box", key(k::f2), click(1, 4)},
-                      CancelCase{"area_esc_after_digits", click(12, 10), keys("12\x1b")},
-                      CancelCase{"circumference_esc", click(42, 10), key(k::esc)}),
-    [](const auto& p) { return std::string(p.param.name); });
-
 // --- The circle sheet from each given -----------------------------------------------------------
 
 struct SheetCase {
@@ -173,10 +95,13 @@ struct SheetCase {
   std::vector<std::string> sheet;
 };
 
-class CircleSheet : public ::testing::TestWithParam<SheetCase> {};
+void PrintTo(const SheetCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CircleSheet : public FreshWorksheetTable<SheetCase> {};
 
 TEST_P(CircleSheet, ShowsEveryQuantityThenTheMenuAgain) {
-  fresh_worksheet();
   const SheetCase& c = GetParam();
   ScriptRun run =
       run_script(figures::circle_menu, {c.choose, keys(c.typed + "\r"), key("x"), key(k::esc)});

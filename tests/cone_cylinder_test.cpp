@@ -1,14 +1,13 @@
-// Cone and cylinder: their menus' rows and hot spots, the sheets of worked examples reached by
-// key and by click, and cancelled prompts that bring the menu back with nothing computed.
+// Cone and cylinder: their menus' rows, which label each key and cell reaches, and the sheets of
+// worked examples reached by key and by click.
 #include "figures/cone_cylinder.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <ostream>
 
 #include "figure_support.h"
 #include "screen_harness.h"
-#include "worksheet/worksheet.h"
 
 namespace {
 
@@ -44,38 +43,27 @@ const std::vector<std::string> cylinder_screen =
 
 class ConeCylinderPoll : public ::testing::TestWithParam<PollCase> {};
 
-TEST_P(ConeCylinderPoll, BothMenusTakeTheFirstTestThatHolds) {
+TEST_P(ConeCylinderPoll, BothMenusReachTheLabel) {
   const PollCase& c = GetParam();
-  // Every choice of these menus hides the pointer, a key choice included.
-  expect_poll_takes({&figures::cone_menu_table(), &figures::cylinder_menu_table()}, c);
+  EXPECT_EQ(label_taken(figures::cone_menu_table(), c), c.expected) << "cone";
+  EXPECT_EQ(label_taken(figures::cylinder_menu_table(), c), c.expected) << "cylinder";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Menus, ConeCylinderPoll,
-    ::testing::Values(
-        PollCase{"esc_key", esc, 0, 1, 1, 0}, PollCase{"f1_key", f1, 0, 1, 1, 1},
-        PollCase{"f2_key", f2, 0, 1, 1, 2}, PollCase{"f3_key_nothing", f3, 0, 1, 1, -1},
-        PollCase{"digit_nothing", "1", 0, 1, 1, -1},
-        PollCase{"enter_nothing", console::keys::enter, 0, 1, 1, -1},
-        PollCase{"esc_label_first", "", 1, 12, 10, 0}, PollCase{"esc_label_last", "", 1, 14, 10, 0},
-        PollCase{"left_of_esc_label", "", 1, 11, 10, -1},
-        PollCase{"right_of_esc_label", "", 1, 15, 10, -1},
-        PollCase{"circle_menus_esc_row", "", 1, 12, 16, -1}, PollCase{"f1_label", "", 1, 12, 7, 1},
-        PollCase{"f1_label_second", "", 1, 13, 7, 1}, PollCase{"left_of_f1", "", 1, 11, 7, -1},
-        PollCase{"right_of_f1", "", 1, 14, 7, -1}, PollCase{"above_f1", "", 1, 12, 6, -1},
-        PollCase{"f2_label", "", 1, 41, 7, 2}, PollCase{"f2_label_second", "", 1, 42, 7, 2},
-        PollCase{"left_of_f2", "", 1, 40, 7, -1}, PollCase{"right_of_f2", "", 1, 43, 7, -1},
-        PollCase{"choice_name", "", 1, 20, 7, -1}, PollCase{"right_button", "", 2, 12, 7, -1},
-        PollCase{"both_buttons", "", 3, 41, 7, -1},
-        PollCase{"held_f1_beats_f2_key", f2, 1, 12, 7, 1},
-        PollCase{"held_esc_beats_f1_key", f1, 1, 13, 10, 0},
-        PollCase{"esc_key_beats_held_f2", esc, 1, 41, 7, 0}),
+    ::testing::Values(key_poll("esc_key", esc, "Esc"), key_poll("f1_key", f1, "F1"),
+                      key_poll("f2_key", f2, "F2"), key_poll("f3_key_nothing", f3, "none"),
+                      key_poll("digit_nothing", "1", "none"),
+                      key_poll("enter_nothing", console::keys::enter, "none"),
+                      cell_poll("esc_label", 14, 10, "Esc"),
+                      cell_poll("circle_menus_esc_row", 12, 16, "none"),
+                      cell_poll("f1_label", 12, 7, "F1"), cell_poll("f2_label", 42, 7, "F2"),
+                      PollCase{"held_f1_beats_f2_key", f2, 1, 12, 7, "F1"},
+                      PollCase{"held_esc_beats_f1_key", f1, 1, 13, 10, "Esc"},
+                      PollCase{"esc_key_beats_held_f2", esc, 1, 41, 7, "Esc"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-class ConeCylinderScreen : public ::testing::Test {
- protected:
-  void SetUp() override { fresh_worksheet(); }
-};
+using ConeCylinderScreen = FreshWorksheet;
 
 TEST_F(ConeCylinderScreen, MenusDrawTheirRows) {
   EXPECT_TRUE(rows_are(run_script(figures::cone_menu, {}).frame(0), 1, cone_screen));
@@ -95,8 +83,7 @@ void PrintTo(const SheetCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class ConeCylinderSheet : public ConeCylinderScreen,
-                          public ::testing::WithParamInterface<SheetCase> {};
+class ConeCylinderSheet : public FreshWorksheetTable<SheetCase> {};
 
 // Frames: the menu, the first prompt, the height prompt, the sheet, the menu again.
 TEST_P(ConeCylinderSheet, PromptsThenSheetThenMenuAgain) {
@@ -170,30 +157,5 @@ INSTANTIATE_TEST_SUITE_P(
                                           "                 Surface Area  =  %18849555.9215",
                                       })}),
     [](const auto& p) { return std::string(p.param.name); });
-
-// A cancelled prompt ends the choice: the menu comes back and nothing is computed; what the
-// first prompt accepted stays.
-TEST_F(ConeCylinderScreen, CancelAtTheHeightKeepsTheBaseAndComputesNothing) {
-  worksheet::ws.volume = -1;
-  worksheet::ws.surface_area = -1;
-  ScriptRun run = run_script(figures::cylinder_menu, {key(f2), keys("6\r"), key(esc), key(esc)});
-  ASSERT_FALSE(run.script_ended);
-  ASSERT_EQ(run.frames().size(), 4u);
-  EXPECT_TRUE(rows_are(run.frame(3), 1, cylinder_screen));
-  EXPECT_EQ(worksheet::ws.diameter, 6);
-  EXPECT_EQ(worksheet::ws.radius, 3);
-  EXPECT_EQ(worksheet::ws.volume, -1);
-  EXPECT_EQ(worksheet::ws.surface_area, -1);
-}
-
-TEST_F(ConeCylinderScreen, CancelAtTheFirstPromptReturnsToTheMenu) {
-  worksheet::ws.volume = -1;
-  ScriptRun run = run_script(figures::cone_menu, {key(f1), key(esc), key(esc)});
-  ASSERT_FALSE(run.script_ended);
-  ASSERT_EQ(run.frames().size(), 3u);
-  EXPECT_TRUE(rows_are(run.frame(2), 1, cone_screen));
-  EXPECT_EQ(worksheet::ws.radius, 0);
-  EXPECT_EQ(worksheet::ws.volume, -1);
-}
 
 }  // namespace

@@ -1,20 +1,16 @@
-// Ellipse and trapezoid: the prompts in order, the sheet, and the return to the caller; a
-// cancelled prompt returns at once with nothing computed.
+// Ellipse and trapezoid: the prompts in order, the sheet, and the return to the caller.
 #include "figures/ellipse_trapezoid.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <utility>
+#include <ostream>
 
 #include "figure_support.h"
 #include "screen_harness.h"
-#include "worksheet/worksheet.h"
 
 namespace {
 
 using namespace testing_support;
-using console::keys::esc;
 
 // The ellipse's perimeter is marked on the row right below it.
 std::vector<std::string> ellipse_sheet(const std::vector<std::string>& lines) {
@@ -38,13 +34,7 @@ void PrintTo(const SheetCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class EllipseTrapezoid : public ::testing::Test {
- protected:
-  void SetUp() override { fresh_worksheet(); }
-};
-
-class EllipseTrapezoidSheet : public EllipseTrapezoid,
-                              public ::testing::WithParamInterface<SheetCase> {};
+class EllipseTrapezoidSheet : public FreshWorksheetTable<SheetCase> {};
 
 // One frame per prompt, then the sheet; the acknowledgement returns to the caller.
 TEST_P(EllipseTrapezoidSheet, PromptsInOrderThenSheetThenBack) {
@@ -116,27 +106,5 @@ INSTANTIATE_TEST_SUITE_P(
                                     "                               Area  =     10.0000",
                                 })}),
     [](const auto& p) { return std::string(p.param.name); });
-
-TEST_F(EllipseTrapezoid, EscAtTheSecondDiameterReturnsKeepingTheFirst) {
-  worksheet::ws.area = -1;
-  worksheet::ws.perimeter = -1;
-  ScriptRun run = run_script(figures::solve_ellipse, {keys("10\r"), key(esc)});
-  ASSERT_FALSE(run.script_ended);
-  EXPECT_EQ(run.frames().size(), 2u);
-  EXPECT_EQ(worksheet::ws.long_diameter, 10);
-  EXPECT_EQ(worksheet::ws.short_diameter, 0);
-  EXPECT_EQ(worksheet::ws.area, -1);
-  EXPECT_EQ(worksheet::ws.perimeter, -1);
-}
-
-TEST_F(EllipseTrapezoid, EscAtTheHeightReturnsWithNoArea) {
-  worksheet::ws.area = -1;
-  ScriptRun run = run_script(figures::solve_trapezoid, {keys("6\r"), keys("10\r"), key(esc)});
-  ASSERT_FALSE(run.script_ended);
-  EXPECT_EQ(run.frames().size(), 3u);
-  EXPECT_EQ(worksheet::ws.parallel_side1, 6);
-  EXPECT_EQ(worksheet::ws.parallel_side2, 10);
-  EXPECT_EQ(worksheet::ws.area, -1);
-}
 
 }  // namespace

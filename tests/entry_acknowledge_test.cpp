@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct WaitCase {
   std::vector<ScriptStep> script;
   bool ends;  // the wait returns at the last step (otherwise it outlasts the script)
 };
+
+void PrintTo(const WaitCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AcknowledgeWait : public ::testing::TestWithParam<WaitCase> {};
 

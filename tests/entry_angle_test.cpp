@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,10 +55,10 @@ bool rest_is_blank(const Frame& f) {
   return true;
 }
 
-class AngleEntry : public ::testing::Test {
+class AngleEntry : public FreshWorksheet {
  protected:
   void SetUp() override {
-    worksheet::ws = worksheet::Worksheet{};
+    FreshWorksheet::SetUp();
     worksheet::Worksheet& w = worksheet::ws;
     w.central_angle = w.entry_deg = w.entry_min = w.entry_sec = -1;
   }
@@ -86,10 +87,11 @@ struct AcceptCase {
   double central_angle;
 };
 
-class AcceptedAngle : public ::testing::TestWithParam<AcceptCase> {
- protected:
-  void SetUp() override { worksheet::ws = worksheet::Worksheet{}; }
-};
+void PrintTo(const AcceptCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class AcceptedAngle : public FreshWorksheetTable<AcceptCase> {};
 
 TEST_P(AcceptedAngle, StoresTheTripleAndTheDecimalAngle) {
   const AcceptCase& c = GetParam();
@@ -128,10 +130,14 @@ struct RefuseCase {
   double degrees, minutes, seconds;  // left in the worksheet after the refusal
 };
 
-class RefusedAngle : public ::testing::TestWithParam<RefuseCase> {
+void PrintTo(const RefuseCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RefusedAngle : public FreshWorksheetTable<RefuseCase> {
  protected:
   void SetUp() override {
-    worksheet::ws = worksheet::Worksheet{};
+    FreshWorksheet::SetUp();
     worksheet::ws.central_angle = -1;
   }
 };
@@ -190,10 +196,14 @@ struct RestartCase {
   std::vector<ScriptStep> until_cancel;
 };
 
-class AngleRestart : public ::testing::TestWithParam<RestartCase> {
+void PrintTo(const RestartCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class AngleRestart : public FreshWorksheetTable<RestartCase> {
  protected:
   void SetUp() override {
-    worksheet::ws = worksheet::Worksheet{};
+    FreshWorksheet::SetUp();
     worksheet::ws.central_angle = -1;
   }
 };

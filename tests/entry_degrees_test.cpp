@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -14,6 +15,10 @@ struct SplitCase {
   double degrees, minutes, seconds;
   double seconds_tolerance;  // 0: exact
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SplitDegrees : public ::testing::TestWithParam<SplitCase> {};
 

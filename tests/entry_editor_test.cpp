@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,10 @@ struct EditCase {
   double target;
   std::string echoed;  // what stands after the question once the entry is finished
 };
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FinishedEntry : public ::testing::TestWithParam<EditCase> {};
 
@@ -137,6 +142,10 @@ struct CancelCase {
   std::string typed;
 };
 
+void PrintTo(const CancelCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class CancelledEntry : public ::testing::TestWithParam<CancelCase> {};
 
 TEST_P(CancelledEntry, FlagIsStartAndUnderscoreStays) {
@@ -177,6 +186,10 @@ struct IgnoredMouseCase {
   Editor editor;
   ScriptStep mouse_step;
 };
+
+void PrintTo(const IgnoredMouseCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class IgnoredMouse : public ::testing::TestWithParam<IgnoredMouseCase> {};
 

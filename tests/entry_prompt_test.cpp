@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,10 +55,11 @@ struct PromptCase {
 
 const std::string hit = " cannot be zero! <Hit any key to continue>";
 
-class PromptMember : public ::testing::TestWithParam<PromptCase> {
- protected:
-  void SetUp() override { worksheet::ws = Worksheet{}; }
-};
+void PrintTo(const PromptCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PromptMember : public FreshWorksheetTable<PromptCase> {};
 
 TEST_P(PromptMember, RefusesThenAsksAgainThenStoresTheValue) {
   const PromptCase& c = GetParam();
@@ -133,10 +135,11 @@ struct CancelCase {
   double left;  // the quantity afterwards; it held 7.5 before
 };
 
-class PromptCancel : public ::testing::TestWithParam<CancelCase> {
- protected:
-  void SetUp() override { worksheet::ws = Worksheet{}; }
-};
+void PrintTo(const CancelCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PromptCancel : public FreshWorksheetTable<CancelCase> {};
 
 TEST_P(PromptCancel, ReturnsWithStartAndTheQuantityAsLeft) {
   const CancelCase& c = GetParam();

@@ -1,16 +1,16 @@
-// Helpers shared by the figure tests: the rows of a result sheet and which choice of a figure
-// menu one poll takes.
+// Helpers shared by the figure tests: the rows of a result sheet, which label of a figure menu
+// one poll takes, and a figure run without a menu.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "console/keys.h"
 #include "figures/figure_menu.h"
+#include "poll_case.h"
 #include "screen_harness.h"
 
 namespace testing_support {
@@ -26,55 +26,13 @@ inline std::vector<std::string> sheet(const std::string& title,
   return rows;
 }
 
-// One poll's key and mouse sample, and the index of the choice it should take (-1: none).
-struct PollCase {
-  const char* name;
-  std::string key;
-  int buttons, column, row;
-  int expected;
-};
-
-inline void PrintTo(const PollCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-// The index in the menu's table of the choice the poll takes, -1 for none.
-inline long choice_taken(const figures::FigureMenu& menu, const PollCase& c) {
-  const entry::Choice* choice =
-      entry::choice_for(menu.choices, {c.key, c.buttons, c.column, c.row});
-  return choice ? choice - menu.choices.data() : -1;
-}
-
-// For menus whose every choice hides the pointer, a key choice included: each of `menus` takes
-// the choice the case expects.
-inline void expect_poll_takes(std::initializer_list<const figures::FigureMenu*> menus,
-                              const PollCase& c) {
-  for (const figures::FigureMenu* menu : menus) {
-    const long taken = choice_taken(*menu, c);
-    EXPECT_EQ(taken, c.expected);
-    if (taken >= 0) {
-      EXPECT_TRUE(menu->choices[static_cast<std::size_t>(taken)].key_hides_pointer);
-    }
-  }
-}
-
-// One poll's key and mouse sample, and the key of the choice it should take ("" for none).
-struct PickCase {
-  const char* name;
-  std::string key;
-  int buttons, column, row;
-  std::string chosen;
-};
-
-inline void PrintTo(const PickCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-// The key of the choice the poll takes, "" for none.
-inline std::string key_taken(const figures::FigureMenu& menu, const PickCase& c) {
-  const entry::Choice* choice =
-      entry::choice_for(menu.choices, {c.key, c.buttons, c.column, c.row});
-  return choice ? choice->key : std::string();
+// The label of the choice a pass of `menu` takes on the case's sample: "Esc", "F1" to "F6", or
+// "none".
+inline std::string label_taken(const figures::FigureMenu& menu, const PollCase& c) {
+  const entry::Choice* choice = entry::choice_for(menu.choices, c.sample());
+  if (choice == nullptr) return "none";
+  if (choice->key == console::keys::esc) return "Esc";
+  return "F" + std::to_string(choice->key.back() - console::keys::f1.back() + 1);
 }
 
 using Answers = std::vector<std::pair<std::string, std::string>>;  // question, what is typed

@@ -1,8 +1,11 @@
-// The main menu: its rows and colours, which choice each key and cell reaches in the pass's test
+// The main menu: its rows and colours, which action each key and spot reaches in the pass's test
 // order, and its loop (redraw after a choice, keys that do nothing, the exit).
 #include "core/main_menu.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 #include "console/console.h"
 #include "core/startup.h"
@@ -12,6 +15,7 @@
 #include "figures/ellipse_trapezoid.h"
 #include "figures/rectangle.h"
 #include "figures/sphere_cube.h"
+#include "poll_case.h"
 #include "screen_harness.h"
 #include "triangle/triangle_screen.h"
 #include "worksheet/worksheet.h"
@@ -19,12 +23,32 @@
 namespace {
 
 using namespace testing_support;
-using MenuAction = entry::Action;
+// What each of the menu's actions is called in the table below.
+std::string action_name(entry::Action action) {
+  const std::pair<entry::Action, const char*> names[] = {
+      {triangle::triangle_screen, "triangle"},
+      {figures::circle_menu, "circle"},
+      {figures::rectangle_menu, "rectangle"},
+      {figures::solve_trapezoid, "trapezoid"},
+      {figures::solve_ellipse, "ellipse"},
+      {figures::cube_menu, "cube"},
+      {figures::solve_rectangular_box, "box"},
+      {figures::cylinder_menu, "cylinder"},
+      {figures::cone_menu, "cone"},
+      {figures::sphere_menu, "sphere"},
+      {core::start_converter, "converter"},
+      {figures::solve_regular_polygon, "polygon"},
+      {core::exit_sequence, "exit"},
+  };
+  for (const auto& [known, name] : names) {
+    if (action == known) return name;
+  }
+  return "unknown action";
+}
 
-MenuAction menu_choice(const std::string& k, int buttons, int column, int row) {
-  const entry::Choice* choice =
-      entry::choice_for(core::main_menu_screen().choices, {k, buttons, column, row});
-  return choice == nullptr ? nullptr : choice->action;
+std::string action_taken(const PollCase& c) {
+  const entry::Choice* choice = entry::choice_for(core::main_menu_screen().choices, c.sample());
+  return choice == nullptr ? "none" : action_name(choice->action);
 }
 
 const std::vector<std::string> menu_screen = {
@@ -55,18 +79,10 @@ const std::vector<std::string> menu_screen = {
     "",
 };
 
-struct ChoiceCase {
-  const char* name;
-  std::string key;
-  int buttons, column, row;
-  MenuAction expected;
-};
-
-class MenuChoice : public ::testing::TestWithParam<ChoiceCase> {};
+class MenuChoice : public ::testing::TestWithParam<PollCase> {};
 
 TEST_P(MenuChoice, PassTakesTheFirstTestThatHolds) {
-  const ChoiceCase& c = GetParam();
-  EXPECT_EQ(menu_choice(c.key, c.buttons, c.column, c.row), c.expected);
+  EXPECT_EQ(action_taken(GetParam()), GetParam().expected);
 }
 
 const std::string esc = console::keys::esc;
@@ -75,62 +91,41 @@ INSTANTIATE_TEST_SUITE_P(
     MainMenu, MenuChoice,
     ::testing::Values(
         // Each key.
-        ChoiceCase{"key_1", "1", 0, 1, 1, triangle::triangle_screen},
-        ChoiceCase{"key_2", "2", 0, 1, 1, figures::circle_menu},
-        ChoiceCase{"key_3", "3", 0, 1, 1, figures::rectangle_menu},
-        ChoiceCase{"key_4", "4", 0, 1, 1, figures::solve_trapezoid},
-        ChoiceCase{"key_5", "5", 0, 1, 1, figures::solve_ellipse},
-        ChoiceCase{"key_6", "6", 0, 1, 1, figures::cube_menu},
-        ChoiceCase{"key_7", "7", 0, 1, 1, figures::solve_rectangular_box},
-        ChoiceCase{"key_8", "8", 0, 1, 1, figures::cylinder_menu},
-        ChoiceCase{"key_9", "9", 0, 1, 1, figures::cone_menu},
-        ChoiceCase{"key_0", "0", 0, 1, 1, figures::sphere_menu},
-        ChoiceCase{"key_D", "D", 0, 1, 1, core::start_converter},
-        ChoiceCase{"key_d", "d", 0, 1, 1, core::start_converter},
-        ChoiceCase{"key_R", "R", 0, 1, 1, figures::solve_regular_polygon},
-        ChoiceCase{"key_r", "r", 0, 1, 1, figures::solve_regular_polygon},
-        ChoiceCase{"key_esc", esc, 0, 1, 1, core::exit_sequence},
-        ChoiceCase{"key_q_nothing", "q", 0, 1, 1, nullptr},
-        ChoiceCase{"key_f1_nothing", console::keys::f1, 0, 1, 1, nullptr},
+        key_poll("key_1", "1", "triangle"), key_poll("key_2", "2", "circle"),
+        key_poll("key_3", "3", "rectangle"), key_poll("key_4", "4", "trapezoid"),
+        key_poll("key_5", "5", "ellipse"), key_poll("key_6", "6", "cube"),
+        key_poll("key_7", "7", "box"), key_poll("key_8", "8", "cylinder"),
+        key_poll("key_9", "9", "cone"), key_poll("key_0", "0", "sphere"),
+        key_poll("key_D", "D", "converter"), key_poll("key_d", "d", "converter"),
+        key_poll("key_R", "R", "polygon"), key_poll("key_r", "r", "polygon"),
+        key_poll("key_esc", esc, "exit"), key_poll("key_q_nothing", "q", "none"),
+        key_poll("key_f1_nothing", console::keys::f1, "none"),
         // Each hot spot, left button alone.
-        ChoiceCase{"cell_triangle", "", 1, 7, 6, triangle::triangle_screen},
-        ChoiceCase{"cell_circle", "", 1, 7, 8, figures::circle_menu},
-        ChoiceCase{"cell_rectangle", "", 1, 7, 10, figures::rectangle_menu},
-        ChoiceCase{"cell_trapezoid", "", 1, 7, 12, figures::solve_trapezoid},
-        ChoiceCase{"cell_ellipse", "", 1, 7, 14, figures::solve_ellipse},
-        ChoiceCase{"cell_cube", "", 1, 7, 16, figures::cube_menu},
-        ChoiceCase{"cell_box", "", 1, 7, 18, figures::solve_rectangular_box},
-        ChoiceCase{"cell_cylinder", "", 1, 44, 6, figures::cylinder_menu},
-        ChoiceCase{"cell_cone", "", 1, 44, 8, figures::cone_menu},
-        ChoiceCase{"cell_sphere", "", 1, 44, 10, figures::sphere_menu},
-        ChoiceCase{"cell_converter", "", 1, 44, 14, core::start_converter},
-        ChoiceCase{"cell_polygon", "", 1, 44, 17, figures::solve_regular_polygon},
-        ChoiceCase{"quit_label_first", "", 1, 4, 22, core::exit_sequence},
-        ChoiceCase{"quit_label_last", "", 1, 16, 22, core::exit_sequence},
-        // Cells and buttons that do nothing.
-        ChoiceCase{"border_between_boxes", "", 1, 7, 7, nullptr},
-        ChoiceCase{"label_word", "", 1, 11, 6, nullptr},
-        ChoiceCase{"left_of_quit_label", "", 1, 3, 22, nullptr},
-        ChoiceCase{"right_of_quit_label", "", 1, 17, 22, nullptr},
-        ChoiceCase{"right_button", "", 2, 7, 6, nullptr},
-        ChoiceCase{"both_buttons", "", 3, 7, 6, nullptr},
-        ChoiceCase{"both_buttons_quit", "", 3, 5, 22, nullptr},
+        cell_poll("cell_triangle", 7, 6, "triangle"), cell_poll("cell_circle", 7, 8, "circle"),
+        cell_poll("cell_rectangle", 7, 10, "rectangle"),
+        cell_poll("cell_trapezoid", 7, 12, "trapezoid"),
+        cell_poll("cell_ellipse", 7, 14, "ellipse"), cell_poll("cell_cube", 7, 16, "cube"),
+        cell_poll("cell_box", 7, 18, "box"), cell_poll("cell_cylinder", 44, 6, "cylinder"),
+        cell_poll("cell_cone", 44, 8, "cone"), cell_poll("cell_sphere", 44, 10, "sphere"),
+        cell_poll("cell_converter", 44, 14, "converter"),
+        cell_poll("cell_polygon", 44, 17, "polygon"), cell_poll("quit_label_first", 4, 22, "exit"),
+        cell_poll("quit_label_last", 16, 22, "exit"),
+        // A box's spot is the one cell of its key, not the border or the name beside it.
+        cell_poll("border_between_boxes", 7, 7, "none"), cell_poll("label_word", 11, 6, "none"),
         // Test order when a key and a held button meet in one pass.
-        ChoiceCase{"two_loses_to_held_triangle", "2", 1, 7, 6, triangle::triangle_screen},
-        ChoiceCase{"three_beats_held_triangle", "3", 1, 7, 6, figures::rectangle_menu},
-        ChoiceCase{"one_beats_held_cylinder", "1", 1, 44, 6, triangle::triangle_screen},
-        ChoiceCase{"esc_loses_to_held_cone", esc, 1, 44, 8, figures::cone_menu},
-        ChoiceCase{"two_beats_held_circle", "2", 1, 7, 8, figures::circle_menu},
-        ChoiceCase{"held_circle_beats_esc", esc, 1, 7, 8, figures::circle_menu},
-        ChoiceCase{"held_cube_loses_to_key_1", "1", 1, 7, 16, triangle::triangle_screen}),
+        PollCase{"two_loses_to_held_triangle", "2", 1, 7, 6, "triangle"},
+        PollCase{"three_beats_held_triangle", "3", 1, 7, 6, "rectangle"},
+        PollCase{"one_beats_held_cylinder", "1", 1, 44, 6, "triangle"},
+        PollCase{"esc_loses_to_held_cone", esc, 1, 44, 8, "cone"},
+        PollCase{"two_beats_held_circle", "2", 1, 7, 8, "circle"},
+        PollCase{"held_circle_beats_esc", esc, 1, 7, 8, "circle"},
+        PollCase{"held_cube_loses_to_key_1", "1", 1, 7, 16, "triangle"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-class MainMenuScreen : public ::testing::Test {
- protected:
-  void SetUp() override { worksheet::ws = worksheet::Worksheet{}; }
-};
+using MainMenuScreen = FreshWorksheet;
 
 TEST_F(MainMenuScreen, StartUpDrawsTheMenuYellowOnBlue) {
+  worksheet::ws.pi = 0;  // start-up computes it
   ScriptRun run = run_script(core::start_up, {});
   ASSERT_TRUE(run.script_ended);
   const Frame& menu = run.frame(0);

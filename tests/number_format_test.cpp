@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include "console/console.h"
@@ -20,6 +21,10 @@ struct FieldCase {
   double value;
   const char* expected;
 };
+
+void PrintTo(const FieldCase& c, std::ostream* os) {
+  *os << '"' << c.field << "\" with " << c.value;
+}
 
 class FieldFill : public ::testing::TestWithParam<FieldCase> {};
 
@@ -93,6 +98,10 @@ struct TemplateCase {
   std::vector<double> values;
   const char* expected;
 };
+
+void PrintTo(const TemplateCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TemplateFill : public ::testing::TestWithParam<TemplateCase> {};
 

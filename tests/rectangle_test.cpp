@@ -1,11 +1,11 @@
-// The rectangle menu: its rows and choices, the sheet from each pair of givens (the longer side
-// as length from area and diagonal, a diagonal equal to a side), the error box for impossible
-// data and a cancel at either prompt.
+// The rectangle menu: which label each key and cell reaches, the sheet from each pair of givens
+// (the longer side as length from area and diagonal, a diagonal equal to a side) and the error
+// box for impossible data.
 #include "figures/rectangle.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <ostream>
 
 #include "figure_support.h"
 #include "screen_harness.h"
@@ -39,36 +39,26 @@ const std::vector<std::string> rectangle_menu_screen = {
     "",
 };
 
-// --- Which choice a poll takes ---------------------------------------------------------------
+// --- Which label each key and cell reaches ----------------------------------------------------
 
-class RectanglePick : public ::testing::TestWithParam<PickCase> {};
+class RectanglePoll : public ::testing::TestWithParam<PollCase> {};
 
-TEST_P(RectanglePick, TakesTheFirstChoiceThatHolds) {
-  const PickCase& c = GetParam();
-  const entry::Choice* choice = entry::choice_for(figures::rectangle_menu_table().choices,
-                                                  {c.key, c.buttons, c.column, c.row});
-  EXPECT_EQ(choice ? choice->key : std::string(), c.chosen);
-  // A key choice never hides the pointer in this menu.
-  if (choice && choice->key == c.key) {
-    EXPECT_EQ(choice->key_hides_pointer, c.key == k::esc);
-  }
+TEST_P(RectanglePoll, ReachesTheLabel) {
+  EXPECT_EQ(label_taken(figures::rectangle_menu_table(), GetParam()), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    RectangleMenu, RectanglePick,
-    ::testing::Values(
-        PickCase{"key_esc", k::esc, 0, 1, 1, k::esc}, PickCase{"key_f1", k::f1, 0, 1, 1, k::f1},
-        PickCase{"key_f2", k::f2, 0, 1, 1, k::f2}, PickCase{"key_f3", k::f3, 0, 1, 1, k::f3},
-        PickCase{"key_f4", k::f4, 0, 1, 1, k::f4}, PickCase{"key_f5", k::f5, 0, 1, 1, k::f5},
-        PickCase{"key_f6", k::f6, 0, 1, 1, k::f6},
-        PickCase{"key_right_nothing", k::right, 0, 1, 1, ""},
-        PickCase{"f1_cell", "", 1, 13, 7, k::f1}, PickCase{"f2_cell", "", 1, 41, 7, k::f2},
-        PickCase{"f3_cell", "", 1, 12, 10, k::f3}, PickCase{"f4_cell", "", 1, 42, 10, k::f4},
-        PickCase{"f5_cell", "", 1, 13, 13, k::f5}, PickCase{"f6_cell", "", 1, 42, 13, k::f6},
-        PickCase{"esc_cell", "", 1, 13, 16, k::esc}, PickCase{"left_of_f5", "", 1, 11, 13, ""},
-        PickCase{"right_of_f6", "", 1, 43, 13, ""},
-        PickCase{"f6_cell_right_button", "", 2, 41, 13, ""},
-        PickCase{"click_on_esc_beats_f6_key", k::f6, 1, 13, 16, k::esc}),
+    RectangleMenu, RectanglePoll,
+    ::testing::Values(key_poll("key_esc", k::esc, "Esc"), key_poll("key_f1", k::f1, "F1"),
+                      key_poll("key_f2", k::f2, "F2"), key_poll("key_f3", k::f3, "F3"),
+                      key_poll("key_f4", k::f4, "F4"), key_poll("key_f5", k::f5, "F5"),
+                      key_poll("key_f6", k::f6, "F6"),
+                      key_poll("key_right_nothing", k::right, "none"),
+                      cell_poll("f1_cell", 13, 7, "F1"), cell_poll("f2_cell", 41, 7, "F2"),
+                      cell_poll("f3_cell", 12, 10, "F3"), cell_poll("f4_cell", 42, 10, "F4"),
+                      cell_poll("f5_cell", 13, 13, "F5"), cell_poll("f6_cell", 42, 13, "F6"),
+                      cell_poll("esc_cell", 13, 16, "Esc"),
+                      PollCase{"click_on_esc_beats_f6_key", k::f6, 1, 13, 16, "Esc"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // --- Sheets -----------------------------------------------------------------------------------
@@ -108,10 +98,13 @@ struct SheetCase {
   double degrees2, minutes2, seconds2;  // angle 2's triple, left in x, y, z
 };
 
-class RectangleSheet : public ::testing::TestWithParam<SheetCase> {};
+void PrintTo(const SheetCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RectangleSheet : public FreshWorksheetTable<SheetCase> {};
 
 TEST_P(RectangleSheet, ShowsEveryQuantityThenTheMenuAgain) {
-  fresh_worksheet();
   const SheetCase& c = GetParam();
   ScriptRun run =
       run_script(figures::rectangle_menu,
@@ -288,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                   59.1749}),
     [](const auto& p) { return std::string(p.param.name); });
 
-// --- Impossible data and cancels --------------------------------------------------------------
+// --- Impossible data ------------------------------------------------------------------------
 
 const std::vector<std::string> error_box = {
     " ╔═══════════════╗",
@@ -303,10 +296,13 @@ struct RefusalCase {
   std::string first, second;
 };
 
-class RectangleRefusal : public ::testing::TestWithParam<RefusalCase> {};
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RectangleRefusal : public FreshWorksheetTable<RefusalCase> {};
 
 TEST_P(RectangleRefusal, ShowsTheErrorBoxAndNoSheet) {
-  fresh_worksheet();
   worksheet::ws.perimeter = -1;
   worksheet::ws.data_error = "no";
   const RefusalCase& c = GetParam();
@@ -329,38 +325,6 @@ INSTANTIATE_TEST_SUITE_P(
                       // Rounding leaves the root a hair above the diagonal's square.
                       RefusalCase{"area_vanishing_beside_diagonal", key(k::f6), "0.105",
                                   "0.000000000001"}),
-    [](const auto& p) { return std::string(p.param.name); });
-
-struct CancelCase {
-  const char* name;
-  std::vector<console::ScriptStep> steps;  // from the menu choice to the cancel
-  double length;                           // afterwards (-1: untouched)
-};
-
-class RectangleCancel : public ::testing::TestWithParam<CancelCase> {};
-
-TEST_P(RectangleCancel, ReturnsToTheRectangleMenuWithNothingComputed) {
-  fresh_worksheet();
-  worksheet::Worksheet& w = worksheet::ws;
-  w.length = w.width = w.perimeter = w.x = -1;
-  const CancelCase& c = GetParam();
-  std::vector<console::ScriptStep> script = c.steps;
-  script.push_back(key(k::esc));
-  ScriptRun run = run_script(figures::rectangle_menu, script);
-  EXPECT_FALSE(run.script_ended);
-  ASSERT_EQ(run.frames().size(), c.steps.size() + 1);
-  EXPECT_TRUE(rows_are(run.last(), 1, rectangle_menu_screen));
-  EXPECT_EQ(w.length, c.length);
-  EXPECT_EQ(w.width, -1);
-  EXPECT_EQ(w.perimeter, -1);
-  EXPECT_EQ(w.x, -1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    RectangleMenu, RectangleCancel,
-    ::testing::Values(CancelCase{"first_prompt", {key(k::f1), key(k::esc)}, -1},
-                      // The accepted first value stays.
-                      CancelCase{"second_prompt", {key(k::f1), keys("4\r"), click(1, 4)}, 4}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -50,6 +50,14 @@ ScriptStep both(ScriptStep first, const ScriptStep& second);  // two inputs in o
 // A worksheet as start-up leaves it: every quantity 0, both flags empty, pi computed.
 void fresh_worksheet();
 
+// Tests that start from a fresh worksheet, alone or as a table of cases.
+class FreshWorksheet : public ::testing::Test {
+ protected:
+  void SetUp() override { fresh_worksheet(); }
+};
+template <class Case>
+class FreshWorksheetTable : public FreshWorksheet, public ::testing::WithParamInterface<Case> {};
+
 // The number of characters (not bytes) of UTF-8 text.
 std::size_t glyphs(const std::string& text);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -24,6 +25,10 @@ struct CursorCase {
   int row, column;              // cursor_row(), cursor_column() afterwards
   int first_row, first_column;  // where the first character landed
 };
+
+void PrintTo(const CursorCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CursorRules : public ::testing::TestWithParam<CursorCase> {};
 

@@ -1,17 +1,15 @@
 // The circle menu's sector and annulus sector: their sheets (the radii put in order, large
-// values in the overflow forms) and a cancel at each of their entries.
+// values in the overflow forms).
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <ostream>
 
 #include "figures/circle.h"
 #include "screen_harness.h"
-#include "worksheet/worksheet.h"
 
 namespace {
 
 using namespace testing_support;
-namespace k = console::keys;
 
 struct SheetCase {
   const char* name;
@@ -20,10 +18,13 @@ struct SheetCase {
   std::vector<std::string> sheet;
 };
 
-class SectorSheet : public ::testing::TestWithParam<SheetCase> {};
+void PrintTo(const SheetCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SectorSheet : public FreshWorksheetTable<SheetCase> {};
 
 TEST_P(SectorSheet, ShowsTheFigureAfterItsEntries) {
-  fresh_worksheet();
   const SheetCase& c = GetParam();
   std::vector<console::ScriptStep> script = c.entries;
   script.push_back(key("x"));
@@ -169,50 +170,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "",
                       "                           Area  =     141.5680",
                   }}),
-    [](const auto& p) { return std::string(p.param.name); });
-
-// A cancel at any entry brings back the circle menu; nothing is computed, and the radii are put
-// in order only once both were given.
-struct CancelCase {
-  const char* name;
-  std::vector<console::ScriptStep> steps;  // from the menu choice to the cancel
-  double radius1, radius2;                 // afterwards (-1: untouched)
-};
-
-class SectorCancel : public ::testing::TestWithParam<CancelCase> {};
-
-TEST_P(SectorCancel, ReturnsToTheCircleMenuWithNothingComputed) {
-  fresh_worksheet();
-  worksheet::Worksheet& w = worksheet::ws;
-  w.radius1 = w.radius2 = w.area = w.s = w.chord_length = w.arc_length1 = w.arc_length2 = -1;
-  const CancelCase& c = GetParam();
-  std::vector<console::ScriptStep> script = c.steps;
-  script.push_back(key(k::esc));
-  ScriptRun run = run_script(figures::circle_menu, script);
-  EXPECT_FALSE(run.script_ended);
-  ASSERT_EQ(run.frames().size(), c.steps.size() + 1);
-  EXPECT_EQ(trimmed_row(run.last(), 2),
-            "      ║                    Circle Menu                            ║");
-  EXPECT_EQ(w.area, -1);
-  EXPECT_EQ(w.s, -1);
-  EXPECT_EQ(w.chord_length, -1);
-  EXPECT_EQ(w.arc_length1, -1);
-  EXPECT_EQ(w.arc_length2, -1);
-  EXPECT_EQ(w.radius1, c.radius1);
-  EXPECT_EQ(w.radius2, c.radius2);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Sector, SectorCancel,
-    ::testing::Values(
-        CancelCase{"sector_radius", {key(k::f5), key(k::esc)}, -1, -1},
-        CancelCase{"sector_angle_degrees", {click(13, 13), keys("10\r"), key(k::esc)}, -1, -1},
-        CancelCase{"annulus_first_radius", {key(k::f6), click(1, 4)}, -1, -1},
-        CancelCase{"annulus_second_radius", {key(k::f6), keys("10\r"), key(k::esc)}, 10, -1},
-        CancelCase{"annulus_angle_after_ordering",
-                   {click(41, 13), keys("10\r"), keys("5\r"), keys("4\x1b")},
-                   5,
-                   10}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

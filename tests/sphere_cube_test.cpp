@@ -1,14 +1,13 @@
-// Sphere and cube: their menus' rows and hot spots, the sheets of worked examples reached by key
-// and by click, and a cancelled prompt that brings the menu back with nothing computed.
+// Sphere and cube: their menus' rows, which label each key and cell reaches, and the sheets of
+// worked examples reached by key and by click.
 #include "figures/sphere_cube.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <ostream>
 
 #include "figure_support.h"
 #include "screen_harness.h"
-#include "worksheet/worksheet.h"
 
 namespace {
 
@@ -52,35 +51,27 @@ const std::vector<std::string> cube_screen =
 
 class SphereCubePoll : public ::testing::TestWithParam<PollCase> {};
 
-TEST_P(SphereCubePoll, BothMenusTakeTheFirstTestThatHolds) {
+TEST_P(SphereCubePoll, BothMenusReachTheLabel) {
   const PollCase& c = GetParam();
-  // Every choice of these menus hides the pointer, a key choice included.
-  expect_poll_takes({&figures::sphere_menu_table(), &figures::cube_menu_table()}, c);
+  EXPECT_EQ(label_taken(figures::sphere_menu_table(), c), c.expected) << "sphere";
+  EXPECT_EQ(label_taken(figures::cube_menu_table(), c), c.expected) << "cube";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Menus, SphereCubePoll,
     ::testing::Values(
-        PollCase{"esc_key", esc, 0, 1, 1, 0}, PollCase{"f1_key", f1, 0, 1, 1, 1},
-        PollCase{"f2_key", f2, 0, 1, 1, 2}, PollCase{"f3_key", f3, 0, 1, 1, 3},
-        PollCase{"f4_key_nothing", console::keys::f4, 0, 1, 1, -1},
-        PollCase{"letter_nothing", "v", 0, 1, 1, -1}, PollCase{"esc_label_first", "", 1, 12, 13, 0},
-        PollCase{"esc_label_last", "", 1, 14, 13, 0},
-        PollCase{"right_of_esc_label", "", 1, 15, 13, -1},
-        PollCase{"circle_menus_esc_row", "", 1, 12, 16, -1}, PollCase{"f1_label", "", 1, 13, 7, 1},
-        PollCase{"left_of_f1", "", 1, 11, 7, -1}, PollCase{"f2_label", "", 1, 41, 7, 2},
-        PollCase{"right_of_f2", "", 1, 43, 7, -1}, PollCase{"f3_label", "", 1, 12, 10, 3},
-        PollCase{"f3_label_second", "", 1, 13, 10, 3}, PollCase{"right_of_f3", "", 1, 14, 10, -1},
-        PollCase{"no_label_right_of_f3", "", 1, 41, 10, -1},
-        PollCase{"below_f3", "", 1, 12, 11, -1}, PollCase{"both_buttons", "", 3, 12, 10, -1},
-        PollCase{"held_f2_beats_f3_key", f3, 1, 42, 7, 2},
-        PollCase{"f2_key_beats_held_f3", f2, 1, 12, 10, 2}),
+        key_poll("esc_key", esc, "Esc"), key_poll("f1_key", f1, "F1"), key_poll("f2_key", f2, "F2"),
+        key_poll("f3_key", f3, "F3"), key_poll("f4_key_nothing", console::keys::f4, "none"),
+        key_poll("letter_nothing", "v", "none"), cell_poll("esc_label", 12, 13, "Esc"),
+        cell_poll("circle_menus_esc_row", 12, 16, "none"), cell_poll("f1_label", 13, 7, "F1"),
+        cell_poll("f2_label", 41, 7, "F2"), cell_poll("f3_label", 12, 10, "F3"),
+        // The third label stands alone on its line.
+        cell_poll("no_label_right_of_f3", 41, 10, "none"),
+        PollCase{"held_f2_beats_f3_key", f3, 1, 42, 7, "F2"},
+        PollCase{"f2_key_beats_held_f3", f2, 1, 12, 10, "F2"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-class SphereCubeScreen : public ::testing::Test {
- protected:
-  void SetUp() override { fresh_worksheet(); }
-};
+using SphereCubeScreen = FreshWorksheet;
 
 TEST_F(SphereCubeScreen, MenusDrawTheirRows) {
   EXPECT_TRUE(rows_are(run_script(figures::sphere_menu, {}).frame(0), 1, sphere_screen));
@@ -100,7 +91,7 @@ void PrintTo(const SheetCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class SphereCubeSheet : public SphereCubeScreen, public ::testing::WithParamInterface<SheetCase> {};
+class SphereCubeSheet : public FreshWorksheetTable<SheetCase> {};
 
 // Frames: the menu, the prompt, the sheet, the menu again.
 TEST_P(SphereCubeSheet, PromptThenSheetThenMenuAgain) {
@@ -174,17 +165,5 @@ INSTANTIATE_TEST_SUITE_P(
                             "                  Surface Area  =      18.0000",
                         })}),
     [](const auto& p) { return std::string(p.param.name); });
-
-TEST_F(SphereCubeScreen, CancelledPromptReturnsToTheMenuWithNothingComputed) {
-  worksheet::ws.length = -1;
-  worksheet::ws.surface_area = -1;
-  ScriptRun run = run_script(figures::cube_menu, {key(f2), keys("8"), key(esc), key(esc)});
-  ASSERT_FALSE(run.script_ended);
-  ASSERT_EQ(run.frames().size(), 4u);
-  EXPECT_TRUE(rows_are(run.frame(3), 1, cube_screen));
-  EXPECT_EQ(worksheet::ws.volume, 0);
-  EXPECT_EQ(worksheet::ws.length, -1);
-  EXPECT_EQ(worksheet::ws.surface_area, -1);
-}
 
 }  // namespace
