@@ -53,10 +53,7 @@ const std::vector<std::string> angle_dialog = {
     "╚══════════════════════════════════════════════════════════════╝",
 };
 
-class TriangleScreen : public ::testing::Test {
- protected:
-  void SetUp() override { fresh_worksheet(); }
-};
+using TriangleScreen = FreshWorksheet;
 
 // The screen as the main menu opens it: with the pointer shown.
 void from_the_menu() {
@@ -85,8 +82,7 @@ void PrintTo(const DispatchCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class TriangleDispatch : public TriangleScreen,
-                         public ::testing::WithParamInterface<DispatchCase> {};
+using TriangleDispatch = FreshWorksheetTable<DispatchCase>;
 
 TEST_P(TriangleDispatch, SolvesTheFirstCompleteCombinationThenStartsOver) {
   const DispatchCase& c = GetParam();

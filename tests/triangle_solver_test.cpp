@@ -37,10 +37,11 @@ ScriptRun solve(const std::function<void()>& solution) {
   return run_script(solution, {keys("k"), keys("k"), keys("k")});
 }
 
-class TriangleSolver : public ::testing::Test {
+// As the triangle screen leaves the worksheet when it starts over.
+class TriangleSolver : public FreshWorksheet {
  protected:
   void SetUp() override {
-    fresh_worksheet();
+    FreshWorksheet::SetUp();
     ws.data_error = "no";
   }
 };
