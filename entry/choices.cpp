@@ -36,6 +36,8 @@ const Choice& poll_for_choice(std::span<const Choice> choices) {
     if (const Choice* choice = choice_for(choices, sample)) {
       const bool by_key = !choice->key.empty() && sample.key == choice->key;
       if (!by_key || choice->key_hides_pointer) console::mouse_hide();
+      // The click has chosen: the screen its action opens must not see it again.
+      if (!by_key) console::mouse_press_used();
       return *choice;
     }
   }

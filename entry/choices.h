@@ -55,7 +55,8 @@ bool holds(const Choice& choice, const PollSample& sample);
 // The first choice that holds for `sample`, each choice's key before its spot; nullptr for none.
 const Choice* choice_for(std::span<const Choice> choices, const PollSample& sample);
 
-// Polls until a choice holds, hides the pointer as that choice asks, and returns it.
+// Polls until a choice holds, hides the pointer as that choice asks, and returns it. A choice
+// taken by a click uses up that press (console::mouse_press_used).
 const Choice& poll_for_choice(std::span<const Choice> choices);
 
 // Clears the screen and prints `rows` from row 1, one row each.
