@@ -30,7 +30,7 @@ MenuAction menu_choice(const std::string& k, int buttons, int column, int row) {
 const std::vector<std::string> menu_screen = {
     " ╔══════════╤════════════════════════════════════════════════════╤══════════╗",
     " ╠══════════╡            Figurometer Calculations                ╞══════════╣",
-    " ╠══════════╡ Version 1.0 Press a key or click a box; Esc quits  ╞══════════╣",
+    " ╠══════════╡ Version 1.0  Press or click a box's number/letter  ╞══════════╣",
     " ╠══════════╧═══════════════════════╤════════════════════════════╧══════════╣",
     " ║  ╔═══╗                           │    ╔═══╗                              ║",
     " ║  ║ 1 ║ Triangle                  │    ║ 8 ║ Cylinder                     ║",
