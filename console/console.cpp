@@ -21,16 +21,20 @@ class NoBackend final : public Backend {
   }
 };
 
-// While the left button is held a menu may act on the held state, so the wait is kept short
-// and the state keeps being sampled.
+// While the left button alone reads as down a screen may act on the held state, so the wait is
+// kept short and the state keeps being sampled. A used press reads as up: no screen can act on
+// it, so the wait has no limit and ends with the release.
 constexpr int held_button_wait_ms = 10;
+
+constexpr int left_button = 1;
 
 struct Console {
   NoBackend none;
   Backend* backend = &none;
   Screen screen;
   InputQueue queue;
-  MouseState mouse;  // the state the driver reports
+  MouseState mouse;         // the mouse as the last change left it
+  bool press_used = false;  // the left press in `mouse` has acted: it reads as up
   int mouse_level = -1;
   MouseRegisters mouse_request;
   MouseRegisters mouse_reply;
@@ -53,8 +57,15 @@ void take_mouse_change() {
     if (const auto* change = std::get_if<MouseState>(&c.queue.front())) {
       c.mouse = *change;
       c.queue.pop_front();
+      if ((c.mouse.buttons & left_button) == 0) c.press_used = false;
     }
   }
+}
+
+// The buttons as the driver reports them: a used left press reads as up.
+int reported_buttons() {
+  const Console& c = the_console();
+  return c.press_used ? c.mouse.buttons & ~left_button : c.mouse.buttons;
 }
 
 // The driver's functions 0 to 3; positions are in 8-pixel units per cell.
@@ -75,7 +86,7 @@ void call_mouse_driver() {
       break;
     case 3:
       take_mouse_change();
-      reply.bx = static_cast<std::int16_t>(c.mouse.buttons);
+      reply.bx = static_cast<std::int16_t>(reported_buttons());
       reply.cx = static_cast<std::int16_t>((c.mouse.column - 1) * 8);
       reply.dx = static_cast<std::int16_t>((c.mouse.row - 1) * 8);
       break;
@@ -102,6 +113,7 @@ void install_backend(Backend& backend) {
   c.screen = Screen{};
   c.queue.clear();
   c.mouse = MouseState{};
+  c.press_used = false;
   c.mouse_level = -1;
   c.mouse_request = MouseRegisters{};
   c.mouse_reply = MouseRegisters{};
@@ -142,7 +154,7 @@ void print_codes(std::string_view codes) {
 std::string read_key() {
   Console& c = the_console();
   if (c.queue.empty()) {
-    const int timeout = c.mouse.buttons == 1 ? held_button_wait_ms : -1;
+    const int timeout = reported_buttons() == left_button ? held_button_wait_ms : -1;
     c.backend->wait_for_input(display(), c.queue, timeout);
   }
   return read_pending_key();
@@ -184,6 +196,11 @@ void mouse_status(int& buttons, int& column, int& row) {
   column = pixel_to_cell(reply.cx);
   row = pixel_to_cell(reply.dx);
   buttons = reply.bx;
+}
+
+void mouse_press_used() {
+  Console& c = the_console();
+  if ((c.mouse.buttons & left_button) != 0) c.press_used = true;
 }
 
 int mouse_level() {

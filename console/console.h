@@ -30,7 +30,8 @@ void print_line(std::string_view text);
 void print_codes(std::string_view codes);
 
 // The next keystroke text, or "" when the next input is not a key. Shows the screen and waits
-// only when nothing is queued: then no polling loop could act until input arrives.
+// only when nothing is queued: then no polling loop could act until input arrives. While the
+// left button alone reads as down the wait is short, so the held state keeps being sampled.
 std::string read_key();
 // The next keystroke text when a key is the oldest input queued, "" otherwise; never waits. For a
 // pass that can act without any input.
@@ -48,6 +49,9 @@ void mouse_reset();
 void mouse_show();
 void mouse_hide();
 void mouse_status(int& buttons, int& column, int& row);
+// The left press now down has acted: report the left button up until it is released and pressed
+// again, so one click never does two things. Without a left press down it does nothing.
+void mouse_press_used();
 // Visibility level: -1 after reset, never above 0, visible at 0.
 int mouse_level();
 

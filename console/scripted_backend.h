@@ -1,7 +1,9 @@
 // A backend for tests: input comes from a script, and what the user would have seen is recorded
 // as a frame each time the program waits for input. A wait with a time limit (the left button
-// is held) runs out once without input before the next step arrives. When the script runs out, the
-// program is unwound with ScriptEnded; end_program unwinds it with ProgramEnded.
+// is held) runs out once without input before the next step arrives. An empty step is a pause,
+// a while in which nothing happens: a wait with a time limit runs out on it, a wait without
+// limit lets it go by. When the script runs out, the program is unwound with ScriptEnded;
+// end_program unwinds it with ProgramEnded.
 #pragma once
 
 #include <string>
@@ -21,7 +23,7 @@ struct Frame {
 };
 
 // One step of a script: the input that arrives during one wait (several events model input
-// typed ahead, or a press and a release arriving together).
+// typed ahead, or a press and a release arriving together), or none for a pause.
 using ScriptStep = std::vector<InputEvent>;
 
 // A command the program ran, and whether the mouse pointer was shown meanwhile.

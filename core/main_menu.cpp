@@ -22,7 +22,7 @@ namespace {
 constexpr std::array<std::string_view, 23> menu_rows = {
     " ╔══════════╤════════════════════════════════════════════════════╤══════════╗",
     " ╠══════════╡            Figurometer Calculations                ╞══════════╣",
-    " ╠══════════╡ Version 1.0 Press a key or click a box; Esc quits  ╞══════════╣",
+    " ╠══════════╡ Version 1.0  Press or click a box's number/letter  ╞══════════╣",
     " ╠══════════╧═══════════════════════╤════════════════════════════╧══════════╣",
     " ║  ╔═══╗                           │    ╔═══╗                              ║",
     " ║  ║ 1 ║ Triangle                  │    ║ 8 ║ Cylinder                     ║",

@@ -20,10 +20,13 @@ void wait_for_acknowledge() {
     int buttons = 0;
     int column = 0;
     int row = 0;
-    // The held state counts, not a new press: a button still down from the click that started
-    // the action ends the wait at once.
+    // The held state counts, not a new press: a button held down that has not acted yet ends
+    // the wait at once. The press is then used up, so the screen that follows does not act on it.
     console::mouse_status(buttons, column, row);
-    if (buttons == 1) return;
+    if (buttons == 1) {
+      console::mouse_press_used();
+      return;
+    }
     if (!console::read_key().empty()) return;
   }
 }

@@ -33,6 +33,7 @@ const Choice* choice_for(std::span<const Choice> choices, const PollSample& samp
 void prepare_action(const Choice& choice, const PollSample& sample) {
   const bool by_key = !choice.key.empty() && sample.key == choice.key;
   if (!by_key || choice.key_hides_pointer) console::mouse_hide();
+  if (!by_key) console::mouse_press_used();
 }
 
 const Choice& poll_for_choice(std::span<const Choice> choices) {

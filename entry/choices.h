@@ -56,7 +56,8 @@ bool holds(const Choice& choice, const PollSample& sample);
 const Choice* choice_for(std::span<const Choice> choices, const PollSample& sample);
 
 // What every screen does before acting on a choice taken from `sample`: a click, and a key
-// choice that asks for it, hide the pointer.
+// choice that asks for it, hide the pointer; a click uses up its press
+// (console::mouse_press_used), so the screen the action opens does not see it again.
 void prepare_action(const Choice& choice, const PollSample& sample);
 
 // Polls until a choice holds, prepares its action, and returns it.

@@ -32,13 +32,16 @@ void draw_cursor() {
   console::move_cursor(row, column);
 }
 
-// The left button alone on column 1 of a cancel row.
+// The left button alone on column 1 of a cancel row. A press that cancels is used up, so the
+// screen the caller goes back to does not take it as a click of its own.
 bool is_cancel_click(CancelRows cancel) {
   int buttons = 0;
   int column = 0;
   int row = 0;
   console::mouse_status(buttons, column, row);
-  return buttons == 1 && column == 1 && (row == cancel.first || row == cancel.second);
+  const bool cancels = buttons == 1 && column == 1 && (row == cancel.first || row == cancel.second);
+  if (cancels) console::mouse_press_used();
+  return cancels;
 }
 
 // The two editors differ in the point and how often the pointer is shown.

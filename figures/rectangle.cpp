@@ -109,23 +109,16 @@ void from_width_and_area() {
 }
 
 // The sides are the roots of t^2 - D^2 t + A^2 = 0 in t = side^2; the longer one is the length.
+// The shorter root, (D^2 - q) / 2, cancels badly for a thin rectangle, so the width is taken
+// from the area instead: W = A / L. The length is then never the shorter side.
 void from_area_and_diagonal() {
   if (!entry::answered({entry::prompt_diagonal, entry::prompt_area})) return;
   const double d2 = square(ws.diagonal);
   const double discriminant = std::pow(ws.diagonal, 4) - 4 * ws.area * ws.area;
   if (discriminant / 2 < 0) return entry::show_data_error();
   const double q = std::sqrt(discriminant);
-  // Rounding can leave q a hair above D^2 when the area is tiny.
-  if ((d2 - q) / 2 < 0) return entry::show_data_error();
-  const double a = std::sqrt((d2 + q) / 2);
-  const double b = std::sqrt((d2 - q) / 2);
-  if (a > b) {
-    ws.length = a;
-    ws.width = b;
-  } else {
-    ws.length = b;
-    ws.width = a;
-  }
+  ws.length = std::sqrt((d2 + q) / 2);
+  ws.width = ws.area / ws.length;
   ws.area = ws.length * ws.width;
   ws.diagonal = std::sqrt(square(ws.length) + square(ws.width));
   finish_rectangle();

@@ -184,4 +184,54 @@ INSTANTIATE_TEST_SUITE_P(
                   }}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// --- A click acts once ---------------------------------------------------------------------------
+
+// Whether a frame shows the circle menu.
+bool shows_menu(const Frame& f) {
+  return rows_are(f, 1, circle_menu_screen);
+}
+
+// The click that acknowledges a sheet lands on the "F1" label of the menu that comes back: held
+// for any time, it opens nothing there.
+class HeldAcknowledgingClick : public ::testing::TestWithParam<int> {};
+
+TEST_P(HeldAcknowledgingClick, OpensNothingInTheMenuBeneath) {
+  fresh_worksheet();
+  ScriptRun run = run_script(
+      figures::circle_menu,
+      joined({{key(k::f1), keys("10\r")}, held_click(12, 7, GetParam()), {key(k::esc)}}));
+  ASSERT_FALSE(run.script_ended);
+  EXPECT_EQ(run.backend->steps_left(), 0u);
+  ASSERT_GE(run.frames().size(), 4u);
+  EXPECT_EQ(run.frame(2).row_text(2).find("Circle"), 29u);  // the sheet took the press
+  for (std::size_t i = 3; i < run.frames().size(); ++i) {
+    EXPECT_TRUE(shows_menu(run.frame(i))) << "frame " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CircleMenu, HeldAcknowledgingClick, ::testing::Values(0, 50, 200),
+                         [](const auto& p) { return std::to_string(p.param) + "_ms"; });
+
+// The press on "F1" opened the diameter prompt; Esc cancels it while the button is still down
+// on the label: the menu comes back and waits for the release without opening the prompt again.
+class HeldLabelAfterCancel : public ::testing::TestWithParam<int> {};
+
+TEST_P(HeldLabelAfterCancel, DoesNotOpenThePromptAgain) {
+  fresh_worksheet();
+  std::vector<ScriptStep> script = {press(12, 7), key(k::esc)};
+  script.insert(script.end(), static_cast<std::size_t>(GetParam()), idle());
+  script.insert(script.end(), {release(12, 7), key(k::esc)});
+  ScriptRun run = run_script(figures::circle_menu, script);
+  ASSERT_FALSE(run.script_ended);
+  EXPECT_EQ(run.backend->steps_left(), 0u);
+  ASSERT_EQ(run.frames().size(), 4u);
+  EXPECT_TRUE(run.frame(1).row_text(5).starts_with("║ Enter Diameter:"));
+  EXPECT_TRUE(shows_menu(run.frame(2)));
+  EXPECT_TRUE(shows_menu(run.frame(3)));
+  for (const Frame& f : run.frames()) EXPECT_EQ(f.timeout_ms, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(CircleMenu, HeldLabelAfterCancel, ::testing::Values(0, 5, 20),
+                         [](const auto& p) { return std::to_string(p.param) + "_idle_steps"; });
+
 }  // namespace

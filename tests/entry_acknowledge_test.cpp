@@ -85,7 +85,10 @@ TEST(AcknowledgeWait, KeyQueuedBeforeTheWaitEndsItWithoutWaiting) {
   EXPECT_EQ(run.frames().size(), 1u);
 }
 
-TEST(AcknowledgeWait, HeldButtonEndsEveryWaitAtOnce) {
+// However long the acknowledging press is held, it ends one wait; the next needs a new press.
+class HeldAcknowledgement : public ::testing::TestWithParam<int> {};
+
+TEST_P(HeldAcknowledgement, EndsOneWaitOnly) {
   int returned = 0;
   ScriptRun run = run_script(
       [&] {
@@ -94,8 +97,29 @@ TEST(AcknowledgeWait, HeldButtonEndsEveryWaitAtOnce) {
           ++returned;
         }
       },
-      {press(10, 10)});
-  EXPECT_EQ(returned, 3);
+      joined({held_click(10, 10, GetParam()), {press(20, 20)}}));
+  EXPECT_EQ(returned, 2);
+  EXPECT_TRUE(run.script_ended);
+  // While the used press is held nothing can end the wait but new input: no short waits.
+  for (const Frame& f : run.frames()) EXPECT_EQ(f.timeout_ms, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entry, HeldAcknowledgement, ::testing::Values(0, 50, 200),
+                         [](const auto& p) { return std::to_string(p.param) + "_ms"; });
+
+TEST(AcknowledgeWait, PressHeldFromBeforeThatHasNotActedEndsItAtOnce) {
+  bool returned = false;
+  ScriptRun run = run_script(
+      [&] {
+        // A screen sampled the press and did nothing with it.
+        int buttons = 0, column = 0, row = 0;
+        console::read_key();
+        console::mouse_status(buttons, column, row);
+        entry::wait_for_acknowledge();
+        returned = true;
+      },
+      {press(30, 3)});
+  EXPECT_TRUE(returned);
   EXPECT_EQ(run.frames().size(), 1u);
 }
 

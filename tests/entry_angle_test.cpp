@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "console/console.h"
@@ -233,5 +234,51 @@ INSTANTIATE_TEST_SUITE_P(
                       RestartCase{"row_19_in_seconds", {keys("12\r5\r"), click(1, 19)}},
                       RestartCase{"twice", {keys("1\r\x1b"), keys("12\r5\x1b")}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The close box's press restarts the dialog and nothing more, however long it is held: the
+// restarted degrees do not take the same press as a cancel of their own.
+struct HeldCloseBoxCase {
+  const char* part;
+  std::string typed;  // up to the close box
+};
+
+void PrintTo(const HeldCloseBoxCase& c, std::ostream* os) {
+  *os << c.part;
+}
+
+class HeldCloseBox : public ::testing::TestWithParam<std::tuple<HeldCloseBoxCase, int>> {
+ protected:
+  void SetUp() override {
+    worksheet::ws = worksheet::Worksheet{};
+    worksheet::ws.central_angle = -1;
+  }
+};
+
+TEST_P(HeldCloseBox, RestartsOnlyTheAngleDialog) {
+  const auto& [c, hold_ms] = GetParam();
+  ScriptRun run = run_script(
+      sector, joined({{keys(c.typed)}, held_click(1, 4, hold_ms), {keys("20\r30\r\r")}}));
+  ASSERT_FALSE(run.script_ended);
+  EXPECT_EQ(run.backend->steps_left(), 0u);
+  EXPECT_EQ(worksheet::ws.cancel_flag, "donot");
+  EXPECT_DOUBLE_EQ(worksheet::ws.central_angle, 20.5);
+  // The press arrived in the second wait; every later one shows the fresh dialog's degrees.
+  ASSERT_GE(run.frames().size(), 3u);
+  for (std::size_t i = 2; i < run.frames().size(); ++i) {
+    EXPECT_TRUE(rows_are(run.frame(i), 4, fresh)) << "frame " << i;
+  }
+  // The used press holds nothing up: every wait is for new input.
+  for (const Frame& f : run.frames()) EXPECT_EQ(f.timeout_ms, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entry, HeldCloseBox,
+                         ::testing::Combine(::testing::Values(HeldCloseBoxCase{"minutes", "12\r"},
+                                                              HeldCloseBoxCase{"seconds",
+                                                                               "12\r5\r7"}),
+                                            ::testing::Values(0, 50, 200)),
+                         [](const auto& p) {
+                           return std::string(std::get<0>(p.param).part) + "_" +
+                                  std::to_string(std::get<1>(p.param)) + "_ms";
+                         });
 
 }  // namespace

@@ -54,7 +54,7 @@ std::string action_taken(const PollCase& c) {
 const std::vector<std::string> menu_screen = {
     " ╔══════════╤════════════════════════════════════════════════════╤══════════╗",
     " ╠══════════╡            Figurometer Calculations                ╞══════════╣",
-    " ╠══════════╡ Version 1.0 Press a key or click a box; Esc quits  ╞══════════╣",
+    " ╠══════════╡ Version 1.0  Press or click a box's number/letter  ╞══════════╣",
     " ╠══════════╧═══════════════════════╤════════════════════════════╧══════════╣",
     " ║  ╔═══╗                           │    ╔═══╗                              ║",
     " ║  ║ 1 ║ Triangle                  │    ║ 8 ║ Cylinder                     ║",
@@ -202,13 +202,16 @@ std::vector<std::string> screens_shown(const ScriptRun& run) {
   return shown;
 }
 
-TEST_F(MainMenuScreen, ButtonStillHeldOnAHotSpotTakesTheChoiceAgainWhenTheMenuReturns) {
-  // Held on the circle's box: after Esc in the circle menu the main menu shows only until its
-  // first sample of the button, which starts the circle menu again with no further input.
-  ScriptRun run = run_script(core::start_up, {press(7, 8), key(esc), release(7, 8), key(esc)});
-  EXPECT_EQ(screens_shown(run), (std::vector<std::string>{"main", "circle", "circle", "main",
-                                                          "circle", "circle", "main"}));
-  EXPECT_EQ(run.frame(3).timeout_ms, 10);  // ran out empty: nothing but time passed
+TEST_F(MainMenuScreen, ButtonStillHeldFromItsChoiceDoesNotTakeItAgainWhenTheMenuReturns) {
+  // Held on the circle's box: the press chose the circle menu and is used up, so after Esc in
+  // the circle menu the main menu stays until the release, and Esc then quits.
+  ScriptRun run =
+      run_script(core::start_up, {press(7, 8), key(esc), idle(), idle(), release(7, 8), key(esc)});
+  ASSERT_TRUE(run.program_ended);
+  EXPECT_EQ(run.backend->steps_left(), 0u);
+  EXPECT_EQ(screens_shown(run),
+            (std::vector<std::string>{"main", "circle", "main", "main", "main"}));
+  for (const Frame& f : run.frames()) EXPECT_EQ(f.timeout_ms, -1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 #include "figure_support.h"
@@ -281,7 +282,76 @@ INSTANTIATE_TEST_SUITE_P(
                   59.1749}),
     [](const auto& p) { return std::string(p.param.name); });
 
-// --- Impossible data ------------------------------------------------------------------------
+// Thin rectangles from area and diagonal: the width comes from the area, not from a difference
+// of nearly equal squares, so the area shown is the area given and nothing is refused.
+struct ThinCase {
+  const char* name;
+  std::string diagonal, area;
+  std::vector<std::string> sides;  // the length, width, area and diagonal lines
+};
+
+void PrintTo(const ThinCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ThinRectangle : public ::testing::TestWithParam<ThinCase> {};
+
+TEST_P(ThinRectangle, AreaAndDiagonalGiveTheSidesBack) {
+  fresh_worksheet();
+  const ThinCase& c = GetParam();
+  ScriptRun run = run_script(figures::rectangle_menu, {key(k::f6), keys(c.diagonal + "\r"),
+                                                       keys(c.area + "\r"), key("x"), key(k::esc)});
+  EXPECT_FALSE(run.script_ended);
+  ASSERT_EQ(run.frames().size(), 5u);
+  const Frame& sheet = run.frame(3);
+  ASSERT_EQ(trimmed_row(sheet, 2), "                             RECTANGLE");
+  for (std::size_t i = 0; i < c.sides.size(); ++i) {
+    EXPECT_EQ(trimmed_row(sheet, 5 + 2 * static_cast<int>(i)), c.sides[i]);
+  }
+  EXPECT_GE(worksheet::ws.length, worksheet::ws.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(RectangleMenu, ThinRectangle,
+                         ::testing::Values(ThinCase{"hair_thin",
+                                                    "100000",
+                                                    "1",
+                                                    {"                      Length = 100000.0000",
+                                                     "                       Width =      0.0000",
+                                                     "                        Area =      1.0000",
+                                                     "                    Diagonal = 100000.0000"}},
+                                           ThinCase{"thin",
+                                                    "5000",
+                                                    "20",
+                                                    {"                      Length =   5000.0000",
+                                                     "                       Width =      0.0040",
+                                                     "                        Area =     20.0000",
+                                                     "                    Diagonal =   5000.0000"}},
+                                           // Refused through rounding before.
+                                           ThinCase{"tiny_area",
+                                                    "870.6",
+                                                    "0.0009",
+                                                    {"                      Length =    870.6000",
+                                                     "                       Width =      0.0000",
+                                                     "                        Area =      0.0009",
+                                                     "                    Diagonal =    870.6000"}},
+                                           ThinCase{"vanishing_area",
+                                                    "0.105",
+                                                    "0.000000000001",
+                                                    {"                      Length =      0.1050",
+                                                     "                       Width =      0.0000",
+                                                     "                        Area =      0.0000",
+                                                     "                    Diagonal =      0.1050"}},
+                                           ThinCase{
+                                               "twelve_by_five",
+                                               "13",
+                                               "60",
+                                               {"                      Length =     12.0000",
+                                                "                       Width =      5.0000",
+                                                "                        Area =     60.0000",
+                                                "                    Diagonal =     13.0000"}}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// --- Impossible data --------------------------------------------------------------
 
 const std::vector<std::string> error_box = {
     " ╔═══════════════╗",
@@ -321,10 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
     RectangleMenu, RectangleRefusal,
     ::testing::Values(RefusalCase{"diagonal_shorter_than_length", key(k::f2), "7", "5"},
                       RefusalCase{"diagonal_shorter_than_width", key(k::f4), "6", "5.9"},
-                      RefusalCase{"area_too_large_for_diagonal", key(k::f6), "4", "10"},
-                      // Rounding leaves the root a hair above the diagonal's square.
-                      RefusalCase{"area_vanishing_beside_diagonal", key(k::f6), "0.105",
-                                  "0.000000000001"}),
+                      RefusalCase{"area_too_large_for_diagonal", key(k::f6), "4", "10"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

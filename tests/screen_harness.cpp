@@ -51,6 +51,25 @@ ScriptStep both(ScriptStep first, const ScriptStep& second) {
   return first;
 }
 
+ScriptStep idle() {
+  return {};
+}
+
+std::vector<ScriptStep> held_click(int column, int row, int ms) {
+  if (ms == 0) return {click(column, row)};
+  std::vector<ScriptStep> steps = {press(column, row)};
+  steps.insert(steps.end(), static_cast<std::size_t>(ms / 10), idle());
+  steps.push_back(release(column, row));
+  return steps;
+}
+
+std::vector<ScriptStep> joined(std::initializer_list<std::vector<ScriptStep>> parts) {
+  std::vector<ScriptStep> script;
+  for (const std::vector<ScriptStep>& part : parts)
+    script.insert(script.end(), part.begin(), part.end());
+  return script;
+}
+
 void fresh_worksheet() {
   worksheet::ws = worksheet::Worksheet{};
   worksheet::ws.pi = std::atan(1.0) * 4.0;

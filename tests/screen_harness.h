@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,14 @@ ScriptStep press(int column, int row);  // left button down, held
 ScriptStep release(int column, int row);
 ScriptStep click(int column, int row);                        // press and release arriving together
 ScriptStep both(ScriptStep first, const ScriptStep& second);  // two inputs in one step
+ScriptStep idle();  // a pause: nothing happens for one wait of the held button (about 10 ms)
+
+// A left click held `ms` milliseconds: for 0 the press and release arrive together; otherwise
+// the press, an idle step for every 10 ms, and the release.
+std::vector<ScriptStep> held_click(int column, int row, int ms);
+
+// The scripts one after another.
+std::vector<ScriptStep> joined(std::initializer_list<std::vector<ScriptStep>> parts);
 
 // Compares rows `first_row` onward of `frame` with `expected`, trailing blanks ignored, and
 // prints a row-by-row diff when they differ.

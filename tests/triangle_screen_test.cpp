@@ -237,4 +237,21 @@ TEST_F(TriangleScreen, EscTheCloseBoxAndTheBlankSpotOnRow16Leave) {
   }
 }
 
+// A click on the angle dialog's close box while the minutes are typed restarts that dialog only,
+// however long the button is held: the held press does not cancel the degrees after it.
+class TriangleHeldCloseBox : public TriangleScreen, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TriangleHeldCloseBox, KeepsTheTableAndRestartsTheAngle) {
+  const ScriptRun run = run_script(
+      triangle::triangle_screen,
+      joined({{keys("x5\ra30\r")}, held_click(1, 17, GetParam()), {keys("20\r0\r0\r")}}));
+  ASSERT_TRUE(run.script_ended);
+  EXPECT_TRUE(trimmed_row(run.last(), 3).starts_with("     ║ x ║ side x        5.0000"));
+  EXPECT_TRUE(
+      trimmed_row(run.last(), 9).starts_with("     ║ A ║ angle A   20 deg  0 min  0.0000 sec"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, TriangleHeldCloseBox, ::testing::Values(0, 50, 200),
+                         [](const auto& p) { return std::to_string(p.param) + "ms"; });
+
 }  // namespace

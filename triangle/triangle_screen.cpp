@@ -212,6 +212,7 @@ void triangle_screen() {
     console::mouse_status(sample.buttons, sample.column, sample.row);
     if (entry::left_button_on(sample, 1, 1, 1)) {  // the close box
       console::mouse_hide();
+      console::mouse_press_used();
       return;
     }
     if (admissible != nullptr) {

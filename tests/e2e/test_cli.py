@@ -2,12 +2,17 @@
 
 import os
 import pty
+import re
 import subprocess
 import sys
 import unittest
 
+from tmux_driver import MENU_ROWS
+
 BINARY = os.environ.get("FIGUROMETER_BINARY", "")
 VERSION = os.environ.get("FIGUROMETER_VERSION", "")
+MAN_PAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "doc",
+                        "figurometer.1")
 
 
 def run(args=(), env=None, stdin=None, stdout=subprocess.PIPE):
@@ -37,6 +42,15 @@ class Arguments(unittest.TestCase):
                 self.assertEqual(result.returncode, 0)
                 self.assertEqual(result.stderr, b"")
                 self.assertTrue(result.stdout.decode().startswith(expected), result.stdout)
+
+    def test_version_is_written_one_way(self):
+        # --version, the man page's title line and the main menu's notice.
+        printed = run(["--version"], stdin=subprocess.DEVNULL).stdout.decode()
+        self.assertEqual(printed, f"figurometer {VERSION}\n")
+        with open(MAN_PAGE, encoding="utf-8") as page:
+            title = page.readline()
+        self.assertRegex(title, rf'^\.TH FIGUROMETER 1 "[^"]*" "Figurometer {re.escape(VERSION)}"')
+        self.assertIn(f" Version {VERSION} ", MENU_ROWS[2])
 
     def test_other_arguments_are_a_usage_error(self):
         # The arguments, and the one the message must name.

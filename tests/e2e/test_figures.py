@@ -1,8 +1,9 @@
 """Figures on a real terminal: from the main menu to a result sheet and back, by mouse and keys."""
 
+import time
 import unittest
 
-from tmux_driver import MENU_ROWS, PaneTest, require_tmux_and_binary
+from tmux_driver import MENU_ROWS, PaneTest, require_tmux_and_binary, wait_until
 
 CIRCLE_SHEET = [
     "",
@@ -85,6 +86,94 @@ class Figures(PaneTest):
         pane.wait_for_rows(1, MENU_ROWS)
         pane.send_keys("Escape")
         self.assert_terminal_restored(pane, 0)
+
+
+# How long a real mouse keeps the button down for one click: not at all (press and release in
+# one write), briefly, and slowly.
+HOLDS_SECONDS = (0, 0.05, 0.2)
+
+
+class PressActsOnce(PaneTest):
+    """A click held down acts once: what its press did, the release does not repeat."""
+
+    def start(self):
+        pane = self.open(term="xterm-256color")
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.wait_for_flag("mouse_sgr_flag", "1")
+        return pane
+
+    @staticmethod
+    def held_click(pane, column, row, seconds):
+        if seconds == 0:
+            pane.click(column, row)
+            return
+        pane.mouse(0, column, row)
+        time.sleep(seconds)
+        pane.mouse(0, column, row, release=True)
+
+    @staticmethod
+    def wait_for_row_start(pane, row, start):
+        pane.wait_for_text(start)  # first anywhere, for a readable failure
+        wait_until(lambda: pane.rows()[row - 1].startswith(start),
+                   lambda: f"row {row} to start with {start!r}:\n" + "\n".join(pane.rows()))
+
+    def test_close_box_in_the_minutes_restarts_only_the_angle(self):
+        for hold in HOLDS_SECONDS:
+            with self.subTest(hold=hold):
+                pane = self.start()
+                pane.send_keys("2")
+                pane.wait_for_text("Circle Menu")
+                pane.send_keys("F5")
+                pane.wait_for_text("Enter Radius:")
+                pane.send_text("10")
+                pane.send_keys("Enter")
+                pane.wait_for_text("Enter Central Angle:")
+                pane.send_text("12")
+                pane.send_keys("Enter")
+                self.wait_for_row_start(pane, 6, "║ Deg: 12   Min: _")
+                self.held_click(pane, 1, 4, hold)
+                self.wait_for_row_start(pane, 6, "║ Deg: _")
+                # Still in the angle dialog: the degrees were not cancelled as well.
+                pane.send_text("20")
+                pane.send_keys("Enter")
+                pane.send_text("30")
+                pane.send_keys("Enter", "Enter")
+                pane.wait_for_text("20 deg 30 min")
+                pane.close()
+
+    def test_click_acknowledging_a_sheet_opens_nothing_beneath(self):
+        for hold in HOLDS_SECONDS:
+            with self.subTest(hold=hold):
+                pane = self.start()
+                pane.send_keys("2")
+                pane.wait_for_text("Circle Menu")
+                pane.send_keys("F1")
+                pane.wait_for_text("Enter Diameter:")
+                pane.send_text("10")
+                pane.send_keys("Enter")
+                pane.wait_for_rows(1, CIRCLE_SHEET)
+                self.held_click(pane, 12, 7, hold)  # the "F1" label of the menu beneath
+                pane.wait_for_text("Circle Menu")
+                # Had the diameter prompt opened, Esc would only bring back the circle menu.
+                pane.send_keys("Escape")
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.close()
+
+    def test_button_held_on_a_label_after_a_cancel_does_not_choose_again(self):
+        for hold in HOLDS_SECONDS[1:]:
+            with self.subTest(hold=hold):
+                pane = self.start()
+                pane.send_keys("2")
+                pane.wait_for_text("Circle Menu")
+                pane.mouse(0, 12, 7)  # "F1", held
+                pane.wait_for_text("Enter Diameter:")
+                pane.send_keys("Escape")
+                pane.wait_for_text("Circle Menu")
+                time.sleep(hold)
+                pane.mouse(0, 12, 7, release=True)
+                pane.send_keys("Escape")
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.close()
 
 
 if __name__ == "__main__":

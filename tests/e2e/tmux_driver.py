@@ -350,7 +350,7 @@ class PaneTest(unittest.TestCase):
 MENU_ROWS = [
     " ╔══════════╤════════════════════════════════════════════════════╤══════════╗",
     " ╠══════════╡            Figurometer Calculations                ╞══════════╣",
-    " ╠══════════╡ Version 1.0 Press a key or click a box; Esc quits  ╞══════════╣",
+    " ╠══════════╡ Version 1.0  Press or click a box's number/letter  ╞══════════╣",
     " ╠══════════╧═══════════════════════╤════════════════════════════╧══════════╣",
     " ║  ╔═══╗                           │    ╔═══╗                              ║",
     " ║  ║ 1 ║ Triangle                  │    ║ 8 ║ Cylinder                     ║",
