@@ -27,10 +27,10 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
-namespace console {
+namespace console::terminal {
 namespace {
 
-namespace key = terminal::curses_key;
+namespace key = curses_key;
 static_assert(key::down == KEY_DOWN && key::up == KEY_UP && key::left == KEY_LEFT &&
               key::right == KEY_RIGHT && key::home == KEY_HOME && key::backspace == KEY_BACKSPACE);
 static_assert(key::f0 == KEY_F0 && key::delete_char == KEY_DC && key::insert_char == KEY_IC &&
@@ -97,20 +97,20 @@ void put_glyph(int y, int x, char32_t glyph, attr_t attributes, short pair, bool
     return;
   }
   // Outside a UTF-8 locale a wide glyph prints as a blank; the line-drawing set stands in.
-  const char letter = terminal::line_drawing_letter(glyph);
+  const char letter = line_drawing_letter(glyph);
   const chtype shown = letter != 0 ? NCURSES_ACS(letter) : static_cast<chtype>('?');
   mvwaddch(stdscr, y, x, shown | attributes | static_cast<chtype>(COLOR_PAIR(pair)));
 }
 
 void draw_cell(State& s, int row, int column, const Cell& cell) {
-  const terminal::CellStyle style = terminal::cell_style(cell.attribute, s.colours);
+  const CellStyle style = cell_style(cell.attribute, s.colours);
   put_glyph(row - 1, column - 1, cp437_to_unicode(cell.character), style.bold ? A_BOLD : A_NORMAL,
             colour_pair(s, style.foreground, style.background), s.utf8);
 }
 
 // Whatever lies right of or below the 80x25 screen shows the border colour.
 void draw_border(State& s, int border) {
-  const int colour = terminal::curses_colour(border, s.colours);
+  const int colour = curses_colour(border, s.colours);
   const short pair = colour_pair(s, colour, colour);
   const int screen_bottom = std::min(LINES, screen_rows);
   for (int y = 0; y < LINES; ++y) {
@@ -186,17 +186,17 @@ void resume(State& s) {
 void suspend(State& s) {
   def_prog_mode();
   leave_terminal(s);
-  terminal::stop_until_continued();
+  stop_until_continued();
   resume(s);
 }
 
 [[noreturn]] void end_by(State& s, int signo) {
   leave_terminal(s);
-  terminal::end_by_signal(signo);
+  end_by_signal(signo);
 }
 
 void handle_signals(State& s) {
-  const terminal::PendingSignals pending = terminal::take_pending_signals();
+  const PendingSignals pending = take_pending_signals();
   if (pending.end != 0) end_by(s, pending.end);
   if (pending.stop) {
     suspend(s);
@@ -208,36 +208,34 @@ void handle_signals(State& s) {
 }
 
 int buttons_in(mmask_t state, mmask_t left, mmask_t right, mmask_t middle) {
-  return ((state & left) != 0 ? terminal::left_button : 0) |
-         ((state & right) != 0 ? terminal::right_button : 0) |
-         ((state & middle) != 0 ? terminal::middle_button : 0);
+  return ((state & left) != 0 ? left_button : 0) | ((state & right) != 0 ? right_button : 0) |
+         ((state & middle) != 0 ? middle_button : 0);
 }
 
-terminal::MouseReport report_of(const MEVENT& event) {
+MouseReport report_of(const MEVENT& event) {
   constexpr mmask_t clicks =
       NCURSES_BUTTON_CLICKED | NCURSES_DOUBLE_CLICKED | NCURSES_TRIPLE_CLICKED;
   constexpr mmask_t downs = NCURSES_BUTTON_PRESSED | clicks;
   constexpr mmask_t ups = NCURSES_BUTTON_RELEASED | clicks;
   // Curses numbers the buttons left, middle, right.
-  return terminal::MouseReport{
-      event.x, event.y,
-      buttons_in(event.bstate, NCURSES_MOUSE_MASK(1, downs), NCURSES_MOUSE_MASK(3, downs),
-                 NCURSES_MOUSE_MASK(2, downs)),
-      buttons_in(event.bstate, NCURSES_MOUSE_MASK(1, ups), NCURSES_MOUSE_MASK(3, ups),
-                 NCURSES_MOUSE_MASK(2, ups))};
+  return MouseReport{event.x, event.y,
+                     buttons_in(event.bstate, NCURSES_MOUSE_MASK(1, downs),
+                                NCURSES_MOUSE_MASK(3, downs), NCURSES_MOUSE_MASK(2, downs)),
+                     buttons_in(event.bstate, NCURSES_MOUSE_MASK(1, ups),
+                                NCURSES_MOUSE_MASK(3, ups), NCURSES_MOUSE_MASK(2, ups))};
 }
 
 void read_mouse(State& s, InputQueue& queue) {
-  std::vector<terminal::MouseReport> reports;
+  std::vector<MouseReport> reports;
   MEVENT event{};
   while (getmouse(&event) == OK) reports.push_back(report_of(event));
   if (s.too_small) return;  // the notice has no cells to point at
-  terminal::track_mouse_reports(s.mouse_state, reports, queue);
+  track_mouse_reports(s.mouse_state, reports, queue);
 }
 
 // Everything the terminal has sent, in order.
 void read_input(State& s, InputQueue& queue) {
-  terminal::EscapeState escape;
+  EscapeState escape;
   const auto queue_keys = [&](const std::vector<KeyEvent>& keys) {
     queue.insert(queue.end(), keys.begin(), keys.end());
   };
@@ -245,16 +243,16 @@ void read_input(State& s, InputQueue& queue) {
     wint_t got = 0;
     const int kind = wget_wch(stdscr, &got);
     if (kind == OK) {
-      queue_keys(terminal::feed_character(escape, static_cast<char32_t>(got)));
+      queue_keys(feed_character(escape, static_cast<char32_t>(got)));
       continue;
     }
-    queue_keys(terminal::flush_escape(escape));
+    queue_keys(flush_escape(escape));
     if (kind == ERR) return;
     if (got == KEY_MOUSE) {
       read_mouse(s, queue);
     } else if (got == KEY_RESIZE) {
       s.resize_due = true;
-    } else if (auto k = terminal::key_for_code(static_cast<int>(got))) {
+    } else if (auto k = key_for_code(static_cast<int>(got))) {
       queue.push_back(*k);
     }
   }
@@ -271,12 +269,12 @@ std::string TerminalBackend::start() {
   // The user's character set for the glyphs; numbers keep the C locale's decimal point.
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");
-  const terminal::TerminalFacts facts = terminal::probe_terminal(STDOUT_FILENO);
+  const TerminalFacts facts = probe_terminal(STDOUT_FILENO);
   if (!facts.error.empty()) return facts.error;
 
   // Before curses: it leaves alone the signals that already have a handler.
-  terminal::save_terminal_modes(STDOUT_FILENO);
-  if (!terminal::install_signal_handlers()) return "cannot watch for signals";
+  save_terminal_modes(STDOUT_FILENO);
+  if (!install_signal_handlers()) return "cannot watch for signals";
   State& s = *state_;
   s.terminal = newterm(nullptr, stdout, stdin);
   if (s.terminal == nullptr) return "the terminal cannot be set up";
@@ -301,7 +299,7 @@ std::string TerminalBackend::start() {
   def_prog_mode();
 
   std::string leave = s.mouse ? std::string(mouse_reports_off) : std::string();
-  terminal::set_crash_restore(STDOUT_FILENO, leave + facts.leave_sequence);
+  set_crash_restore(STDOUT_FILENO, leave + facts.leave_sequence);
   return "";
 }
 
@@ -322,7 +320,7 @@ void TerminalBackend::wait_for_input(const Display& display, InputQueue& queue, 
     s.release_due = false;
     if (!queue.empty()) return;
 
-    pollfd watched[] = {{STDIN_FILENO, POLLIN, 0}, {terminal::signal_wake_fd(), POLLIN, 0}};
+    pollfd watched[] = {{STDIN_FILENO, POLLIN, 0}, {signal_wake_fd(), POLLIN, 0}};
     const int ready = poll(watched, 2, s.too_small ? -1 : timeout_ms);
     if (ready < 0 && errno != EINTR) end_by(s, SIGHUP);
     handle_signals(s);
@@ -336,13 +334,13 @@ void TerminalBackend::wait_for_input(const Display& display, InputQueue& queue, 
 
 void TerminalBackend::run_command(std::string_view command) {
   State& s = *state_;
-  const std::vector<std::string> argv = terminal::command_line(
-      command, std::getenv("COMSPEC"), terminal::program_directory(), terminal::is_runnable_file);
+  const std::vector<std::string> argv =
+      command_line(command, std::getenv("COMSPEC"), program_directory(), is_runnable_file);
   if (argv.empty() || s.terminal == nullptr) return;
   def_prog_mode();
   leave_terminal(s);
-  terminal::run_and_wait(argv);
-  terminal::forget_keyboard_signals();
+  run_and_wait(argv);
+  forget_keyboard_signals();
   resume(s);
 }
 
@@ -355,4 +353,4 @@ void TerminalBackend::end_program(const Display& display) {
   std::exit(0);
 }
 
-}  // namespace console
+}  // namespace console::terminal

@@ -7,7 +7,7 @@
 
 #include "console/backend.h"
 
-namespace console {
+namespace console::terminal {
 
 class TerminalBackend final : public Backend {
  public:
@@ -28,4 +28,9 @@ class TerminalBackend final : public Backend {
   std::unique_ptr<State> state_;
 };
 
+}  // namespace console::terminal
+
+namespace console {
+// The name the start-up code still uses; goes once it names console::terminal::TerminalBackend.
+using TerminalBackend = terminal::TerminalBackend;
 }  // namespace console
