@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -221,7 +222,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {{6, 5, right_button, 0}, {6, 5, left_button, 0}, {6, 5, 0, right_button}},
                   {{2, 7, 6}, {3, 7, 6}, {1, 7, 6}}},
         MouseCase{"middle_button", {{0, 0, middle_button, 0}}, {{4, 1, 1}}},
-        MouseCase{"outside_the_screen_is_its_edge", {{99, 40, left_button, 0}}, {{1, 80, 25}}}),
+        MouseCase{"outside_the_screen_is_its_edge", {{99, 40, left_button, 0}}, {{1, 80, 25}}},
+        // A report may carry any number; the cell one past the largest int is still an edge.
+        MouseCase{
+            "largest_cell_is_the_far_edge",
+            {{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), left_button, 0}},
+            {{1, 80, 25}}},
+        MouseCase{"negative_cell_is_the_near_edge",
+                  {{std::numeric_limits<int>::min(), -1, right_button, 0}},
+                  {{2, 1, 1}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

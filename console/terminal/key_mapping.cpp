@@ -148,8 +148,9 @@ std::vector<KeyEvent> flush_escape(EscapeState& state) {
 
 void track_mouse(MouseState& state, const MouseReport& report, InputQueue& queue) {
   MouseState next = state;
-  next.column = std::clamp(report.x + 1, 1, screen_columns);
-  next.row = std::clamp(report.y + 1, 1, screen_rows);
+  // Clamped before the step to 1-based cells, which could overflow for the largest numbers.
+  next.column = std::clamp(report.x, 0, screen_columns - 1) + 1;
+  next.row = std::clamp(report.y, 0, screen_rows - 1) + 1;
   const auto queue_change = [&] {
     if (next == state) return;
     queue.push_back(next);
