@@ -105,24 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CharacterCase{"cjk", 0x4e2d, std::nullopt}),
     [](const auto& p) { return std::string(p.param.name); });
 
-class AltKey : public ::testing::TestWithParam<CharacterCase> {};
-
-TEST_P(AltKey, GivesThePcScanCode) {
-  EXPECT_EQ(text_of(console::terminal::alt_key_for_character(GetParam().character)),
-            GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EscThenCharacter, AltKey,
-    ::testing::Values(CharacterCase{"alt_q", U'q', keys::extended(16)},
-                      CharacterCase{"alt_x", U'x', keys::extended(45)},
-                      CharacterCase{"alt_shift_m", U'M', keys::extended(50)},
-                      CharacterCase{"alt_1", U'1', keys::extended(120)},
-                      CharacterCase{"alt_0", U'0', keys::extended(129)},
-                      CharacterCase{"esc_then_point_stays_two_keys", U'.', std::nullopt},
-                      CharacterCase{"esc_then_esc_stays_two_keys", 27, std::nullopt}),
-    [](const auto& p) { return std::string(p.param.name); });
-
 struct EscapeCase {
   const char* name;
   std::u32string read;  // the characters of one read from the terminal
@@ -151,11 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
     OneRead, EscapeSequences,
     ::testing::Values(EscapeCase{"lone_esc", U"\x1b", {keys::esc}},
                       EscapeCase{"esc_esc", U"\x1b\x1b", {keys::esc, keys::esc}},
-                      EscapeCase{"alt_letter", U"\x1bx", {keys::extended(45)}},
+                      // No Alt keys: typed-ahead keys after an Esc all act.
+                      EscapeCase{"esc_then_letter", U"\x1bx", {keys::esc, "x"}},
                       EscapeCase{"esc_then_point", U"\x1b.", {keys::esc, "."}},
+                      EscapeCase{"esc_esc_digit", U"\x1b\x1b" U"3", {keys::esc, keys::esc, "3"}},
+                      EscapeCase{"esc_then_enter", U"\x1b\r", {keys::esc, keys::enter}},
                       EscapeCase{"ctrl_right_unknown_to_terminfo", U"\x1b[1;5C2", {unknown, "2"}},
                       EscapeCase{"ss3_sequence", U"\x1bOQ", {unknown}},
-                      EscapeCase{"alt_shift_o_alone", U"\x1bO", {keys::extended(24)}},
+                      EscapeCase{"ss3_cut_short_by_the_read", U"\x1bO", {unknown}},
                       EscapeCase{"broken_off_sequence", U"\x1b[1\r", {unknown, keys::enter}},
                       EscapeCase{"cut_short_by_the_read", U"\x1b[2", {unknown}},
                       EscapeCase{"plain_keys", U"12\x7f", {"1", "2", keys::backspace}}),

@@ -84,19 +84,6 @@ std::optional<KeyEvent> key_for_character(char32_t character) {
   return KeyEvent{std::string(1, static_cast<char>(code))};
 }
 
-std::optional<KeyEvent> alt_key_for_character(char32_t character) {
-  // Scan codes of the letter keys A to Z, in keyboard order of the alphabet.
-  static constexpr int letter_scan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                          49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-  if (character >= 'a' && character <= 'z') return extended(letter_scan[character - 'a']);
-  if (character >= 'A' && character <= 'Z') return extended(letter_scan[character - 'A']);
-  // Alt+1 to Alt+9 are 120 to 128, Alt+0 is 129.
-  if (character >= '1' && character <= '9')
-    return extended(120 + static_cast<int>(character - '1'));
-  if (character == '0') return extended(129);
-  return std::nullopt;
-}
-
 KeyEvent unknown_key() {
   return extended(0);
 }
@@ -110,11 +97,10 @@ std::vector<KeyEvent> feed_character(EscapeState& state, char32_t character) {
       break;
     case Stage::after_esc:
       state.stage = Stage::none;
-      // "O" starts a sequence, or is Alt+O when nothing follows it.
       if (character == '[') state.stage = Stage::in_csi;
       if (character == 'O') state.stage = Stage::in_ss3;
       if (state.stage != Stage::none) return {};
-      if (auto alt = alt_key_for_character(character)) return {*alt};
+      // The program has no Alt keys: an Esc typed ahead of a key is an Esc, then that key.
       out.push_back(KeyEvent{keys::esc});
       break;
     case Stage::in_csi:
@@ -142,7 +128,6 @@ std::vector<KeyEvent> flush_escape(EscapeState& state) {
   state.stage = Stage::none;
   if (stage == Stage::none) return {};
   if (stage == Stage::after_esc) return {KeyEvent{keys::esc}};
-  if (stage == Stage::in_ss3) return {*alt_key_for_character('O')};
   return {unknown_key()};
 }
 

@@ -42,18 +42,14 @@ std::optional<KeyEvent> key_for_code(int code);
 // cannot show it.
 std::optional<KeyEvent> key_for_character(char32_t character);
 
-// Alt with a letter or digit: terminals send Esc followed by the character at once. The PC
-// keyboard gives these code 0 and a scan code of their own; nothing for other characters.
-std::optional<KeyEvent> alt_key_for_character(char32_t character);
-
 // The keystroke text of a key the program has no code for (a sequence the terminal description
 // does not know): an extended key that no screen tests, so it is read and ignored.
 KeyEvent unknown_key();
 
 // What an Esc read from the terminal turns out to be depends on what arrived with it in the
-// same read: alone it is Esc; with a letter or digit it is Alt and that key; with "[" or "O" it
-// starts a sequence curses did not recognise (Ctrl+arrow on some terminals), which is taken to
-// its end as one unknown key rather than as an Esc that would quit.
+// same read: with "[" or "O" it starts a sequence curses did not recognise (Ctrl+arrow on some
+// terminals), which is taken to its end as one unknown key rather than as an Esc that would
+// quit; before anything else, or alone, it is an Esc.
 struct EscapeState {
   enum class Stage { none, after_esc, in_csi, in_ss3 };
   Stage stage = Stage::none;

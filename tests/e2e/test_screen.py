@@ -38,10 +38,31 @@ class MenuScreen(PaneTest):
         pane.send_keys("q")
         pane.send_keys("F1")
         self.assertEqual(pane.rows()[:23], MENU_ROWS)
-        # Alt+2 arrives as Esc and "2" together: one extended key that chooses nothing, so the
-        # program is still there for the "2" that follows.
-        pane.send_keys("M-2")
         pane.prove_answering()
+        pane.send_keys("Escape")
+        self.assert_terminal_restored(pane, 0)
+
+    def test_esc_arriving_with_other_keys_is_an_esc(self):
+        pane = self.open()
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("2")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("F2")
+        pane.wait_for_text("Enter Radius:")
+        # Typed ahead in one write: Esc cancels the prompt, Esc leaves the circle menu, "3"
+        # opens the rectangle menu.
+        pane.send_bytes(b"\x1b\x1b3")
+        pane.wait_for_text("Rectangle Menu")
+        pane.send_keys("Escape")
+        pane.wait_for_rows(1, MENU_ROWS)
+        # Alt+2 is the same pair of bytes: from the circle menu, back to the main menu and into
+        # the circle menu again.
+        pane.send_keys("2")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("M-2")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("Escape")
+        pane.wait_for_rows(1, MENU_ROWS)
         pane.send_keys("Escape")
         self.assert_terminal_restored(pane, 0)
 
