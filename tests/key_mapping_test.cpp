@@ -105,47 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CharacterCase{"cjk", 0x4e2d, std::nullopt}),
     [](const auto& p) { return std::string(p.param.name); });
 
-struct EscapeCase {
-  const char* name;
-  std::u32string read;  // the characters of one read from the terminal
-  std::vector<std::string> keys;
-};
-void PrintTo(const EscapeCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class EscapeSequences : public ::testing::TestWithParam<EscapeCase> {};
-
-TEST_P(EscapeSequences, EscIsTakenTogetherWithWhatArrivedWithIt) {
-  console::terminal::EscapeState state;
-  std::vector<std::string> keys;
-  const auto take = [&](const std::vector<console::KeyEvent>& events) {
-    for (const auto& e : events) keys.push_back(e.text);
-  };
-  for (char32_t c : GetParam().read) take(console::terminal::feed_character(state, c));
-  take(console::terminal::flush_escape(state));
-  EXPECT_EQ(keys, GetParam().keys);
-}
-
-const std::string unknown = keys::extended(0);
-
-INSTANTIATE_TEST_SUITE_P(
-    OneRead, EscapeSequences,
-    ::testing::Values(EscapeCase{"lone_esc", U"\x1b", {keys::esc}},
-                      EscapeCase{"esc_esc", U"\x1b\x1b", {keys::esc, keys::esc}},
-                      // No Alt keys: typed-ahead keys after an Esc all act.
-                      EscapeCase{"esc_then_letter", U"\x1bx", {keys::esc, "x"}},
-                      EscapeCase{"esc_then_point", U"\x1b.", {keys::esc, "."}},
-                      EscapeCase{"esc_esc_digit", U"\x1b\x1b" U"3", {keys::esc, keys::esc, "3"}},
-                      EscapeCase{"esc_then_enter", U"\x1b\r", {keys::esc, keys::enter}},
-                      EscapeCase{"ctrl_right_unknown_to_terminfo", U"\x1b[1;5C2", {unknown, "2"}},
-                      EscapeCase{"ss3_sequence", U"\x1bOQ", {unknown}},
-                      EscapeCase{"ss3_cut_short_by_the_read", U"\x1bO", {unknown}},
-                      EscapeCase{"broken_off_sequence", U"\x1b[1\r", {unknown, keys::enter}},
-                      EscapeCase{"cut_short_by_the_read", U"\x1b[2", {unknown}},
-                      EscapeCase{"plain_keys", U"12\x7f", {"1", "2", keys::backspace}}),
-    [](const auto& p) { return std::string(p.param.name); });
-
 using console::MouseState;
 using console::terminal::left_button;
 using console::terminal::middle_button;
@@ -176,16 +135,6 @@ TEST_P(TrackMouse, QueuesEveryChangeOfTheButtonState) {
     console::terminal::track_mouse(state, report, queue);
   }
   EXPECT_EQ(queued_states(queue), GetParam().queued);
-}
-
-TEST(TrackMouseReports, OneMouseKeysReportsAreAppliedOldestFirst) {
-  // A press and its release read together: curses hands out the release first.
-  MouseState state;
-  console::InputQueue queue;
-  console::terminal::track_mouse_reports(
-      state, {{15, 21, 0, left_button}, {15, 21, left_button, 0}}, queue);
-  EXPECT_EQ(queued_states(queue), (std::vector<MouseState>{{1, 16, 22}, {0, 16, 22}}));
-  EXPECT_EQ(state.buttons, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

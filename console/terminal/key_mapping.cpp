@@ -88,49 +88,6 @@ KeyEvent unknown_key() {
   return extended(0);
 }
 
-std::vector<KeyEvent> feed_character(EscapeState& state, char32_t character) {
-  using Stage = EscapeState::Stage;
-  constexpr char32_t esc = 0x1b;
-  std::vector<KeyEvent> out;
-  switch (state.stage) {
-    case Stage::none:
-      break;
-    case Stage::after_esc:
-      state.stage = Stage::none;
-      if (character == '[') state.stage = Stage::in_csi;
-      if (character == 'O') state.stage = Stage::in_ss3;
-      if (state.stage != Stage::none) return {};
-      // The program has no Alt keys: an Esc typed ahead of a key is an Esc, then that key.
-      out.push_back(KeyEvent{keys::esc});
-      break;
-    case Stage::in_csi:
-      // Parameters and intermediates (0x20 to 0x3f) until the final byte.
-      if (character >= 0x20 && character <= 0x3f) return {};
-      state.stage = Stage::none;
-      if (character >= 0x40 && character <= 0x7e) return {unknown_key()};
-      out.push_back(unknown_key());  // broken off: what came is a key of its own
-      break;
-    case Stage::in_ss3:
-      state.stage = Stage::none;
-      return {unknown_key()};
-  }
-  if (character == esc) {
-    state.stage = Stage::after_esc;
-  } else if (auto key = key_for_character(character)) {
-    out.push_back(*key);
-  }
-  return out;
-}
-
-std::vector<KeyEvent> flush_escape(EscapeState& state) {
-  using Stage = EscapeState::Stage;
-  const Stage stage = state.stage;
-  state.stage = Stage::none;
-  if (stage == Stage::none) return {};
-  if (stage == Stage::after_esc) return {KeyEvent{keys::esc}};
-  return {unknown_key()};
-}
-
 void track_mouse(MouseState& state, const MouseReport& report, InputQueue& queue) {
   MouseState next = state;
   // Clamped before the step to 1-based cells, which could overflow for the largest numbers.
@@ -150,13 +107,6 @@ void track_mouse(MouseState& state, const MouseReport& report, InputQueue& queue
     queue_change();
   }
   queue_change();  // a move
-}
-
-void track_mouse_reports(MouseState& state, const std::vector<MouseReport>& newest_first,
-                         InputQueue& queue) {
-  for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it) {
-    track_mouse(state, *it, queue);
-  }
 }
 
 }  // namespace console::terminal

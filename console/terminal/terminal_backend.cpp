@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "console/cp437.h"
 #include "console/terminal/cell_style.h"
 #include "console/terminal/child_process.h"
+#include "console/terminal/input_decoder.h"
 #include "console/terminal/key_mapping.h"
 #include "console/terminal/terminal_probe.h"
 #include "console/terminal/terminal_restore.h"
@@ -71,6 +73,10 @@ struct TerminalBackend::State {
   bool stale = true;
   bool too_small = false;
   bool resize_due = false;
+  KeyTable keys;             // the key sequences of this terminal
+  DecoderState decoder;      // bytes read that do not make a key or report yet
+  int escape_delay_ms = 50;  // how long they may wait for the rest
+  std::chrono::steady_clock::time_point escape_deadline;
 };
 
 namespace {
@@ -207,55 +213,37 @@ void handle_signals(State& s) {
   if (pending.resize) s.resize_due = true;
 }
 
-int buttons_in(mmask_t state, mmask_t left, mmask_t right, mmask_t middle) {
-  return ((state & left) != 0 ? left_button : 0) | ((state & right) != 0 ? right_button : 0) |
-         ((state & middle) != 0 ? middle_button : 0);
-}
-
-MouseReport report_of(const MEVENT& event) {
-  constexpr mmask_t clicks =
-      NCURSES_BUTTON_CLICKED | NCURSES_DOUBLE_CLICKED | NCURSES_TRIPLE_CLICKED;
-  constexpr mmask_t downs = NCURSES_BUTTON_PRESSED | clicks;
-  constexpr mmask_t ups = NCURSES_BUTTON_RELEASED | clicks;
-  // Curses numbers the buttons left, middle, right.
-  return MouseReport{event.x, event.y,
-                     buttons_in(event.bstate, NCURSES_MOUSE_MASK(1, downs),
-                                NCURSES_MOUSE_MASK(3, downs), NCURSES_MOUSE_MASK(2, downs)),
-                     buttons_in(event.bstate, NCURSES_MOUSE_MASK(1, ups),
-                                NCURSES_MOUSE_MASK(3, ups), NCURSES_MOUSE_MASK(2, ups))};
-}
-
-void read_mouse(State& s, InputQueue& queue) {
-  std::vector<MouseReport> reports;
-  MEVENT event{};
-  while (getmouse(&event) == OK) reports.push_back(report_of(event));
-  if (s.too_small) return;  // the notice has no cells to point at
-  track_mouse_reports(s.mouse_state, reports, queue);
-}
-
-// Everything the terminal has sent, in order.
-void read_input(State& s, InputQueue& queue) {
-  EscapeState escape;
-  const auto queue_keys = [&](const std::vector<KeyEvent>& keys) {
-    queue.insert(queue.end(), keys.begin(), keys.end());
-  };
-  for (;;) {
-    wint_t got = 0;
-    const int kind = wget_wch(stdscr, &got);
-    if (kind == OK) {
-      queue_keys(feed_character(escape, static_cast<char32_t>(got)));
-      continue;
-    }
-    queue_keys(flush_escape(escape));
-    if (kind == ERR) return;
-    if (got == KEY_MOUSE) {
-      read_mouse(s, queue);
-    } else if (got == KEY_RESIZE) {
-      s.resize_due = true;
-    } else if (auto k = key_for_code(static_cast<int>(got))) {
-      queue.push_back(*k);
+void queue_input(State& s, const std::vector<DecodedInput>& inputs, InputQueue& queue) {
+  for (const DecodedInput& input : inputs) {
+    if (const auto* key = std::get_if<KeyEvent>(&input)) {
+      queue.push_back(*key);
+    } else if (!s.too_small) {  // the notice has no cells to point at
+      track_mouse(s.mouse_state, std::get<MouseReport>(input), queue);
     }
   }
+}
+
+// Reads what the terminal has sent and queues the keys and mouse changes it completes.
+void read_input(State& s, InputQueue& queue) {
+  char bytes[4096];
+  const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
+  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  if (got <= 0) end_by(s, SIGHUP);  // the terminal has gone away
+  queue_input(s, decode(s.decoder, s.keys, {bytes, static_cast<std::size_t>(got)}), queue);
+  if (!s.decoder.pending.empty()) {
+    s.escape_deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(s.escape_delay_ms);
+  }
+}
+
+// The caller's wait, cut short when bytes pending must be settled sooner.
+int poll_timeout(const State& s, int timeout_ms) {
+  const int wait = s.too_small ? -1 : timeout_ms;
+  if (s.decoder.pending.empty()) return wait;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(s.escape_deadline -
+                                                                 std::chrono::steady_clock::now());
+  const int escape = static_cast<int>(std::clamp<long long>(left.count(), 0, s.escape_delay_ms));
+  return wait < 0 ? escape : std::min(wait, escape);
 }
 
 }  // namespace
@@ -286,12 +274,13 @@ std::string TerminalBackend::start() {
   nonl();  // Enter arrives as 13
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
-  nodelay(stdscr, TRUE);
+  typeahead(-1);  // a screen is drawn whole, even with keys waiting
   curs_set(0);
   // Tells a lone Esc from the start of a key's sequence; curses waits a whole second by default.
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(50);
+  s.escape_delay_ms = std::max(get_escdelay(), 1);
+  s.keys = key_table(facts.keys);
   if (has_colors() && start_color() == OK) s.colours = COLORS;
-  mouseinterval(0);  // a press is reported at once, not held back to see if it becomes a click
   constexpr mmask_t buttons = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
                               BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED;
   s.mouse = mousemask(buttons | REPORT_MOUSE_POSITION, nullptr) != 0 && has_mouse();
@@ -321,14 +310,17 @@ void TerminalBackend::wait_for_input(const Display& display, InputQueue& queue, 
     if (!queue.empty()) return;
 
     pollfd watched[] = {{STDIN_FILENO, POLLIN, 0}, {signal_wake_fd(), POLLIN, 0}};
-    const int ready = poll(watched, 2, s.too_small ? -1 : timeout_ms);
+    const int ready = poll(watched, 2, poll_timeout(s, timeout_ms));
     if (ready < 0 && errno != EINTR) end_by(s, SIGHUP);
     handle_signals(s);
     if ((watched[0].revents & POLLIN) != 0) read_input(s, queue);
     // The terminal has gone away.
     if ((watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) end_by(s, SIGHUP);
+    if (!s.decoder.pending.empty() && std::chrono::steady_clock::now() >= s.escape_deadline) {
+      queue_input(s, finish_pending(s.decoder, s.keys), queue);
+    }
     if (!queue.empty()) return;
-    if (ready == 0 && !s.too_small) return;
+    if (ready == 0 && !s.too_small && timeout_ms >= 0) return;
   }
 }
 

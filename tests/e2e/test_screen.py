@@ -1,5 +1,6 @@
 """The menu on a real terminal: glyphs, colours, keys, mouse, sizes."""
 
+import time
 import unittest
 
 from tmux_driver import MENU_ROWS, PaneTest, require_tmux_and_binary, wait_until
@@ -65,6 +66,25 @@ class MenuScreen(PaneTest):
         pane.wait_for_rows(1, MENU_ROWS)
         pane.send_keys("Escape")
         self.assert_terminal_restored(pane, 0)
+
+    def test_cut_off_mouse_report_lets_later_keys_act(self):
+        # xterm's terminal description asks for SGR reports, tmux-256color's for the older ones.
+        for term, report in (("xterm-256color", b"\x1b[<0;3"), ("tmux-256color", b"\x1b[M ")):
+            with self.subTest(term=term):
+                pane = self.open(term=term)
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.wait_for_flag("mouse_button_flag", "1")
+                # Cut off by a pause: the key after it opens the circle menu.
+                pane.send_bytes(report)
+                time.sleep(0.3)
+                pane.send_keys("2")
+                pane.wait_for_text("Circle Menu")
+                # Cut off by a byte that cannot belong to it: the Esc acts.
+                pane.send_bytes(report + b"\x1b")
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.send_keys("Escape")
+                self.assert_terminal_restored(pane, 0)
+                pane.close()
 
     def test_sequence_unknown_to_terminfo_is_one_ignored_key(self):
         # screen's terminal description has no Ctrl+Right; its sequence must not read as Esc.
