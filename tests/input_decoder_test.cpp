@@ -37,6 +37,10 @@ const console::terminal::KeyTable table = console::terminal::key_table({
                 "A",
                 key::up},
     DatabaseKey{"\x1b[99~", 0777},
+    // xterm's names for some keypad keys in application mode.
+    DatabaseKey{"\x1bOw", key::keypad_a1},
+    DatabaseKey{"\x1bOu", key::keypad_b2},
+    DatabaseKey{"\x1bOM", key::enter},
 });
 
 // A decoded input as a line of text, so a failure shows what came out.
@@ -118,6 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"cut_off_then_a_key", {"\x1b[2", "", "2"}, {k("2")}},
         DecodeCase{"ss3_cut_off", {"\x1bO", "", "5"}, {k("5")}},
         DecodeCase{"overlong_sequence_dropped", {"\x1b[" + std::string(100, '1'), "2"}, {k("2")}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Keypad, Decode,
+    ::testing::Values(DecodeCase{"digits",
+                                 {"\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt\x1bOu\x1bOv\x1bOw\x1bOx\x1bOy"},
+                                 {k("0"), k("1"), k("2"), k("3"), k("4"), k("5"), k("6"), k("7"),
+                                  k("8"), k("9")}},
+                      DecodeCase{"point_enter_and_operators",
+                                 {"\x1bOn\x1bOM\x1bOk\x1bOm\x1bOj\x1bOo"},
+                                 {k("."), k(keys::enter), k("+"), k("-"), k("*"), k("/")}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

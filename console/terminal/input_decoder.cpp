@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <iterator>
 #include <optional>
 
 #include "console/keys.h"
@@ -152,13 +153,35 @@ std::vector<DecodedInput> take(DecoderState& state, const KeyTable& table, bool 
   return out;
 }
 
+// The numeric keypad in application mode (curses' keypad mode turns it on): ESC O and a letter
+// for each key. They type what is printed on them, whatever names the database gives them.
+struct KeypadKey {
+  std::string_view sequence;
+  std::string_view text;
+};
+constexpr KeypadKey keypad[] = {
+    {"\x1bOp", "0"}, {"\x1bOq", "1"}, {"\x1bOr", "2"}, {"\x1bOs", "3"},
+    {"\x1bOt", "4"}, {"\x1bOu", "5"}, {"\x1bOv", "6"}, {"\x1bOw", "7"},
+    {"\x1bOx", "8"}, {"\x1bOy", "9"}, {"\x1bOn", "."}, {"\x1bOM", "\r"},
+    {"\x1bOk", "+"}, {"\x1bOm", "-"}, {"\x1bOj", "*"}, {"\x1bOo", "/"},
+};
+
+bool names_keypad_key(std::string_view sequence) {
+  return std::any_of(std::begin(keypad), std::end(keypad),
+                     [&](const KeypadKey& k) { return k.sequence == sequence; });
+}
+
 }  // namespace
 
 KeyTable key_table(const std::vector<DatabaseKey>& database) {
   KeyTable table;
+  for (const KeypadKey& k : keypad) {
+    table.push_back(KeySequence{std::string(k.sequence), KeyEvent{std::string(k.text)}});
+  }
   for (const DatabaseKey& entry : database) {
     const std::string& s = entry.sequence;
     if (s.size() < 3 || s[0] != esc || (s[1] != '[' && s[1] != 'O')) continue;
+    if (names_keypad_key(s)) continue;
     if (auto key = key_for_code(entry.code)) table.push_back(KeySequence{s, *key});
   }
   return table;

@@ -27,8 +27,9 @@ struct KeySequence {
 };
 using KeyTable = std::vector<KeySequence>;
 
-// The sequences of `database` that begin with "ESC [" or "ESC O" and stand for a key the PC has
-// a code for.
+// The numeric keypad's keys in application mode, as the characters printed on them, and the
+// sequences of `database` that begin with "ESC [" or "ESC O" and stand for a key the PC has a
+// code for.
 KeyTable key_table(const std::vector<DatabaseKey>& database);
 
 using DecodedInput = std::variant<KeyEvent, MouseReport>;

@@ -152,6 +152,23 @@ class MenuScreen(PaneTest):
                 self.assert_terminal_restored(pane, 0)
                 pane.close()
 
+    def test_numeric_keypad_types_digits_point_and_enter(self):
+        # xterm's terminal description calls some keypad keys Home, PgUp and so on; tmux's does
+        # not name them at all. Either way they type what is printed on them.
+        for term in ("tmux-256color", "xterm-256color"):
+            with self.subTest(term=term):
+                pane = self.open(term=term)
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.send_keys("2")
+                pane.wait_for_text("Circle Menu")
+                pane.wait_for_flag("keypad_flag", "1")  # the keypad sends its own sequences
+                pane.send_keys("F2")
+                pane.wait_for_text("Enter Radius:")
+                pane.send_keys("KP7", "BSpace", "KP5", "KP.", "KP2", "KPEnter")
+                pane.wait_for_text("84.9487")  # the area of a circle of radius 5.2
+                self.assertTrue(any("Radius" in r and "5.2000" in r for r in pane.rows()))
+                pane.close()
+
     def test_larger_terminal_keeps_the_screen_top_left_inside_the_border(self):
         pane = self.open()
         pane.wait_for_rows(1, MENU_ROWS)
