@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -175,6 +176,16 @@ void take_size(State& s) {
   s.stale = true;
 }
 
+// Ctrl-S and Ctrl-Q would stop and restart the output: while the program has the terminal they
+// are keys like any other. Curses' program mode keeps the change; its shell mode, which every
+// way out goes back to, keeps the flow control as found.
+void stop_flow_control() {
+  termios modes{};
+  if (tcgetattr(STDOUT_FILENO, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  tcsetattr(STDOUT_FILENO, TCSANOW, &modes);
+}
+
 // Hands the terminal back in the modes it was found in.
 void leave_terminal(const State& s) {
   if (!isendwin()) endwin();
@@ -285,6 +296,9 @@ std::string TerminalBackend::start() {
                               BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED;
   s.mouse = mousemask(buttons | REPORT_MOUSE_POSITION, nullptr) != 0 && has_mouse();
   s.drag_reports_due = s.mouse;
+  // Last of the modes: curses sets the terminal from a copy of its own modes that knows nothing
+  // of this change.
+  stop_flow_control();
   def_prog_mode();
 
   std::string leave = s.mouse ? std::string(mouse_reports_off) : std::string();

@@ -49,8 +49,10 @@ class Companion(PaneTest):
         wait_until(lambda: len(self.logged()) >= count, lambda: f"{count} runs, log: {self.logged()}")
 
     def test_companion_beside_the_executable_gets_the_terminal(self):
+        # The converter logs its arguments and the terminal's line mode, echo and flow control.
+        modes = "$(stty -a | tr -s ' ;' '\\n\\n' | grep -xE -- '-?(icanon|echo|ixon)' | sort | xargs)"
         write_script(os.path.join(self.bin, "angvert"),
-                     f'echo "beside args=<$*> $(stty -a | grep -o -- "-*icanon")" >> {self.log}\n'
+                     f'echo "beside args=<$*> {modes}" >> {self.log}\n'
                      f'read line; echo "read <$line>" >> {self.log}\n')
         pane = self.open_calculator()
         pane.send_keys("d")
@@ -69,8 +71,9 @@ class Companion(PaneTest):
         pane.wait_for_rows(1, MENU_ROWS)
         pane.send_keys("Escape")
         self.assert_terminal_restored(pane, 0)
-        self.assertEqual(self.logged(), ["beside args=<> icanon", "read <hello>",
-                                         "beside args=<> icanon", "read <>"])
+        found = "echo icanon ixon"
+        self.assertEqual(self.logged(), [f"beside args=<> {found}", "read <hello>",
+                                         f"beside args=<> {found}", "read <>"])
 
     def test_command_interpreter_gets_slash_c_and_the_command(self):
         interpreter = os.path.join(self.root, "interpreter")

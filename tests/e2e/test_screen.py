@@ -86,6 +86,17 @@ class MenuScreen(PaneTest):
                 self.assert_terminal_restored(pane, 0)
                 pane.close()
 
+    def test_ctrl_s_does_not_freeze_the_screen(self):
+        pane = self.open()
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("C-s")
+        pane.send_keys("2")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("Escape")
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("Escape")
+        self.assert_terminal_restored(pane, 0)  # flow control is on again
+
     def test_sequence_unknown_to_terminfo_is_one_ignored_key(self):
         # screen's terminal description has no Ctrl+Right; its sequence must not read as Esc.
         pane = self.open(term="screen")

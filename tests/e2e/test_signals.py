@@ -41,6 +41,7 @@ class Signals(PaneTest):
         pane.send_keys("C-z")
         # Stopped, with the terminal handed back to the shell.
         pane.wait_for_text("stopped=")
+        pane.wait_for_text("stopped-modes=same")  # line mode, echo, flow control as found
         for flag, value in (("alternate_on", "0"), ("mouse_any_flag", "0"), ("cursor_flag", "1")):
             self.assertEqual(pane.flag(flag), value, flag)
         pane.send_keys("Enter")  # the wrapper's fg
