@@ -192,12 +192,16 @@ void leave_terminal(const State& s) {
   if (s.mouse) write_raw(mouse_reports_off);
 }
 
-// After a suspension or a child program: curses' modes, a full repaint, the mouse modes.
+// After a suspension or a child program: curses' modes, the key mode at once (a key typed now
+// must arrive in it), a full repaint of what was shown, which turns curses' mouse mode on again,
+// and the drag reports.
 void resume(State& s) {
   reset_prog_mode();
+  keypad(stdscr, TRUE);
   take_size(s);
   s.drag_reports_due = s.mouse;
   s.release_due = true;
+  show(s, s.drawn);
 }
 
 void suspend(State& s) {

@@ -61,6 +61,8 @@ class Companion(PaneTest):
         pane.send_keys("Enter")
         self.wait_for_log_lines(2)
         pane.wait_for_rows(1, MENU_ROWS)  # redrawn after it ended
+        # The key and mouse modes are back before any key is read.
+        pane.wait_for_flag("keypad_cursor_flag", "1")
         pane.wait_for_flag("mouse_button_flag", "1")
         # A press on the converter's box whose release happens while the converter has the
         # terminal: when the menu is back the button counts as up, so it runs once.

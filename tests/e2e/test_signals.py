@@ -51,6 +51,25 @@ class Signals(PaneTest):
         pane.click(10, 22)
         self.assert_terminal_restored(pane, 0)
 
+    def test_after_fg_the_first_arrow_key_acts(self):
+        pane = self.open(job_control=True)
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("2")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("F2")
+        pane.wait_for_text("Enter Radius:")
+        pane.send_keys("2")
+        pane.send_keys("C-z")
+        pane.wait_for_text("stopped=")
+        pane.send_keys("Enter")  # the wrapper's fg
+        pane.wait_for_text("Enter Radius: 2")
+        # The key and mouse modes are back before any key is read.
+        pane.wait_for_flag("keypad_cursor_flag", "1")
+        pane.wait_for_flag("mouse_button_flag", "1")
+        pane.send_keys("Right")  # accepts the entry
+        pane.wait_for_text("12.5664")
+        pane.close()
+
     def test_stop_from_outside_and_fg_takes_the_terminal_back(self):
         pane = self.open(job_control=True)
         pane.wait_for_rows(1, MENU_ROWS)
