@@ -17,6 +17,20 @@ ENDINGS = [
     ("segv", "kill", None, signal.SIGSEGV),
     ("abort", "kill", None, signal.SIGABRT),
     ("user-signal", "kill", None, signal.SIGUSR1),
+    # Every other signal whose default action ends a program.
+    ("broken-pipe", "kill", None, signal.SIGPIPE),
+    ("io-possible", "kill", None, signal.SIGIO),
+    ("virtual-timer", "kill", None, signal.SIGVTALRM),
+    ("profiling-timer", "kill", None, signal.SIGPROF),
+    ("stack-fault", "kill", None, getattr(signal, "SIGSTKFLT", 16)),
+    ("power-failure", "kill", None, signal.SIGPWR),
+    ("cpu-limit", "kill", None, signal.SIGXCPU),
+    ("file-size-limit", "kill", None, signal.SIGXFSZ),
+    ("second-user-signal", "kill", None, signal.SIGUSR2),
+    ("alarm", "kill", None, signal.SIGALRM),
+    ("first-real-time", "kill", None, signal.SIGRTMIN),
+    ("a-real-time", "kill", None, signal.SIGRTMIN + 5),
+    ("last-real-time", "kill", None, signal.SIGRTMAX),
 ]
 
 
