@@ -325,7 +325,8 @@ void TerminalBackend::wait_for_input(const Display& display, InputQueue& queue, 
       queue.push_back(s.mouse_state);
     }
     s.release_due = false;
-    if (!queue.empty()) return;
+    // Nothing acts unseen: while the notice stands, input stays queued.
+    if (!queue.empty() && !s.too_small) return;
 
     pollfd watched[] = {{STDIN_FILENO, POLLIN, 0}, {signal_wake_fd(), POLLIN, 0}};
     const int ready = poll(watched, 2, poll_timeout(s, timeout_ms));
@@ -337,7 +338,7 @@ void TerminalBackend::wait_for_input(const Display& display, InputQueue& queue, 
     if (!s.decoder.pending.empty() && std::chrono::steady_clock::now() >= s.escape_deadline) {
       queue_input(s, finish_pending(s.decoder, s.keys), queue);
     }
-    if (!queue.empty()) return;
+    if (!queue.empty() && !s.too_small) return;
     if (ready == 0 && !s.too_small && timeout_ms >= 0) return;
   }
 }

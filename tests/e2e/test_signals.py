@@ -49,6 +49,12 @@ class Signals(PaneTest):
                 self.assert_terminal_restored(pane, 128 + signo)
                 pane.close()
 
+    def test_ctrl_c_ends_while_the_too_small_notice_stands(self):
+        pane = self.open(width=60, height=20)
+        pane.wait_for_text("too small")
+        pane.send_keys("C-c")
+        self.assert_terminal_restored(pane, 128 + signal.SIGINT)
+
     def test_ctrl_z_suspends_and_fg_repaints(self):
         pane = self.open(job_control=True)
         pane.wait_for_rows(1, MENU_ROWS)
