@@ -188,7 +188,11 @@ void stop_flow_control() {
 
 // Hands the terminal back in the modes it was found in.
 void leave_terminal(const State& s) {
-  if (!isendwin()) endwin();
+  if (isendwin()) {
+    reset_shell_mode();  // a child program may have changed them meanwhile
+  } else {
+    endwin();
+  }
   if (s.mouse) write_raw(mouse_reports_off);
 }
 
@@ -347,11 +351,15 @@ void TerminalBackend::run_command(std::string_view command) {
   State& s = *state_;
   const std::vector<std::string> argv =
       command_line(command, std::getenv("COMSPEC"), program_directory(), is_runnable_file);
-  if (argv.empty() || s.terminal == nullptr) return;
+  // With nothing to start the terminal is not even handed over.
+  if (argv.empty() || !is_runnable_file(argv.front()) || s.terminal == nullptr) return;
   def_prog_mode();
   leave_terminal(s);
   run_and_wait(argv);
+  // Ctrl-C and the like typed meanwhile were the child's; a signal that ends the program, sent
+  // to it meanwhile, ends it now.
   forget_keyboard_signals();
+  if (const int signo = take_pending_signals().end; signo != 0) end_by(s, signo);
   resume(s);
 }
 

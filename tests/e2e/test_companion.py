@@ -2,8 +2,10 @@
 
 import os
 import shutil
+import signal
 import stat
 import tempfile
+import time
 import unittest
 
 from tmux_driver import BINARY, MENU_ROWS, PaneTest, require_tmux_and_binary, wait_until
@@ -89,15 +91,62 @@ class Companion(PaneTest):
         self.assertEqual(self.logged(), ["interpreter args=</C angvert.exe>"])
 
     def test_nothing_to_start_returns_to_the_menu(self):
+        output = os.path.join(self.root, "output")
         for name, env in (("no companion", {}),
                           ("missing interpreter", {"COMSPEC": os.path.join(self.root, "none")})):
             with self.subTest(name):
                 pane = self.open_calculator(**env)
+                # What the program writes from here on, until the menu has answered a key.
+                open(output, "wb").close()
+                self.server.run("pipe-pane", "-t", pane.target, f"cat >> {output}")
                 pane.send_keys("d")
-                pane.wait_for_rows(1, MENU_ROWS)
+                pane.prove_answering()
+                self.server.run("pipe-pane", "-t", pane.target)
+                # The call simply returned: the screen was never handed back to the shell.
+                with open(output, "rb") as f:
+                    self.assertFalse(b"\x1b[?1049l" in f.read(), "the alternate screen was left")
                 pane.send_keys("Escape")
                 self.assert_terminal_restored(pane, 0)
                 self.assertEqual(self.logged(), [])
+                pane.close()
+
+    def write_companion_waiting_for_a_line(self):
+        write_script(os.path.join(self.bin, "angvert"),
+                     f'echo started >> {self.log}\n'
+                     f'read line; echo "read <$line>" >> {self.log}\n')
+
+    def test_keyboard_signals_while_it_runs_are_its_own(self):
+        self.write_companion_waiting_for_a_line()
+        for key in ("C-c", "C-\\"):
+            with self.subTest(key=key):
+                open(self.log, "w").close()
+                pane = self.open_calculator()
+                pane.send_keys("d")
+                self.wait_for_log_lines(1)
+                pane.send_keys(key)  # ends the companion, not the calculator
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.prove_answering()
+                pane.send_keys("Escape")
+                self.assert_terminal_restored(pane, 0)
+                self.assertEqual(self.logged(), ["started"])
+                pane.close()
+
+    def test_ending_signal_while_it_runs_ends_the_calculator_after_it(self):
+        self.write_companion_waiting_for_a_line()
+        for signo in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal=signo.name):
+                open(self.log, "w").close()
+                pane = self.open_calculator()
+                pane.send_keys("d")
+                self.wait_for_log_lines(1)
+                calculator = pane.program_pid()
+                os.kill(calculator, signo)
+                time.sleep(0.3)
+                os.kill(calculator, 0)  # still there while the companion runs
+                pane.send_text("done")
+                pane.send_keys("Enter")
+                self.assert_terminal_restored(pane, 128 + signo)
+                self.assertEqual(self.logged(), ["started", "read <done>"])
                 pane.close()
 
 
