@@ -292,8 +292,8 @@ std::string TerminalBackend::start() {
   noecho();
   nonl();  // Enter arrives as 13
   intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  typeahead(-1);  // a screen is drawn whole, even with keys waiting
+  keypad(stdscr, TRUE);  // the keypad's own sequences; curses reads none of them, the decoder does
+  typeahead(-1);         // a screen is drawn whole, even with keys waiting
   curs_set(0);
   // Tells a lone Esc from the start of a key's sequence; curses waits a whole second by default.
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(50);
