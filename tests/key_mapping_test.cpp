@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -104,62 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CharacterCase{"cjk", 0x4e2d, std::nullopt}),
     [](const auto& p) { return std::string(p.param.name); });
 
-class AltKey : public ::testing::TestWithParam<CharacterCase> {};
-
-TEST_P(AltKey, GivesThePcScanCode) {
-  EXPECT_EQ(text_of(console::terminal::alt_key_for_character(GetParam().character)),
-            GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EscThenCharacter, AltKey,
-    ::testing::Values(CharacterCase{"alt_q", U'q', keys::extended(16)},
-                      CharacterCase{"alt_x", U'x', keys::extended(45)},
-                      CharacterCase{"alt_shift_m", U'M', keys::extended(50)},
-                      CharacterCase{"alt_1", U'1', keys::extended(120)},
-                      CharacterCase{"alt_0", U'0', keys::extended(129)},
-                      CharacterCase{"esc_then_point_stays_two_keys", U'.', std::nullopt},
-                      CharacterCase{"esc_then_esc_stays_two_keys", 27, std::nullopt}),
-    [](const auto& p) { return std::string(p.param.name); });
-
-struct EscapeCase {
-  const char* name;
-  std::u32string read;  // the characters of one read from the terminal
-  std::vector<std::string> keys;
-};
-void PrintTo(const EscapeCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class EscapeSequences : public ::testing::TestWithParam<EscapeCase> {};
-
-TEST_P(EscapeSequences, EscIsTakenTogetherWithWhatArrivedWithIt) {
-  console::terminal::EscapeState state;
-  std::vector<std::string> keys;
-  const auto take = [&](const std::vector<console::KeyEvent>& events) {
-    for (const auto& e : events) keys.push_back(e.text);
-  };
-  for (char32_t c : GetParam().read) take(console::terminal::feed_character(state, c));
-  take(console::terminal::flush_escape(state));
-  EXPECT_EQ(keys, GetParam().keys);
-}
-
-const std::string unknown = keys::extended(0);
-
-INSTANTIATE_TEST_SUITE_P(
-    OneRead, EscapeSequences,
-    ::testing::Values(EscapeCase{"lone_esc", U"\x1b", {keys::esc}},
-                      EscapeCase{"esc_esc", U"\x1b\x1b", {keys::esc, keys::esc}},
-                      EscapeCase{"alt_letter", U"\x1bx", {keys::extended(45)}},
-                      EscapeCase{"esc_then_point", U"\x1b.", {keys::esc, "."}},
-                      EscapeCase{"ctrl_right_unknown_to_terminfo", U"\x1b[1;5C2", {unknown, "2"}},
-                      EscapeCase{"ss3_sequence", U"\x1bOQ", {unknown}},
-                      EscapeCase{"alt_shift_o_alone", U"\x1bO", {keys::extended(24)}},
-                      EscapeCase{"broken_off_sequence", U"\x1b[1\r", {unknown, keys::enter}},
-                      EscapeCase{"cut_short_by_the_read", U"\x1b[2", {unknown}},
-                      EscapeCase{"plain_keys", U"12\x7f", {"1", "2", keys::backspace}}),
-    [](const auto& p) { return std::string(p.param.name); });
-
 using console::MouseState;
 using console::terminal::left_button;
 using console::terminal::middle_button;
@@ -192,16 +137,6 @@ TEST_P(TrackMouse, QueuesEveryChangeOfTheButtonState) {
   EXPECT_EQ(queued_states(queue), GetParam().queued);
 }
 
-TEST(TrackMouseReports, OneMouseKeysReportsAreAppliedOldestFirst) {
-  // A press and its release read together: curses hands out the release first.
-  MouseState state;
-  console::InputQueue queue;
-  console::terminal::track_mouse_reports(
-      state, {{15, 21, 0, left_button}, {15, 21, left_button, 0}}, queue);
-  EXPECT_EQ(queued_states(queue), (std::vector<MouseState>{{1, 16, 22}, {0, 16, 22}}));
-  EXPECT_EQ(state.buttons, 0);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Reports, TrackMouse,
     ::testing::Values(
@@ -221,7 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {{6, 5, right_button, 0}, {6, 5, left_button, 0}, {6, 5, 0, right_button}},
                   {{2, 7, 6}, {3, 7, 6}, {1, 7, 6}}},
         MouseCase{"middle_button", {{0, 0, middle_button, 0}}, {{4, 1, 1}}},
-        MouseCase{"outside_the_screen_is_its_edge", {{99, 40, left_button, 0}}, {{1, 80, 25}}}),
+        MouseCase{"outside_the_screen_is_its_edge", {{99, 40, left_button, 0}}, {{1, 80, 25}}},
+        // A report may carry any number; the cell one past the largest int is still an edge.
+        MouseCase{
+            "largest_cell_is_the_far_edge",
+            {{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), left_button, 0}},
+            {{1, 80, 25}}},
+        MouseCase{"negative_cell_is_the_near_edge",
+                  {{std::numeric_limits<int>::min(), -1, right_button, 0}},
+                  {{2, 1, 1}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -84,72 +84,15 @@ std::optional<KeyEvent> key_for_character(char32_t character) {
   return KeyEvent{std::string(1, static_cast<char>(code))};
 }
 
-std::optional<KeyEvent> alt_key_for_character(char32_t character) {
-  // Scan codes of the letter keys A to Z, in keyboard order of the alphabet.
-  static constexpr int letter_scan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                          49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-  if (character >= 'a' && character <= 'z') return extended(letter_scan[character - 'a']);
-  if (character >= 'A' && character <= 'Z') return extended(letter_scan[character - 'A']);
-  // Alt+1 to Alt+9 are 120 to 128, Alt+0 is 129.
-  if (character >= '1' && character <= '9')
-    return extended(120 + static_cast<int>(character - '1'));
-  if (character == '0') return extended(129);
-  return std::nullopt;
-}
-
 KeyEvent unknown_key() {
   return extended(0);
 }
 
-std::vector<KeyEvent> feed_character(EscapeState& state, char32_t character) {
-  using Stage = EscapeState::Stage;
-  constexpr char32_t esc = 0x1b;
-  std::vector<KeyEvent> out;
-  switch (state.stage) {
-    case Stage::none:
-      break;
-    case Stage::after_esc:
-      state.stage = Stage::none;
-      // "O" starts a sequence, or is Alt+O when nothing follows it.
-      if (character == '[') state.stage = Stage::in_csi;
-      if (character == 'O') state.stage = Stage::in_ss3;
-      if (state.stage != Stage::none) return {};
-      if (auto alt = alt_key_for_character(character)) return {*alt};
-      out.push_back(KeyEvent{keys::esc});
-      break;
-    case Stage::in_csi:
-      // Parameters and intermediates (0x20 to 0x3f) until the final byte.
-      if (character >= 0x20 && character <= 0x3f) return {};
-      state.stage = Stage::none;
-      if (character >= 0x40 && character <= 0x7e) return {unknown_key()};
-      out.push_back(unknown_key());  // broken off: what came is a key of its own
-      break;
-    case Stage::in_ss3:
-      state.stage = Stage::none;
-      return {unknown_key()};
-  }
-  if (character == esc) {
-    state.stage = Stage::after_esc;
-  } else if (auto key = key_for_character(character)) {
-    out.push_back(*key);
-  }
-  return out;
-}
-
-std::vector<KeyEvent> flush_escape(EscapeState& state) {
-  using Stage = EscapeState::Stage;
-  const Stage stage = state.stage;
-  state.stage = Stage::none;
-  if (stage == Stage::none) return {};
-  if (stage == Stage::after_esc) return {KeyEvent{keys::esc}};
-  if (stage == Stage::in_ss3) return {*alt_key_for_character('O')};
-  return {unknown_key()};
-}
-
 void track_mouse(MouseState& state, const MouseReport& report, InputQueue& queue) {
   MouseState next = state;
-  next.column = std::clamp(report.x + 1, 1, screen_columns);
-  next.row = std::clamp(report.y + 1, 1, screen_rows);
+  // Clamped before the step to 1-based cells, which could overflow for the largest numbers.
+  next.column = std::clamp(report.x, 0, screen_columns - 1) + 1;
+  next.row = std::clamp(report.y, 0, screen_rows - 1) + 1;
   const auto queue_change = [&] {
     if (next == state) return;
     queue.push_back(next);
@@ -164,13 +107,6 @@ void track_mouse(MouseState& state, const MouseReport& report, InputQueue& queue
     queue_change();
   }
   queue_change();  // a move
-}
-
-void track_mouse_reports(MouseState& state, const std::vector<MouseReport>& newest_first,
-                         InputQueue& queue) {
-  for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it) {
-    track_mouse(state, *it, queue);
-  }
 }
 
 }  // namespace console::terminal

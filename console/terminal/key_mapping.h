@@ -1,11 +1,9 @@
-// Turns what curses delivers into the console's input: function-key codes and typed characters
-// become keystroke texts, decoded mouse reports become changes of the button state. Pure: curses
-// codes are passed as plain integers, and their values are checked against curses where it is
-// included.
+// Turns decoded input into the console's: function-key codes and typed characters become
+// keystroke texts, mouse reports become changes of the button state. Pure: curses key codes are
+// passed as plain integers, and their values are checked against curses where it is included.
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "console/input.h"
 
@@ -42,51 +40,28 @@ std::optional<KeyEvent> key_for_code(int code);
 // cannot show it.
 std::optional<KeyEvent> key_for_character(char32_t character);
 
-// Alt with a letter or digit: terminals send Esc followed by the character at once. The PC
-// keyboard gives these code 0 and a scan code of their own; nothing for other characters.
-std::optional<KeyEvent> alt_key_for_character(char32_t character);
-
 // The keystroke text of a key the program has no code for (a sequence the terminal description
 // does not know): an extended key that no screen tests, so it is read and ignored.
 KeyEvent unknown_key();
-
-// What an Esc read from the terminal turns out to be depends on what arrived with it in the
-// same read: alone it is Esc; with a letter or digit it is Alt and that key; with "[" or "O" it
-// starts a sequence curses did not recognise (Ctrl+arrow on some terminals), which is taken to
-// its end as one unknown key rather than as an Esc that would quit.
-struct EscapeState {
-  enum class Stage { none, after_esc, in_csi, in_ss3 };
-  Stage stage = Stage::none;
-};
-
-// Feeds one typed character; returns the keys it completes, in order.
-std::vector<KeyEvent> feed_character(EscapeState& state, char32_t character);
-
-// The read ended, or something other than a character came: completes what is pending.
-std::vector<KeyEvent> flush_escape(EscapeState& state);
 
 // Mouse buttons in the console's bit order.
 inline constexpr int left_button = 1;
 inline constexpr int right_button = 2;
 inline constexpr int middle_button = 4;
 
-// One decoded mouse report: the cell as curses numbers it (from 0) and the buttons that went
-// down or up in it. A report with neither is a move (a drag while a button is held).
+// One decoded mouse report: the cell numbered from 0 and the buttons that went down or up in it. A
+// report with neither is a move (a drag while a button is held).
 struct MouseReport {
   int x = 0;
   int y = 0;
   int pressed = 0;
   int released = 0;
+  bool operator==(const MouseReport&) const = default;
 };
 
 // Applies `report` to `state`, the button state as last queued, and queues every change: a press
 // and a release in one report become two entries, so the press is sampled at least once.
 // Cells lie on the 80x25 screen; a pointer outside it counts as on its nearest edge.
 void track_mouse(MouseState& state, const MouseReport& report, InputQueue& queue);
-
-// Applies the reports curses handed out for one mouse key. Curses gives them newest first; they
-// are applied oldest first, or a quick click would leave the button held.
-void track_mouse_reports(MouseState& state, const std::vector<MouseReport>& newest_first,
-                         InputQueue& queue);
 
 }  // namespace console::terminal

@@ -4,11 +4,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include "console/cp437.h"
 #include "console/terminal/cell_style.h"
 #include "console/terminal/child_process.h"
+#include "console/terminal/input_decoder.h"
 #include "console/terminal/key_mapping.h"
 #include "console/terminal/terminal_probe.h"
 #include "console/terminal/terminal_restore.h"
@@ -27,10 +30,10 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 
-namespace console {
+namespace console::terminal {
 namespace {
 
-namespace key = terminal::curses_key;
+namespace key = curses_key;
 static_assert(key::down == KEY_DOWN && key::up == KEY_UP && key::left == KEY_LEFT &&
               key::right == KEY_RIGHT && key::home == KEY_HOME && key::backspace == KEY_BACKSPACE);
 static_assert(key::f0 == KEY_F0 && key::delete_char == KEY_DC && key::insert_char == KEY_IC &&
@@ -71,6 +74,10 @@ struct TerminalBackend::State {
   bool stale = true;
   bool too_small = false;
   bool resize_due = false;
+  KeyTable keys;             // the key sequences of this terminal
+  DecoderState decoder;      // bytes read that do not make a key or report yet
+  int escape_delay_ms = 50;  // how long they may wait for the rest
+  std::chrono::steady_clock::time_point escape_deadline;
 };
 
 namespace {
@@ -97,20 +104,20 @@ void put_glyph(int y, int x, char32_t glyph, attr_t attributes, short pair, bool
     return;
   }
   // Outside a UTF-8 locale a wide glyph prints as a blank; the line-drawing set stands in.
-  const char letter = terminal::line_drawing_letter(glyph);
+  const char letter = line_drawing_letter(glyph);
   const chtype shown = letter != 0 ? NCURSES_ACS(letter) : static_cast<chtype>('?');
   mvwaddch(stdscr, y, x, shown | attributes | static_cast<chtype>(COLOR_PAIR(pair)));
 }
 
 void draw_cell(State& s, int row, int column, const Cell& cell) {
-  const terminal::CellStyle style = terminal::cell_style(cell.attribute, s.colours);
+  const CellStyle style = cell_style(cell.attribute, s.colours);
   put_glyph(row - 1, column - 1, cp437_to_unicode(cell.character), style.bold ? A_BOLD : A_NORMAL,
             colour_pair(s, style.foreground, style.background), s.utf8);
 }
 
 // Whatever lies right of or below the 80x25 screen shows the border colour.
 void draw_border(State& s, int border) {
-  const int colour = terminal::curses_colour(border, s.colours);
+  const int colour = curses_colour(border, s.colours);
   const short pair = colour_pair(s, colour, colour);
   const int screen_bottom = std::min(LINES, screen_rows);
   for (int y = 0; y < LINES; ++y) {
@@ -169,34 +176,52 @@ void take_size(State& s) {
   s.stale = true;
 }
 
+// Ctrl-S and Ctrl-Q would stop and restart the output: while the program has the terminal they
+// are keys like any other. Curses' program mode keeps the change; its shell mode, which every
+// way out goes back to, keeps the flow control as found.
+void stop_flow_control() {
+  termios modes{};
+  if (tcgetattr(STDOUT_FILENO, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  tcsetattr(STDOUT_FILENO, TCSANOW, &modes);
+}
+
 // Hands the terminal back in the modes it was found in.
 void leave_terminal(const State& s) {
-  if (!isendwin()) endwin();
+  if (isendwin()) {
+    reset_shell_mode();  // a child program may have changed them meanwhile
+  } else {
+    endwin();
+  }
   if (s.mouse) write_raw(mouse_reports_off);
 }
 
-// After a suspension or a child program: curses' modes, a full repaint, the mouse modes.
+// After a suspension or a child program: curses' modes, the key mode at once (a key typed now
+// must arrive in it), a full repaint of what was shown, which turns curses' mouse mode on again,
+// and the drag reports.
 void resume(State& s) {
   reset_prog_mode();
+  keypad(stdscr, TRUE);
   take_size(s);
   s.drag_reports_due = s.mouse;
   s.release_due = true;
+  show(s, s.drawn);
 }
 
 void suspend(State& s) {
   def_prog_mode();
   leave_terminal(s);
-  terminal::stop_until_continued();
+  stop_until_continued();
   resume(s);
 }
 
 [[noreturn]] void end_by(State& s, int signo) {
   leave_terminal(s);
-  terminal::end_by_signal(signo);
+  end_by_signal(signo);
 }
 
 void handle_signals(State& s) {
-  const terminal::PendingSignals pending = terminal::take_pending_signals();
+  const PendingSignals pending = take_pending_signals();
   if (pending.end != 0) end_by(s, pending.end);
   if (pending.stop) {
     suspend(s);
@@ -207,57 +232,37 @@ void handle_signals(State& s) {
   if (pending.resize) s.resize_due = true;
 }
 
-int buttons_in(mmask_t state, mmask_t left, mmask_t right, mmask_t middle) {
-  return ((state & left) != 0 ? terminal::left_button : 0) |
-         ((state & right) != 0 ? terminal::right_button : 0) |
-         ((state & middle) != 0 ? terminal::middle_button : 0);
-}
-
-terminal::MouseReport report_of(const MEVENT& event) {
-  constexpr mmask_t clicks =
-      NCURSES_BUTTON_CLICKED | NCURSES_DOUBLE_CLICKED | NCURSES_TRIPLE_CLICKED;
-  constexpr mmask_t downs = NCURSES_BUTTON_PRESSED | clicks;
-  constexpr mmask_t ups = NCURSES_BUTTON_RELEASED | clicks;
-  // Curses numbers the buttons left, middle, right.
-  return terminal::MouseReport{
-      event.x, event.y,
-      buttons_in(event.bstate, NCURSES_MOUSE_MASK(1, downs), NCURSES_MOUSE_MASK(3, downs),
-                 NCURSES_MOUSE_MASK(2, downs)),
-      buttons_in(event.bstate, NCURSES_MOUSE_MASK(1, ups), NCURSES_MOUSE_MASK(3, ups),
-                 NCURSES_MOUSE_MASK(2, ups))};
-}
-
-void read_mouse(State& s, InputQueue& queue) {
-  std::vector<terminal::MouseReport> reports;
-  MEVENT event{};
-  while (getmouse(&event) == OK) reports.push_back(report_of(event));
-  if (s.too_small) return;  // the notice has no cells to point at
-  terminal::track_mouse_reports(s.mouse_state, reports, queue);
-}
-
-// Everything the terminal has sent, in order.
-void read_input(State& s, InputQueue& queue) {
-  terminal::EscapeState escape;
-  const auto queue_keys = [&](const std::vector<KeyEvent>& keys) {
-    queue.insert(queue.end(), keys.begin(), keys.end());
-  };
-  for (;;) {
-    wint_t got = 0;
-    const int kind = wget_wch(stdscr, &got);
-    if (kind == OK) {
-      queue_keys(terminal::feed_character(escape, static_cast<char32_t>(got)));
-      continue;
-    }
-    queue_keys(terminal::flush_escape(escape));
-    if (kind == ERR) return;
-    if (got == KEY_MOUSE) {
-      read_mouse(s, queue);
-    } else if (got == KEY_RESIZE) {
-      s.resize_due = true;
-    } else if (auto k = terminal::key_for_code(static_cast<int>(got))) {
-      queue.push_back(*k);
+void queue_input(State& s, const std::vector<DecodedInput>& inputs, InputQueue& queue) {
+  for (const DecodedInput& input : inputs) {
+    if (const auto* key = std::get_if<KeyEvent>(&input)) {
+      queue.push_back(*key);
+    } else if (!s.too_small) {  // the notice has no cells to point at
+      track_mouse(s.mouse_state, std::get<MouseReport>(input), queue);
     }
   }
+}
+
+// Reads what the terminal has sent and queues the keys and mouse changes it completes.
+void read_input(State& s, InputQueue& queue) {
+  char bytes[4096];
+  const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
+  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  if (got <= 0) end_by(s, SIGHUP);  // the terminal has gone away
+  queue_input(s, decode(s.decoder, s.keys, {bytes, static_cast<std::size_t>(got)}), queue);
+  if (!s.decoder.pending.empty()) {
+    s.escape_deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(s.escape_delay_ms);
+  }
+}
+
+// The caller's wait, cut short when bytes pending must be settled sooner.
+int poll_timeout(const State& s, int timeout_ms) {
+  const int wait = s.too_small ? -1 : timeout_ms;
+  if (s.decoder.pending.empty()) return wait;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(s.escape_deadline -
+                                                                 std::chrono::steady_clock::now());
+  const int escape = static_cast<int>(std::clamp<long long>(left.count(), 0, s.escape_delay_ms));
+  return wait < 0 ? escape : std::min(wait, escape);
 }
 
 }  // namespace
@@ -271,12 +276,12 @@ std::string TerminalBackend::start() {
   // The user's character set for the glyphs; numbers keep the C locale's decimal point.
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");
-  const terminal::TerminalFacts facts = terminal::probe_terminal(STDOUT_FILENO);
+  const TerminalFacts facts = probe_terminal(STDOUT_FILENO);
   if (!facts.error.empty()) return facts.error;
 
   // Before curses: it leaves alone the signals that already have a handler.
-  terminal::save_terminal_modes(STDOUT_FILENO);
-  if (!terminal::install_signal_handlers()) return "cannot watch for signals";
+  save_terminal_modes(STDOUT_FILENO);
+  if (!install_signal_handlers()) return "cannot watch for signals";
   State& s = *state_;
   s.terminal = newterm(nullptr, stdout, stdin);
   if (s.terminal == nullptr) return "the terminal cannot be set up";
@@ -287,21 +292,25 @@ std::string TerminalBackend::start() {
   noecho();
   nonl();  // Enter arrives as 13
   intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  nodelay(stdscr, TRUE);
+  keypad(stdscr, TRUE);  // the keypad's own sequences; curses reads none of them, the decoder does
+  typeahead(-1);         // a screen is drawn whole, even with keys waiting
   curs_set(0);
   // Tells a lone Esc from the start of a key's sequence; curses waits a whole second by default.
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(50);
+  s.escape_delay_ms = std::max(get_escdelay(), 1);
+  s.keys = key_table(facts.keys);
   if (has_colors() && start_color() == OK) s.colours = COLORS;
-  mouseinterval(0);  // a press is reported at once, not held back to see if it becomes a click
   constexpr mmask_t buttons = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
                               BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED;
   s.mouse = mousemask(buttons | REPORT_MOUSE_POSITION, nullptr) != 0 && has_mouse();
   s.drag_reports_due = s.mouse;
+  // Last of the modes: curses sets the terminal from a copy of its own modes that knows nothing
+  // of this change.
+  stop_flow_control();
   def_prog_mode();
 
   std::string leave = s.mouse ? std::string(mouse_reports_off) : std::string();
-  terminal::set_crash_restore(STDOUT_FILENO, leave + facts.leave_sequence);
+  set_crash_restore(STDOUT_FILENO, leave + facts.leave_sequence);
   return "";
 }
 
@@ -320,29 +329,37 @@ void TerminalBackend::wait_for_input(const Display& display, InputQueue& queue, 
       queue.push_back(s.mouse_state);
     }
     s.release_due = false;
-    if (!queue.empty()) return;
+    // Nothing acts unseen: while the notice stands, input stays queued.
+    if (!queue.empty() && !s.too_small) return;
 
-    pollfd watched[] = {{STDIN_FILENO, POLLIN, 0}, {terminal::signal_wake_fd(), POLLIN, 0}};
-    const int ready = poll(watched, 2, s.too_small ? -1 : timeout_ms);
+    pollfd watched[] = {{STDIN_FILENO, POLLIN, 0}, {signal_wake_fd(), POLLIN, 0}};
+    const int ready = poll(watched, 2, poll_timeout(s, timeout_ms));
     if (ready < 0 && errno != EINTR) end_by(s, SIGHUP);
     handle_signals(s);
     if ((watched[0].revents & POLLIN) != 0) read_input(s, queue);
     // The terminal has gone away.
     if ((watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) end_by(s, SIGHUP);
-    if (!queue.empty()) return;
-    if (ready == 0 && !s.too_small) return;
+    if (!s.decoder.pending.empty() && std::chrono::steady_clock::now() >= s.escape_deadline) {
+      queue_input(s, finish_pending(s.decoder, s.keys), queue);
+    }
+    if (!queue.empty() && !s.too_small) return;
+    if (ready == 0 && !s.too_small && timeout_ms >= 0) return;
   }
 }
 
 void TerminalBackend::run_command(std::string_view command) {
   State& s = *state_;
-  const std::vector<std::string> argv = terminal::command_line(
-      command, std::getenv("COMSPEC"), terminal::program_directory(), terminal::is_runnable_file);
-  if (argv.empty() || s.terminal == nullptr) return;
+  const std::vector<std::string> argv =
+      command_line(command, std::getenv("COMSPEC"), program_directory(), is_runnable_file);
+  // With nothing to start the terminal is not even handed over.
+  if (argv.empty() || !is_runnable_file(argv.front()) || s.terminal == nullptr) return;
   def_prog_mode();
   leave_terminal(s);
-  terminal::run_and_wait(argv);
-  terminal::forget_keyboard_signals();
+  run_and_wait(argv);
+  // Ctrl-C and the like typed meanwhile were the child's; a signal that ends the program, sent
+  // to it meanwhile, ends it now.
+  forget_keyboard_signals();
+  if (const int signo = take_pending_signals().end; signo != 0) end_by(s, signo);
   resume(s);
 }
 
@@ -355,4 +372,4 @@ void TerminalBackend::end_program(const Display& display) {
   std::exit(0);
 }
 
-}  // namespace console
+}  // namespace console::terminal

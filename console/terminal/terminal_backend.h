@@ -7,7 +7,7 @@
 
 #include "console/backend.h"
 
-namespace console {
+namespace console::terminal {
 
 class TerminalBackend final : public Backend {
  public:
@@ -28,4 +28,5 @@ class TerminalBackend final : public Backend {
   std::unique_ptr<State> state_;
 };
 
-}  // namespace console
+}  // namespace console::terminal
+

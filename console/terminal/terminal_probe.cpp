@@ -6,6 +6,7 @@
 #include <term.h>
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace console::terminal {
@@ -35,6 +36,33 @@ std::string without_padding(std::string_view sequence) {
   return out;
 }
 
+// The keys the PC keyboard has a code for, by their capability names.
+std::vector<DatabaseKey> database_keys() {
+  struct Named {
+    const char* name;
+    int code;
+  };
+  constexpr Named named[] = {{"kcud1", KEY_DOWN},    {"kcuu1", KEY_UP},   {"kcub1", KEY_LEFT},
+                             {"kcuf1", KEY_RIGHT},   {"khome", KEY_HOME}, {"kend", KEY_END},
+                             {"kbs", KEY_BACKSPACE}, {"kdch1", KEY_DC},   {"kich1", KEY_IC},
+                             {"knp", KEY_NPAGE},     {"kpp", KEY_PPAGE},  {"kent", KEY_ENTER},
+                             {"ka1", KEY_A1},        {"ka3", KEY_A3},     {"kb2", KEY_B2},
+                             {"kc1", KEY_C1},        {"kc3", KEY_C3},     {"kcbt", KEY_BTAB}};
+  std::vector<DatabaseKey> keys;
+  for (const Named& key : named) {
+    if (const std::string_view sequence = capability(key.name); !sequence.empty()) {
+      keys.push_back(DatabaseKey{std::string(sequence), key.code});
+    }
+  }
+  for (int n = 0; n < 64; ++n) {
+    const std::string name = "kf" + std::to_string(n);
+    if (const std::string_view sequence = capability(name.c_str()); !sequence.empty()) {
+      keys.push_back(DatabaseKey{std::string(sequence), KEY_F(n)});
+    }
+  }
+  return keys;
+}
+
 }  // namespace
 
 TerminalFacts probe_terminal(int fd) {
@@ -57,6 +85,7 @@ TerminalFacts probe_terminal(int fd) {
     for (const char* leave : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
       facts.leave_sequence += without_padding(capability(leave));
     }
+    facts.keys = database_keys();
   }
   del_curterm(set_curterm(nullptr));
   return facts;

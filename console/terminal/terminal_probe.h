@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "console/terminal/input_decoder.h"
 
 namespace console::terminal {
 
@@ -10,6 +13,7 @@ struct TerminalFacts {
   std::string error;  // why the terminal cannot be used, in one line; empty when it can
   // Attributes off, cursor shown, keypad off, alternate screen left: what a crash writes.
   std::string leave_sequence;
+  std::vector<DatabaseKey> keys;  // the sequences of the keys the database names
 };
 
 // Looks up TERM for the terminal on `fd`: it must be known and able to place the cursor.

@@ -10,17 +10,34 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 namespace console::terminal {
 namespace {
 
-constexpr std::array flagged_signals = {SIGINT,  SIGTERM,  SIGHUP, SIGQUIT,
-                                        SIGTSTP, SIGWINCH, SIGCONT};
-constexpr std::array ending_signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-// Signals whose default action ends the program at once: the terminal is restored from inside
-// their handler, which then lets the default action go on.
-constexpr std::array crash_signals = {SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGABRT, SIGTRAP,
-                                      SIGSYS,  SIGXCPU, SIGXFSZ, SIGALRM, SIGUSR1, SIGUSR2};
+// Signals that stop the program, resize or continue it: flagged and handled by the input wait.
+constexpr std::array control_signals = {SIGTSTP, SIGWINCH, SIGCONT};
+// Signals raised by a fault in the program: the terminal is restored from inside their handler,
+// which then lets the default action go on.
+constexpr std::array crash_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+
+// Every other signal whose default action ends the program comes from outside it: flagged, so
+// the input wait restores the terminal and then ends the program by the same signal.
+const std::vector<int>& ending_signals() {
+  static const std::vector<int> signals = [] {
+    std::vector<int> list = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGPIPE, SIGIO,  SIGVTALRM,
+                             SIGPROF, SIGXCPU, SIGXFSZ, SIGUSR1, SIGUSR2, SIGALRM};
+#ifdef SIGSTKFLT
+    list.push_back(SIGSTKFLT);
+#endif
+#ifdef SIGPWR
+    list.push_back(SIGPWR);
+#endif
+    for (int signo = SIGRTMIN; signo <= SIGRTMAX; ++signo) list.push_back(signo);
+    return list;
+  }();
+  return signals;
+}
 
 static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free &&
               std::atomic<std::size_t>::is_always_lock_free);
@@ -87,7 +104,8 @@ void set_crash_restore(int fd, std::string_view bytes) {
 bool install_signal_handlers() {
   if (wake_pipe[0] < 0 && pipe2(wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0) return false;
   bool ok = true;
-  for (int signo : flagged_signals) ok = install(signo, on_flagged_signal, SA_RESTART) && ok;
+  for (int signo : ending_signals()) ok = install(signo, on_flagged_signal, SA_RESTART) && ok;
+  for (int signo : control_signals) ok = install(signo, on_flagged_signal, SA_RESTART) && ok;
   stack_t alternate{};
   alternate.ss_sp = crash_stack.data();
   alternate.ss_size = crash_stack.size();
@@ -107,7 +125,7 @@ PendingSignals take_pending_signals() {
   while (read(wake_pipe[0], drain, sizeof drain) > 0) {
   }
   PendingSignals pending;
-  for (int signo : ending_signals) {
+  for (int signo : ending_signals()) {
     if (arrived[static_cast<std::size_t>(signo)].exchange(false) && pending.end == 0) {
       pending.end = signo;
     }

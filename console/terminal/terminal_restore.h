@@ -16,9 +16,10 @@ void save_terminal_modes(int fd);
 // (truncated if longer).
 void set_crash_restore(int fd, std::string_view bytes);
 
-// Installs the flag-only handlers (INT, TERM, HUP, QUIT, TSTP, WINCH, CONT) and the crash
-// handlers (SEGV, BUS, FPE, ILL, ABRT and the other signals that end a program at once), on an
-// alternate stack. Call before curses starts, so it keeps its own hands off them.
+// Installs the flag-only handlers (TSTP, WINCH, CONT, and every signal from outside whose default
+// action ends the program: INT, TERM, HUP, QUIT, PIPE, ALRM, USR1, the real-time ones and the
+// rest) and the crash handlers (SEGV, BUS, FPE, ILL, ABRT, TRAP, SYS), on an alternate stack.
+// Call before curses starts, so it keeps its own hands off them.
 // False when the wake-up pipe cannot be made.
 bool install_signal_handlers();
 
@@ -26,7 +27,7 @@ bool install_signal_handlers();
 int signal_wake_fd();
 
 struct PendingSignals {
-  int end = 0;  // the first of INT, TERM, HUP, QUIT that arrived, or 0
+  int end = 0;  // a signal that ends the program, or 0
   bool stop = false;
   bool resize = false;
   bool continued = false;  // continued after a stop the program did not make itself

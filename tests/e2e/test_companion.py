@@ -2,8 +2,10 @@
 
 import os
 import shutil
+import signal
 import stat
 import tempfile
+import time
 import unittest
 
 from tmux_driver import BINARY, MENU_ROWS, PaneTest, require_tmux_and_binary, wait_until
@@ -49,8 +51,10 @@ class Companion(PaneTest):
         wait_until(lambda: len(self.logged()) >= count, lambda: f"{count} runs, log: {self.logged()}")
 
     def test_companion_beside_the_executable_gets_the_terminal(self):
+        # The converter logs its arguments and the terminal's line mode, echo and flow control.
+        modes = "$(stty -a | tr -s ' ;' '\\n\\n' | grep -xE -- '-?(icanon|echo|ixon)' | sort | xargs)"
         write_script(os.path.join(self.bin, "angvert"),
-                     f'echo "beside args=<$*> $(stty -a | grep -o -- "-*icanon")" >> {self.log}\n'
+                     f'echo "beside args=<$*> {modes}" >> {self.log}\n'
                      f'read line; echo "read <$line>" >> {self.log}\n')
         pane = self.open_calculator()
         pane.send_keys("d")
@@ -59,6 +63,8 @@ class Companion(PaneTest):
         pane.send_keys("Enter")
         self.wait_for_log_lines(2)
         pane.wait_for_rows(1, MENU_ROWS)  # redrawn after it ended
+        # The key and mouse modes are back before any key is read.
+        pane.wait_for_flag("keypad_cursor_flag", "1")
         pane.wait_for_flag("mouse_button_flag", "1")
         # A press on the converter's box whose release happens while the converter has the
         # terminal: when the menu is back the button counts as up, so it runs once.
@@ -69,8 +75,9 @@ class Companion(PaneTest):
         pane.wait_for_rows(1, MENU_ROWS)
         pane.send_keys("Escape")
         self.assert_terminal_restored(pane, 0)
-        self.assertEqual(self.logged(), ["beside args=<> icanon", "read <hello>",
-                                         "beside args=<> icanon", "read <>"])
+        found = "echo icanon ixon"
+        self.assertEqual(self.logged(), [f"beside args=<> {found}", "read <hello>",
+                                         f"beside args=<> {found}", "read <>"])
 
     def test_command_interpreter_gets_slash_c_and_the_command(self):
         interpreter = os.path.join(self.root, "interpreter")
@@ -84,15 +91,62 @@ class Companion(PaneTest):
         self.assertEqual(self.logged(), ["interpreter args=</C angvert.exe>"])
 
     def test_nothing_to_start_returns_to_the_menu(self):
+        output = os.path.join(self.root, "output")
         for name, env in (("no companion", {}),
                           ("missing interpreter", {"COMSPEC": os.path.join(self.root, "none")})):
             with self.subTest(name):
                 pane = self.open_calculator(**env)
+                # What the program writes from here on, until the menu has answered a key.
+                open(output, "wb").close()
+                self.server.run("pipe-pane", "-t", pane.target, f"cat >> {output}")
                 pane.send_keys("d")
-                pane.wait_for_rows(1, MENU_ROWS)
+                pane.prove_answering()
+                self.server.run("pipe-pane", "-t", pane.target)
+                # The call simply returned: the screen was never handed back to the shell.
+                with open(output, "rb") as f:
+                    self.assertFalse(b"\x1b[?1049l" in f.read(), "the alternate screen was left")
                 pane.send_keys("Escape")
                 self.assert_terminal_restored(pane, 0)
                 self.assertEqual(self.logged(), [])
+                pane.close()
+
+    def write_companion_waiting_for_a_line(self):
+        write_script(os.path.join(self.bin, "angvert"),
+                     f'echo started >> {self.log}\n'
+                     f'read line; echo "read <$line>" >> {self.log}\n')
+
+    def test_keyboard_signals_while_it_runs_are_its_own(self):
+        self.write_companion_waiting_for_a_line()
+        for key in ("C-c", "C-\\"):
+            with self.subTest(key=key):
+                open(self.log, "w").close()
+                pane = self.open_calculator()
+                pane.send_keys("d")
+                self.wait_for_log_lines(1)
+                pane.send_keys(key)  # ends the companion, not the calculator
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.prove_answering()
+                pane.send_keys("Escape")
+                self.assert_terminal_restored(pane, 0)
+                self.assertEqual(self.logged(), ["started"])
+                pane.close()
+
+    def test_ending_signal_while_it_runs_ends_the_calculator_after_it(self):
+        self.write_companion_waiting_for_a_line()
+        for signo in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal=signo.name):
+                open(self.log, "w").close()
+                pane = self.open_calculator()
+                pane.send_keys("d")
+                self.wait_for_log_lines(1)
+                calculator = pane.program_pid()
+                os.kill(calculator, signo)
+                time.sleep(0.3)
+                os.kill(calculator, 0)  # still there while the companion runs
+                pane.send_text("done")
+                pane.send_keys("Enter")
+                self.assert_terminal_restored(pane, 128 + signo)
+                self.assertEqual(self.logged(), ["started", "read <done>"])
                 pane.close()
 
 

@@ -1,5 +1,6 @@
 """The menu on a real terminal: glyphs, colours, keys, mouse, sizes."""
 
+import time
 import unittest
 
 from tmux_driver import MENU_ROWS, PaneTest, require_tmux_and_binary, wait_until
@@ -38,12 +39,63 @@ class MenuScreen(PaneTest):
         pane.send_keys("q")
         pane.send_keys("F1")
         self.assertEqual(pane.rows()[:23], MENU_ROWS)
-        # Alt+2 arrives as Esc and "2" together: one extended key that chooses nothing, so the
-        # program is still there for the "2" that follows.
-        pane.send_keys("M-2")
         pane.prove_answering()
         pane.send_keys("Escape")
         self.assert_terminal_restored(pane, 0)
+
+    def test_esc_arriving_with_other_keys_is_an_esc(self):
+        pane = self.open()
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("2")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("F2")
+        pane.wait_for_text("Enter Radius:")
+        # Typed ahead in one write: Esc cancels the prompt, Esc leaves the circle menu, "3"
+        # opens the rectangle menu.
+        pane.send_bytes(b"\x1b\x1b3")
+        pane.wait_for_text("Rectangle Menu")
+        pane.send_keys("Escape")
+        pane.wait_for_rows(1, MENU_ROWS)
+        # Alt+2 is the same pair of bytes: from the circle menu, back to the main menu and into
+        # the circle menu again.
+        pane.send_keys("2")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("M-2")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("Escape")
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("Escape")
+        self.assert_terminal_restored(pane, 0)
+
+    def test_cut_off_mouse_report_lets_later_keys_act(self):
+        # xterm's terminal description asks for SGR reports, tmux-256color's for the older ones.
+        for term, report in (("xterm-256color", b"\x1b[<0;3"), ("tmux-256color", b"\x1b[M ")):
+            with self.subTest(term=term):
+                pane = self.open(term=term)
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.wait_for_flag("mouse_button_flag", "1")
+                # Cut off by a pause: the key after it opens the circle menu.
+                pane.send_bytes(report)
+                time.sleep(0.3)
+                pane.send_keys("2")
+                pane.wait_for_text("Circle Menu")
+                # Cut off by a byte that cannot belong to it: the Esc acts.
+                pane.send_bytes(report + b"\x1b")
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.send_keys("Escape")
+                self.assert_terminal_restored(pane, 0)
+                pane.close()
+
+    def test_ctrl_s_does_not_freeze_the_screen(self):
+        pane = self.open()
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("C-s")
+        pane.send_keys("2")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("Escape")
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("Escape")
+        self.assert_terminal_restored(pane, 0)  # flow control is on again
 
     def test_sequence_unknown_to_terminfo_is_one_ignored_key(self):
         # screen's terminal description has no Ctrl+Right; its sequence must not read as Esc.
@@ -111,6 +163,23 @@ class MenuScreen(PaneTest):
                 self.assert_terminal_restored(pane, 0)
                 pane.close()
 
+    def test_numeric_keypad_types_digits_point_and_enter(self):
+        # xterm's terminal description calls some keypad keys Home, PgUp and so on; tmux's does
+        # not name them at all. Either way they type what is printed on them.
+        for term in ("tmux-256color", "xterm-256color"):
+            with self.subTest(term=term):
+                pane = self.open(term=term)
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.send_keys("2")
+                pane.wait_for_text("Circle Menu")
+                pane.wait_for_flag("keypad_flag", "1")  # the keypad sends its own sequences
+                pane.send_keys("F2")
+                pane.wait_for_text("Enter Radius:")
+                pane.send_keys("KP7", "BSpace", "KP5", "KP.", "KP2", "KPEnter")
+                pane.wait_for_text("84.9487")  # the area of a circle of radius 5.2
+                self.assertTrue(any("Radius" in r and "5.2000" in r for r in pane.rows()))
+                pane.close()
+
     def test_larger_terminal_keeps_the_screen_top_left_inside_the_border(self):
         pane = self.open()
         pane.wait_for_rows(1, MENU_ROWS)
@@ -136,7 +205,38 @@ class MenuScreen(PaneTest):
         pane.wait_for_rows(1, MENU_ROWS)
         pane.resize(79, 24)
         pane.wait_for_text("too small")
-        # Keys still reach the program while the notice stands.
+        # Nothing acts unseen: the Esc that quits waits until the menu is shown again.
+        pane.send_keys("Escape")
+        time.sleep(0.5)
+        self.assertTrue(any("too small" in r for r in pane.rows()))
+        self.assertFalse(any(r.startswith("exit=") for r in pane.rows()))
+        pane.resize(80, 24)
+        self.assert_terminal_restored(pane, 0)
+
+    def test_keys_typed_while_too_small_act_once_the_screen_is_back(self):
+        pane = self.open()
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("2")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("F2")
+        pane.wait_for_text("Enter Radius:")
+        pane.resize(60, 20)
+        pane.wait_for_text("too small")
+        pane.send_keys("3")
+        time.sleep(0.3)
+        self.assertFalse(any("Enter Radius" in r for r in pane.rows()))
+        pane.resize(80, 25)
+        pane.wait_for_text("Enter Radius: 3")
+        # And in the order typed: "4", Backspace, "5" give 35.
+        pane.resize(60, 20)
+        pane.wait_for_text("too small")
+        pane.send_keys("4", "BSpace", "5")
+        pane.resize(80, 25)
+        pane.wait_for_text("Enter Radius: 35")
+        pane.send_keys("Escape")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("Escape")
+        pane.wait_for_rows(1, MENU_ROWS)
         pane.send_keys("Escape")
         self.assert_terminal_restored(pane, 0)
 

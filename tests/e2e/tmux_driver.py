@@ -97,7 +97,10 @@ def wrapper_command(program_args, term, env=None, cwd=None, job_control=False):
         + f"env {assignments} {program}; status=$?; "
         # Like an interactive shell, the wrapper puts the terminal back in line mode while
         # the program is stopped.
-        + ('echo "stopped=$status"; stty sane; read line; fg >/dev/null; status=$?; '
+        + ('echo "stopped=$status"; '
+           + 'if [ "$(stty -g)" = "$before" ]; then echo stopped-modes=same; '
+           + 'else echo stopped-modes=changed; fi; '
+           + 'stty sane; read line; fg >/dev/null; status=$?; '
            if job_control else "")
         + "after=$(stty -g); "
         + 'echo "exit=$status"; '
@@ -336,7 +339,7 @@ class PaneTest(unittest.TestCase):
         self.assertEqual(pane.wait_for_exit(), status)
         modes, settings = pane.after_exit()
         self.assertEqual(modes, "modes=same")
-        for setting in ("icanon", "echo", "isig", "icrnl"):
+        for setting in ("icanon", "echo", "isig", "icrnl", "ixon"):
             self.assertIn(setting, settings)
             self.assertNotIn("-" + setting, settings)
         for flag, value in (("cursor_flag", "1"), ("alternate_on", "0"),
