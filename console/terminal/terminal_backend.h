@@ -29,4 +29,3 @@ class TerminalBackend final : public Backend {
 };
 
 }  // namespace console::terminal
-
