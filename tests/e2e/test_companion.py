@@ -11,6 +11,9 @@ import unittest
 from tmux_driver import BINARY, MENU_ROWS, PaneTest, require_tmux_and_binary, wait_until
 
 
+ANGVERT = os.environ.get("ANGVERT_BINARY", "")
+
+
 def write_script(path, body):
     with open(path, "w") as f:
         f.write("#!/bin/sh\n" + body)
@@ -49,6 +52,40 @@ class Companion(PaneTest):
 
     def wait_for_log_lines(self, count):
         wait_until(lambda: len(self.logged()) >= count, lambda: f"{count} runs, log: {self.logged()}")
+
+    def test_real_converter_started_by_d_and_back(self):
+        # The converter built beside the calculator, started by "D" and by "d", a decoy of the
+        # same name in the working directory and on PATH.
+        shutil.copy2(ANGVERT, os.path.join(self.bin, "angvert"))
+        pane = self.open_calculator()
+        for key in ("D", "d"):
+            with self.subTest(key=key):
+                pane.send_keys(key)
+                pane.wait_for_text("Degree Converter Menu")
+                pane.send_keys("F1")
+                pane.wait_for_text("Enter Decimal Degrees:")
+                pane.send_text("12.3456789")
+                pane.send_keys("Enter")
+                pane.wait_for_text("12 deg 20 min 44.4440 sec")
+                pane.send_keys("x")
+                pane.wait_for_text("Degree Converter Menu")
+                pane.send_keys("Escape")
+                pane.wait_for_rows(1, MENU_ROWS)  # the calculator's menu, drawn afresh
+        # The calculator still answers, an arrow key included.
+        pane.send_keys("2")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("F2")
+        pane.wait_for_text("Enter Radius:")
+        pane.send_text("5")
+        pane.send_keys("Right")
+        pane.wait_for_text("Circumference")
+        pane.send_keys("x")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("Escape")
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("Escape")
+        self.assert_terminal_restored(pane, 0)
+        self.assertEqual(self.logged(), [])  # no decoy ran
 
     def test_companion_beside_the_executable_gets_the_terminal(self):
         # The converter logs its arguments and the terminal's line mode, echo and flow control.
