@@ -3,56 +3,41 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "angvert/conversions.h"
 #include "console/console.h"
 #include "console/keys.h"
+#include "entry/function_key_menu.h"
 #include "worksheet/worksheet.h"
 
 namespace angvert {
 namespace {
 
-constexpr std::array<std::string_view, 19> menu_rows = {
-    "      ╔═══════════════════════════════════════════════════════════╗",
-    "      ║                   Degree Converter Menu                   ║",
-    "      ╠═══════════════════════════════════════════════════════════╣",
-    "      ║  Given:                                                   ║",
-    "      ║                                                           ║",
-    "      ║  ╔════╗                                                   ║",
-    "      ║  ║ F1 ║ Decimal Degrees to Deg, Min, Sec and Radians      ║",
-    "      ║  ╚════╝                                                   ║",
-    "      ║  ╔════╗                                                   ║",
-    "      ║  ║ F2 ║ Deg, Min, Sec to Decimal Degrees and Radians      ║",
-    "      ║  ╚════╝                                                   ║",
-    "      ║  ╔════╗                                                   ║",
-    "      ║  ║ F3 ║ Radians to Decimal Degrees and Deg, Min, Sec      ║",
-    "      ║  ╚════╝                                                   ║",
-    "      ║  ╔═════╗                                                  ║",
-    "      ║  ║ Esc ║ Quit                                             ║",
-    "      ║  ╚═════╝                                                  ║",
-    "      ║                                                           ║",
-    "      ╚═══════════════════════════════════════════════════════════╝",
-};
+const std::vector<std::string_view>& converter_rows() {
+  static const std::vector<std::string_view> rows = entry::menu_rows(
+      "      ║                   Degree Converter Menu                   ║",
+      {{"      ║  ║ F1 ║ Decimal Degrees to Deg, Min, Sec and Radians      ║", true},
+       {"      ║  ║ F2 ║ Deg, Min, Sec to Decimal Degrees and Radians      ║", true},
+       {"      ║  ║ F3 ║ Radians to Decimal Degrees and Deg, Min, Sec      ║", true}},
+      "      ║  ║ Esc ║ Quit                                             ║");
+  return rows;
+}
 
 using entry::Choice;
 
-// A key label's cells start at column 12: "F1" takes two, "Esc" three. Every choice hides the
-// pointer, chosen by key or by click; Esc has no action, so it leaves the menu.
-Choice label(const std::string& key, int row, int width, entry::Action action) {
-  return Choice{key, row, 12, 12 + width - 1, true, action};
-}
-
+// Every choice hides the pointer, chosen by key or by click; Esc leaves the menu.
 const std::array<Choice, 4> choices = {
-    label(console::keys::esc, 16, 3, nullptr),
-    label(console::keys::f1, 7, 2, convert_decimal_degrees),
-    label(console::keys::f2, 10, 2, convert_triple),
-    label(console::keys::f3, 13, 2, convert_radians),
+    entry::esc_choice(16),
+    entry::label_choice(console::keys::f1, 7, entry::left_label, true, convert_decimal_degrees),
+    entry::label_choice(console::keys::f2, 10, entry::left_label, true, convert_triple),
+    entry::label_choice(console::keys::f3, 13, entry::left_label, true, convert_radians),
 };
 
 }  // namespace
 
 const entry::ChoiceScreen& converter_menu_screen() {
-  static const entry::ChoiceScreen screen{menu_rows, choices};
+  static const entry::ChoiceScreen screen{converter_rows(), choices};
   return screen;
 }
 

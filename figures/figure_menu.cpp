@@ -1,30 +1,6 @@
 #include "figures/figure_menu.h"
 
-#include "console/console.h"
-#include "console/keys.h"
-
 namespace figures {
-
-std::vector<std::string_view> menu_rows(std::string_view title,
-                                        std::initializer_list<LabelLine> lines) {
-  using namespace menu_line;
-  std::vector<std::string_view> rows = {box_top, title, separator, given, empty};
-  for (const LabelLine& line : lines) {
-    rows.insert(rows.end(), {line.single ? single_top : pair_top, line.text,
-                             line.single ? single_bottom : pair_bottom});
-  }
-  rows.insert(rows.end(), {esc_top, esc_line, esc_bottom, empty, box_bottom});
-  return rows;
-}
-
-Choice label_choice(const std::string& key, int row, int column, bool key_hides_pointer,
-                    Action action) {
-  return Choice{key, row, column, column + 1, key_hides_pointer, action};
-}
-
-Choice esc_choice(int row) {
-  return Choice{console::keys::esc, row, left_label, left_label + 2, true, nullptr};
-}
 
 void run_figure_menu(const FigureMenu& menu) {
   entry::run_choice_screen(menu);

@@ -1,71 +1,23 @@
-// The boxed function-key menu the circle, rectangle, cone, cylinder, sphere and cube share: a
-// column of 67-character lines from row 1, polled key and mouse, the first choice that holds
-// taken, and the menu redrawn after every action until Esc.
+// The function-key menu the circle, rectangle, cone, cylinder, sphere and cube share, built from
+// the entry layer's framed menu: polled key and mouse, the first choice that holds taken, and
+// the menu redrawn after every action until Esc.
 #pragma once
 
-#include <initializer_list>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "entry/choices.h"
+#include "entry/function_key_menu.h"
 #include "entry/number_editor.h"
 
 namespace figures {
 
-// The lines every figure menu is built from.
-namespace menu_line {
-inline constexpr std::string_view box_top =
-    "      ╔═══════════════════════════════════════════════════════════╗";
-inline constexpr std::string_view separator =
-    "      ╠═══════════════════════════════════════════════════════════╣";
-inline constexpr std::string_view given =
-    "      ║  Given:                                                   ║";
-inline constexpr std::string_view empty =
-    "      ║                                                           ║";
-inline constexpr std::string_view pair_top =
-    "      ║  ╔════╗                       ╔════╗                      ║";
-inline constexpr std::string_view pair_bottom =
-    "      ║  ╚════╝                       ╚════╝                      ║";
-inline constexpr std::string_view single_top =
-    "      ║  ╔════╗                                                   ║";
-inline constexpr std::string_view single_bottom =
-    "      ║  ╚════╝                                                   ║";
-inline constexpr std::string_view esc_top =
-    "      ║  ╔═════╗                                                  ║";
-inline constexpr std::string_view esc_line =
-    "      ║  ║ Esc ║ Main Menu                                        ║";
-inline constexpr std::string_view esc_bottom =
-    "      ║  ╚═════╝                                                  ║";
-inline constexpr std::string_view box_bottom =
-    "      ╚═══════════════════════════════════════════════════════════╝";
-}  // namespace menu_line
-
-// A line of key labels, framed as a pair of labels or as a single one.
-struct LabelLine {
-  std::string_view text;
-  bool single = false;
-};
-
-// A menu's rows: the box with its title on row 2 and "Given:", each label line in its frame,
-// then the Esc choice and the box bottom.
-std::vector<std::string_view> menu_rows(std::string_view title,
-                                        std::initializer_list<LabelLine> lines);
-
-// Hot-spot columns of the key labels.
-inline constexpr int left_label = 12;   // "F1", "F3", "F5": columns 12 and 13
-inline constexpr int right_label = 41;  // "F2", "F4", "F6": columns 41 and 42
-
 using entry::Action;
 using entry::Choice;
+using entry::esc_choice;
+using entry::label_choice;
+using entry::LabelLine;
+using entry::left_label;
+using entry::menu_rows;
+using entry::right_label;
 using FigureMenu = entry::ChoiceScreen;
-
-// A left-label or right-label choice (its key, and the label's two cells on `row` from
-// `column`), and the Esc choice (three cells). A key choice hides the pointer when asked to.
-Choice label_choice(const std::string& key, int row, int column, bool key_hides_pointer,
-                    Action action);
-Choice esc_choice(int row);
 
 // Runs the menu until its Esc choice is taken.
 void run_figure_menu(const FigureMenu& menu);
