@@ -1,6 +1,7 @@
 #include "core/screen_reading.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "console/cp437.h"
 
@@ -48,21 +49,28 @@ bool row_begins_with(const console::Screen& screen, int row, std::string_view co
 
 bool find_refusal(const console::Screen& screen, std::string& message) {
   const Needles& n = needles();
-  for (int row = 1; row <= screen_rows; ++row) {
-    const auto& cells = screen.cells[row - 1];
-    for (int column = 1; column <= screen_columns; ++column) {
-      if (cells[column - 1].character != '<') continue;
-      if (!cells_hold(screen, row, column, n.hit) && !cells_hold(screen, row, column, n.hit_lower))
-        continue;
-      const std::string codes = row_codes(screen, row);
-      const std::size_t end = static_cast<std::size_t>(column - 1);
-      const std::size_t start = codes.find(n.message_start);
-      const std::size_t from = start < end ? start + n.message_start.size() : 0;
-      std::string text = console::from_cp437(codes.substr(from, end - from));
-      while (!text.empty() && text.back() == ' ') text.pop_back();
-      message = text;
-      return true;
-    }
+  // The cells lie in one block, a character and an attribute each: search it for '<' at once
+  // and look closer only where one stands in a character.
+  static_assert(sizeof(console::Cell) == 2 &&
+                sizeof(screen.cells) == 2 * screen_rows * screen_columns);
+  const auto* first = reinterpret_cast<const unsigned char*>(screen.cells.data());
+  const unsigned char* end = first + sizeof(screen.cells);
+  for (const unsigned char* at = first;
+       (at = static_cast<const unsigned char*>(std::memchr(at, '<', end - at))) != nullptr; ++at) {
+    const auto offset = static_cast<int>(at - first);
+    if (offset % 2 != 0) continue;  // an attribute
+    const int row = offset / 2 / screen_columns + 1;
+    const int column = offset / 2 % screen_columns + 1;
+    if (!cells_hold(screen, row, column, n.hit) && !cells_hold(screen, row, column, n.hit_lower))
+      continue;
+    const std::string codes = row_codes(screen, row);
+    const auto stop = static_cast<std::size_t>(column - 1);
+    const std::size_t start = codes.find(n.message_start);
+    const std::size_t from = start < stop ? start + n.message_start.size() : 0;
+    std::string text = console::from_cp437(codes.substr(from, stop - from));
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    message = text;
+    return true;
   }
   return false;
 }
