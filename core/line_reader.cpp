@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -43,7 +44,8 @@ bool LineReader::next(std::string_view& line, bool& too_long) {
         skipping_ = false;
         continue;
       }
-      line = std::string_view(start, length);
+      line = std::string_view(start, std::min(length, longest_line));
+      too_long = length > longest_line;
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       return true;
     }

@@ -118,10 +118,6 @@ std::string type_angle(std::string_view text, TypedValue& typed) {
       parts.minutes.empty()) {
     return "degrees and minutes are whole numbers; " + std::string(angle_forms);
   }
-  if (std::max({parts.degrees.size(), parts.minutes.size(), parts.seconds.size()}) >
-      longest_typed) {
-    return "a part has more than " + std::to_string(longest_typed) + " digits";
-  }
   typed.keys.clear();
   const std::array<std::string_view, 3> typed_parts = {parts.degrees, parts.minutes, parts.seconds};
   for (std::size_t i = 0; i < typed_parts.size(); ++i) {

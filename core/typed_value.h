@@ -21,7 +21,8 @@ struct TypedValue {
   std::array<double, 3> triple{};  // an angle's degrees, minutes and seconds
 };
 
-// The longest text typed into one editor: every editor has room for it after its question.
+// The longest value taken: every editor has room for it after its question. Decimal degrees
+// never make a part longer than themselves (a fraction of k digits gives seconds of k - 2).
 inline constexpr std::size_t longest_typed = 30;
 
 // Fills `typed` from `text`; returns why the editors cannot take the text exactly, or "" when
