@@ -38,6 +38,7 @@ struct Console {
   int mouse_level = -1;
   MouseRegisters mouse_request;
   MouseRegisters mouse_reply;
+  std::string codes;  // the text being printed, in code page 437: one buffer for every print
 };
 
 Console& the_console() {
@@ -142,10 +143,14 @@ int cursor_column() {
 }
 
 void print_text(std::string_view text) {
-  the_console().screen.print_text(to_cp437(text));
+  Console& c = the_console();
+  to_cp437(text, c.codes);
+  c.screen.print_text(c.codes);
 }
 void print_line(std::string_view text) {
-  the_console().screen.print_line(to_cp437(text));
+  Console& c = the_console();
+  to_cp437(text, c.codes);
+  c.screen.print_line(c.codes);
 }
 void print_codes(std::string_view codes) {
   for (char code : codes) the_console().screen.write_char(static_cast<unsigned char>(code));

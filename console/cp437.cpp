@@ -1,7 +1,6 @@
 #include "console/cp437.h"
 
 #include <array>
-#include <unordered_map>
 
 namespace console {
 namespace {
@@ -10,15 +9,22 @@ constexpr std::array<char32_t, 256> glyphs = {
 #include "console/cp437_table.inc"
 };
 
-const std::unordered_map<char32_t, unsigned char>& reverse_table() {
+// The code for each code point of the Basic Multilingual Plane ('?' for none): the first code
+// that shows it, with the control codes passing through as themselves (keys such as Esc, Enter,
+// Backspace). Every screen text goes through it, so a lookup is one index.
+const std::array<unsigned char, 0x10000>& reverse_table() {
   static const auto table = [] {
-    std::unordered_map<char32_t, unsigned char> map;
-    for (int code = 0; code < 256; ++code)
-      map.emplace(glyphs[code], static_cast<unsigned char>(code));
-    // Control codes pass through as themselves (keys such as Esc, Enter, Backspace).
-    for (char32_t c = 0; c < 32; ++c) map[c] = static_cast<unsigned char>(c);
-    map[0x7f] = 0x7f;
-    return map;
+    std::array<unsigned char, 0x10000> codes;
+    codes.fill('?');
+    std::array<bool, 0x10000> taken{};
+    for (int code = 0; code < 256; ++code) {
+      if (taken[glyphs[code]]) continue;
+      taken[glyphs[code]] = true;
+      codes[glyphs[code]] = static_cast<unsigned char>(code);
+    }
+    for (char32_t c = 0; c < 32; ++c) codes[c] = static_cast<unsigned char>(c);
+    codes[0x7f] = 0x7f;
+    return codes;
   }();
   return table;
 }
@@ -56,16 +62,28 @@ char32_t cp437_to_unicode(unsigned char code) {
 }
 
 unsigned char unicode_to_cp437(char32_t code_point) {
-  const auto& table = reverse_table();
-  const auto it = table.find(code_point);
-  return it == table.end() ? static_cast<unsigned char>('?') : it->second;
+  return code_point < 0x10000 ? reverse_table()[code_point] : static_cast<unsigned char>('?');
+}
+
+void to_cp437(std::string_view utf8, std::string& codes) {
+  codes.resize(utf8.size());  // never more codes than bytes
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    // ASCII is its own code.
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if (byte < 0x80) {
+      codes[n++] = static_cast<char>(byte);
+      ++i;
+    } else {
+      codes[n++] = static_cast<char>(unicode_to_cp437(decode_one(utf8, i)));
+    }
+  }
+  codes.resize(n);
 }
 
 std::string to_cp437(std::string_view utf8) {
   std::string codes;
-  codes.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();)
-    codes.push_back(static_cast<char>(unicode_to_cp437(decode_one(utf8, i))));
+  to_cp437(utf8, codes);
   return codes;
 }
 

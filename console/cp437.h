@@ -14,6 +14,8 @@ unsigned char unicode_to_cp437(char32_t code_point);
 
 // Decodes UTF-8 text to code page 437 codes, one per character; malformed bytes become '?'.
 std::string to_cp437(std::string_view utf8);
+// The same into `codes`, replacing what it held (so one buffer can serve every call).
+void to_cp437(std::string_view utf8, std::string& codes);
 
 // Encodes code page 437 codes as UTF-8.
 std::string from_cp437(std::string_view codes);

@@ -55,7 +55,17 @@ void Screen::scroll_up() {
 void Screen::print_text(std::string_view codes) {
   const int room = past_the_end - column;
   if (static_cast<int>(codes.size()) > room && column != 1) line_advance();
-  for (char c : codes) write_char(static_cast<std::uint8_t>(c));
+  // write_char for each code, a row's worth at a time.
+  while (!codes.empty()) {
+    if (column == past_the_end) line_advance();
+    const auto n = std::min(codes.size(), static_cast<std::size_t>(past_the_end - column));
+    Cell* cell = &cells[row - 1][column - 1];
+    for (std::size_t i = 0; i < n; ++i) {
+      cell[i] = Cell{static_cast<std::uint8_t>(codes[i]), attribute};
+    }
+    column += static_cast<int>(n);
+    codes.remove_prefix(n);
+  }
 }
 
 void Screen::print_line(std::string_view codes) {

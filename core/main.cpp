@@ -1,6 +1,13 @@
-// The calculator's entry: answers --help and --version, refuses any other argument, takes over
-// the terminal and starts the program.
+// The calculator's entry: `solve` answers from the command line without a terminal; otherwise
+// it answers --help and --version, refuses any other argument, takes over the terminal and
+// starts the program.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string_view>
+
 #include "console/terminal/program_main.h"
+#include "core/solve_command.h"
 #include "core/startup.h"
 
 namespace {
@@ -10,8 +17,10 @@ constexpr console::ProgramInfo program{
     .version = FIGUROMETER_VERSION,
     .usage =
         "Usage: figurometer [-h | --help | --version]\n"
-        "An interactive geometry calculator for the terminal: lengths, areas, volumes and\n"
-        "angles of plane figures and solids. It needs a terminal of at least 80 x 24.\n"
+        "       figurometer solve [--json] FIGURE NAME=VALUE...   (see figurometer solve --help)\n"
+        "An interactive geometry calculator for the terminal: triangles from any three\n"
+        "sides and angles, and lengths, areas, volumes and angles of plane figures and\n"
+        "solids. It needs a terminal of at least 80 x 24.\n"
         "Choose with the keys shown, or click a box's number or letter or a key label with\n"
         "the left button. Esc cancels an entry or goes back; in the main menu it quits.\n"
         "  -h, --help   print this text and exit\n"
@@ -22,5 +31,9 @@ constexpr console::ProgramInfo program{
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "solve") {
+    return core::solve_command({argv + 2, static_cast<std::size_t>(argc - 2)}, STDIN_FILENO, stdout,
+                               stderr);
+  }
   return console::terminal::program_main(program, argc, argv, core::start_up);
 }

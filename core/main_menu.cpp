@@ -85,11 +85,11 @@ const std::array<Choice, 28> choices = {
     spot_choice(22, 4, 16, exit_sequence),  // the label "Esc - to quit"
 };
 
+}  // namespace
+
 void reset_data_error() {
   worksheet::ws.data_error = "no";
 }
-
-}  // namespace
 
 void start_converter() {
   console::run_command("angvert.exe");

@@ -14,6 +14,9 @@ using entry::Choice;
 // The menu's rows and its choices, in the order a poll pass tests them.
 const entry::ChoiceScreen& main_menu_screen();
 
+// What the menu does before each drawing, so every figure starts from it: data_error "no".
+void reset_data_error();
+
 // Starts the companion converter; the exit sequence clears the screen and ends the program.
 void start_converter();
 void exit_sequence();

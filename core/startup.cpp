@@ -8,11 +8,15 @@
 
 namespace core {
 
-void start_up() {
+void open_session() {
   worksheet::ws.pi = std::atan(1.0) * 4.0;
   console::clear_screen();
   console::set_colours(14, 9, 3);  // yellow on blue, cyan border
   console::mouse_reset();
+}
+
+void start_up() {
+  open_session();
   main_menu();
 }
 

@@ -3,6 +3,10 @@
 
 namespace core {
 
+// The circle constant, the colours and the mouse, as every run begins.
+void open_session();
+
+// The session, then the main menu.
 [[noreturn]] void start_up();
 
 }  // namespace core

@@ -27,11 +27,6 @@ void show_box_sheet(double h) {
   sheet_line("                Surface Area  =  ######.####   ", ws.surface_area);
 }
 
-struct PolygonShape {
-  double minutes, seconds;  // of the interior angle; its whole degrees are in entry_deg
-  double inscribed_radius, circumscribed_radius;
-};
-
 void show_polygon_sheet(const PolygonShape& shape) {
   sheet_title("                                Regular Polygon");
   sheet_line("                  Number of Sides  =  ######     ", ws.side_count);
@@ -41,7 +36,7 @@ void show_polygon_sheet(const PolygonShape& shape) {
   sheet_line("       Radius of Inscribed Circle  =  ######.#### ", shape.inscribed_radius);
   sheet_line("   Radius of Circumscribed Circle  =  ######.#### ", shape.circumscribed_radius);
   sheet_line("                             Area  =  ######.#### ", ws.area);
-  sheet_line("                        Perimeter  =  ######.#### ", ws.side_count * ws.s);
+  sheet_line("                        Perimeter  =  ######.#### ", shape.perimeter);
 }
 
 }  // namespace
@@ -55,18 +50,24 @@ void solve_rectangular_box() {
   present_sheet([&] { show_box_sheet(h); });
 }
 
-void solve_regular_polygon() {
-  if (!entry::answered({entry::prompt_side_count, entry::prompt_length})) return;
+PolygonShape solve_polygon_shape() {
   const double n = ws.side_count;
-  const double interior_angle = (n * 180 + (-360)) / n;
   PolygonShape shape{};
-  entry::split_degrees(interior_angle, ws.entry_deg, shape.minutes, shape.seconds);
+  shape.interior_angle = (n * 180 + (-360)) / n;
+  entry::split_degrees(shape.interior_angle, ws.entry_deg, shape.minutes, shape.seconds);
   ws.s = ws.length;
   // Half the central angle of one side, π/n, taken as 180 × pi / 180 / n.
   const double half_central = 180 * ws.pi / 180 / n;
   shape.inscribed_radius = ws.s / (std::tan(half_central) * 2);
   shape.circumscribed_radius = ws.s / (std::sin(half_central) * 2);
   ws.area = std::pow(shape.inscribed_radius, 2) * std::tan(180 / (n * 180) * ws.pi) * n;
+  shape.perimeter = ws.side_count * ws.s;
+  return shape;
+}
+
+void solve_regular_polygon() {
+  if (!entry::answered({entry::prompt_side_count, entry::prompt_length})) return;
+  const PolygonShape shape = solve_polygon_shape();
   present_sheet([&] { show_polygon_sheet(shape); });
 }
 

@@ -50,15 +50,15 @@ bool take_diameter_and_height() {
   return !cancelled();
 }
 
-void show_cone_sheet(double slant_height, double lateral_surface, double total_surface) {
+void show_cone_sheet(const ConeSurfaces& surfaces) {
   sheet_title("                                Cone");
   sheet_line("                         Radius  =  ######.####  ", ws.radius);
   sheet_line("                       Diameter  =  ######.####  ", ws.diameter);
   sheet_line("                         Height  =  ######.####  ", ws.height);
   sheet_line("                         Volume  =  ######.####  ", ws.volume);
-  sheet_line("                   Slant Height  =  ######.####  ", slant_height);
-  sheet_line("                Lateral Surface  =  ######.####  ", lateral_surface);
-  sheet_line("                  Total Surface  =  ######.####  ", total_surface);
+  sheet_line("                   Slant Height  =  ######.####  ", surfaces.slant_height);
+  sheet_line("                Lateral Surface  =  ######.####  ", surfaces.lateral_surface);
+  sheet_line("                  Total Surface  =  ######.####  ", surfaces.total_surface);
 }
 
 void show_cylinder_sheet() {
@@ -77,11 +77,9 @@ void solve_cone(bool diameter_typed) {
   // An exact third: one rounded to single precision is off in the eighth digit, which shows
   // in the fourth decimal of volumes from about a hundred thousand up.
   ws.volume = std::pow(r, 2) * (1.0 / 3.0) * ws.pi * h;
-  const double slant_height = std::sqrt(std::pow(r, 2) + std::pow(h, 2));
-  const double lateral_surface = ws.pi * r * slant_height;
-  const double total_surface = (slant_height + r) * ws.pi * r;
+  const ConeSurfaces surfaces = cone_surfaces();
   if (!diameter_typed) ws.diameter = r * 2;
-  present_sheet([&] { show_cone_sheet(slant_height, lateral_surface, total_surface); });
+  present_sheet([&] { show_cone_sheet(surfaces); });
 }
 
 void solve_cylinder(bool diameter_typed) {
@@ -107,6 +105,16 @@ void cylinder_from_diameter() {
 }
 
 }  // namespace
+
+ConeSurfaces cone_surfaces() {
+  const double r = ws.radius;
+  const double h = ws.height;
+  ConeSurfaces s;
+  s.slant_height = std::sqrt(std::pow(r, 2) + std::pow(h, 2));
+  s.lateral_surface = ws.pi * r * s.slant_height;
+  s.total_surface = (s.slant_height + r) * ws.pi * r;
+  return s;
+}
 
 const FigureMenu& cone_menu_table() {
   static const std::vector<std::string_view> cone_rows =

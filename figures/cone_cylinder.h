@@ -12,4 +12,10 @@ void cylinder_menu();
 const FigureMenu& cone_menu_table();
 const FigureMenu& cylinder_menu_table();
 
+// The cone's surfaces as its sheet shows them, from the worksheet's radius and height.
+struct ConeSurfaces {
+  double slant_height = 0, lateral_surface = 0, total_surface = 0;
+};
+ConeSurfaces cone_surfaces();
+
 }  // namespace figures

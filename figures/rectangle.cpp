@@ -22,13 +22,6 @@ namespace {
 using console::print_line;
 using worksheet::ws;
 
-// The angles the diagonal makes with the length (angle 1) and with the width (angle 2). Angle
-// 2's triple lives in the worksheet's x, y, z; the rest stays local to one calculation.
-struct DiagonalAngles {
-  double angle1 = 0, degrees1 = 0, minutes1 = 0, seconds1 = 0;
-  double angle2 = 0;
-};
-
 constexpr std::string_view stars =
     "********************************************************************************";
 
@@ -59,14 +52,7 @@ double square(double v) {
 // Once both sides are known: the perimeter, the diagonal's angles and the sheet.
 void finish_rectangle() {
   ws.perimeter = 2 * ws.length + 2 * ws.width;
-  DiagonalAngles a;
-  // A length of 0 (a diagonal equal to the width) lays the diagonal along the width: take the
-  // formula's limit rather than divide by zero.
-  a.angle1 = ws.length == 0 ? 90.0 : std::atan(ws.width / ws.length) * 180 / ws.pi;
-  entry::split_degrees(a.angle1, a.degrees1, a.minutes1, a.seconds1);
-  a.angle2 = 90 - a.angle1;
-  entry::split_degrees(a.angle2, ws.x, ws.y, ws.z);
-  show_rectangle_sheet(a);
+  show_rectangle_sheet(diagonal_angles());
 }
 
 void from_length_and_width() {
@@ -125,6 +111,17 @@ void from_area_and_diagonal() {
 }
 
 }  // namespace
+
+DiagonalAngles diagonal_angles() {
+  DiagonalAngles a;
+  // A length of 0 (a diagonal equal to the width) lays the diagonal along the width: take the
+  // formula's limit rather than divide by zero.
+  a.angle1 = ws.length == 0 ? 90.0 : std::atan(ws.width / ws.length) * 180 / ws.pi;
+  entry::split_degrees(a.angle1, a.degrees1, a.minutes1, a.seconds1);
+  a.angle2 = 90 - a.angle1;
+  entry::split_degrees(a.angle2, ws.x, ws.y, ws.z);
+  return a;
+}
 
 const FigureMenu& rectangle_menu_table() {
   static const std::vector<std::string_view> rectangle_rows =

@@ -61,6 +61,24 @@ INSTANTIATE_TEST_SUITE_P(
                       CursorCase{"fits_exactly_not_moved", 7, 71, 10, false, 8, 1, 7, 71}),
     [](const auto& p) { return std::string(p.param.name); });
 
+TEST(Screen, LongTextLandsAsCharacterByCharacterAcrossRowsAndScrolling) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text.push_back(static_cast<char>('!' + i % 90));
+  for (const auto& [row, column] : {std::pair{23, 40}, std::pair{1, 1}, std::pair{24, 81}}) {
+    Screen printed;
+    printed.move_cursor(row, 80);
+    printed.column = column;  // 81: past the end
+    Screen written = printed;
+    printed.print_text(text);
+    // The fits-on-row rule moves a text too long for the rest of its row to the next one.
+    if (written.column != 1) written.line_advance();
+    for (char c : text) written.write_char(static_cast<std::uint8_t>(c));
+    EXPECT_EQ(printed.cells, written.cells) << row << "," << column;
+    EXPECT_EQ(printed.row, written.row);
+    EXPECT_EQ(printed.column, written.column);
+  }
+}
+
 TEST(Screen, PastTheEndShowsCursorOnColumn80AndWrapsOnNextCharacter) {
   Screen s;
   s.move_cursor(10, 76);

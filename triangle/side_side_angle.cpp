@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/number_format.h"
 #include "entry/acknowledge.h"
+#include "entry/angle_entry.h"
 #include "entry/degrees.h"
 #include "triangle/arc_cosine_heron.h"
 #include "worksheet/worksheet.h"
@@ -70,32 +71,30 @@ constexpr std::array<Mapping, arrangements> mappings = {{
      Shown::angle_b},
 }};
 
-struct Triple {
-  double degrees = 0, minutes = 0, seconds = 0;
-};
-
-// The computed angles of both triangles, as triples.
-struct Solutions {
-  std::array<Triple, 2> b, c;
-};
-
-Triple triple_of_radians(double radians) {
-  Triple t;
-  const double degrees = radians * 180 / ws.pi;
-  entry::split_degrees(degrees, t.degrees, t.minutes, t.seconds);
+ShownAngle angle_of_radians(double radians) {
+  ShownAngle t;
+  t.degrees = radians * 180 / ws.pi;
+  entry::split_degrees(t.degrees, t.whole_degrees, t.minutes, t.seconds);
   return t;
 }
 
-// The given angle's typed triple, by the row it is shown on (A, B or C).
-Triple typed_triple(int angle_row) {
+// The given angle as typed, by the row it is shown on (A, B or C); its decimal degrees are the
+// ones its dialog wrote.
+ShownAngle typed_angle(int angle_row) {
+  ShownAngle t;
   switch (angle_row) {
     case 0:
-      return {ws.angle_a_deg, ws.angle_a_min, ws.angle_a_sec};
+      t = {0, ws.angle_a_deg, ws.angle_a_min, ws.angle_a_sec};
+      break;
     case 1:
-      return {ws.angle_b_deg, ws.angle_b_min, ws.angle_b_sec};
+      t = {0, ws.angle_b_deg, ws.angle_b_min, ws.angle_b_sec};
+      break;
     default:
-      return {ws.angle_c_deg, ws.angle_c_min, ws.angle_c_sec};
+      t = {0, ws.angle_c_deg, ws.angle_c_min, ws.angle_c_sec};
+      break;
   }
+  t.degrees = entry::triple_degrees(t.whole_degrees, t.minutes, t.seconds);
+  return t;
 }
 
 constexpr std::array<std::string_view, 3> side_lines = {
@@ -111,35 +110,33 @@ constexpr std::array<std::string_view, 3> angle_lines = {
 constexpr std::string_view side_bracket = "                   [######.####]";
 constexpr std::string_view angle_bracket = "                   [### deg ## min ##.#### sec]";
 
-void print_side_group(std::string_view line, Shown shown, bool second_triangle) {
-  switch (shown) {
-    case Shown::arranged_x:
-      console::print_formatted(line, ws.x);
-      break;
-    case Shown::arranged_z:
-      console::print_formatted(line, ws.z);
-      break;
-    default:
-      console::print_formatted(line, ws.missing_side1);
-      if (second_triangle) console::print_formatted(side_bracket, ws.missing_side2);
-      break;
+// A side's or an angle's group: the first triangle's value, and the second's in
+// brackets where the two differ.
+void print_side(int side, const TwoSolutionValues& v, bool differs) {
+  console::print_formatted(side_lines[side], v.triangles[0].sides[side]);
+  if (v.second_triangle && differs) {
+    console::print_formatted(side_bracket, v.triangles[1].sides[side]);
   }
   console::print_line("");
 }
 
-void print_angle_group(int angle_row, Shown shown, const Solutions& solved, bool second_triangle) {
-  const std::string_view line = angle_lines[angle_row];
-  if (shown == Shown::typed_angle) {
-    const Triple t = typed_triple(angle_row);
-    console::print_formatted(line, t.degrees, t.minutes, t.seconds);
-  } else {
-    const std::array<Triple, 2>& both = shown == Shown::angle_b ? solved.b : solved.c;
-    console::print_formatted(line, both[0].degrees, both[0].minutes, both[0].seconds);
-    if (second_triangle) {
-      console::print_formatted(angle_bracket, both[1].degrees, both[1].minutes, both[1].seconds);
-    }
+void print_angle(int angle, const TwoSolutionValues& v, bool differs) {
+  const ShownAngle& first = v.triangles[0].angles[angle];
+  console::print_formatted(angle_lines[angle], first.whole_degrees, first.minutes, first.seconds);
+  if (v.second_triangle && differs) {
+    const ShownAngle& second = v.triangles[1].angles[angle];
+    console::print_formatted(angle_bracket, second.whole_degrees, second.minutes, second.seconds);
   }
   console::print_line("");
+}
+
+void print_sides_and_angles(const Mapping& mapping, const TwoSolutionValues& v) {
+  for (int side = 0; side < 3; ++side) {
+    print_side(side, v, mapping[side] == Shown::missing_side);
+  }
+  for (int angle = 0; angle < 3; ++angle) {
+    print_angle(angle, v, mapping[3 + angle] != Shown::typed_angle);
+  }
 }
 
 void print_pair(std::string_view main, std::string_view bracket, double first, double second,
@@ -149,22 +146,13 @@ void print_pair(std::string_view main, std::string_view bracket, double first, d
   console::print_line("");
 }
 
-void print_sheet(const Mapping& mapping, const Solutions& solved) {
-  const bool second_triangle = ws.missing_side2 > 0;
-  for (int side = 0; side < 3; ++side) {
-    print_side_group(side_lines[side], mapping[side], second_triangle);
-  }
-  for (int angle = 0; angle < 3; ++angle) {
-    print_angle_group(angle, mapping[3 + angle], solved, second_triangle);
-  }
-  double area1 = 0;
-  double area2 = 0;
-  heron_area(ws.x, ws.missing_side1, ws.z, area1);
-  heron_area(ws.x, ws.missing_side2, ws.z, area2);
-  print_pair("           area 1   ######.####", "           area 2  [######.####]", area1, area2,
-             second_triangle);
-  print_pair("      perimeter 1   ######.####", "      perimeter 2  [######.####]",
-             ws.x + ws.missing_side1 + ws.z, ws.x + ws.missing_side2 + ws.z, second_triangle);
+void print_areas_and_perimeters(const TwoSolutionValues& v) {
+  const TriangleValues& one = v.triangles[0];
+  const TriangleValues& two = v.triangles[1];
+  print_pair("           area 1   ######.####", "           area 2  [######.####]", one.area,
+             two.area, v.second_triangle);
+  print_pair("      perimeter 1   ######.####", "      perimeter 2  [######.####]", one.perimeter,
+             two.perimeter, v.second_triangle);
 }
 
 // The cosine of B (between x and z) and of C (between the missing side and z) for a missing
@@ -175,6 +163,57 @@ double cosine_b(double missing) {
 double cosine_c(double missing) {
   return ((std::pow(ws.x, 2) - std::pow(ws.z, 2)) - std::pow(missing, 2)) /
          ((missing * ws.z) * (-2));
+}
+
+// The angle between x and z (B) and the one between the missing side and z (C), in radians, for
+// both roots, all four in this order, also when there is no second triangle; each starts at 0.
+// False when a cosine was out of range (the box was shown).
+struct RootAngles {
+  std::array<double, 2> b{}, c{};
+};
+
+bool solve_root_angles(RootAngles& radians) {
+  arc_cosine(cosine_b(ws.missing_side1), radians.b[0]);
+  arc_cosine(cosine_b(ws.missing_side2), radians.b[1]);
+  arc_cosine(cosine_c(ws.missing_side1), radians.c[0]);
+  if (ws.missing_side2 != 0) arc_cosine(cosine_c(ws.missing_side2), radians.c[1]);
+  return ws.data_error != "yes";
+}
+
+// The sides and angles of both triangles under the names the user gave.
+TwoSolutionValues named_values(int arrangement, const RootAngles& radians) {
+  const Mapping& mapping = mappings[arrangement - 1];
+  TwoSolutionValues v;
+  v.second_triangle = ws.missing_side2 > 0;
+  const std::array<double, 2> missing = {ws.missing_side1, ws.missing_side2};
+  const std::array<ShownAngle, 2> b = {angle_of_radians(radians.b[0]),
+                                       angle_of_radians(radians.b[1])};
+  const std::array<ShownAngle, 2> c = {angle_of_radians(radians.c[0]),
+                                       angle_of_radians(radians.c[1])};
+  for (std::size_t t = 0; t < 2; ++t) {
+    TriangleValues& triangle = v.triangles[t];
+    for (int side = 0; side < 3; ++side) {
+      const Shown shown = mapping[side];
+      triangle.sides[side] = shown == Shown::arranged_x   ? ws.x
+                             : shown == Shown::arranged_z ? ws.z
+                                                          : missing[t];
+    }
+    for (int angle = 0; angle < 3; ++angle) {
+      const Shown shown = mapping[3 + angle];
+      triangle.angles[angle] = shown == Shown::typed_angle ? typed_angle(angle)
+                               : shown == Shown::angle_b   ? b[t]
+                                                           : c[t];
+    }
+  }
+  return v;
+}
+
+// Heron's area of each triangle (which may show the box) and its perimeter.
+void add_areas(TwoSolutionValues& v) {
+  heron_area(ws.x, ws.missing_side1, ws.z, v.triangles[0].area);
+  heron_area(ws.x, ws.missing_side2, ws.z, v.triangles[1].area);
+  v.triangles[0].perimeter = ws.x + ws.missing_side1 + ws.z;
+  v.triangles[1].perimeter = ws.x + ws.missing_side2 + ws.z;
 }
 
 constexpr std::array<std::string_view, 9> small_triangle = {
@@ -215,6 +254,14 @@ void solve_side_side_angle() {
   }
 }
 
+TwoSolutionValues two_solution_values(int arrangement) {
+  RootAngles radians;
+  solve_root_angles(radians);
+  TwoSolutionValues v = named_values(arrangement, radians);
+  add_areas(v);
+  return v;
+}
+
 void show_two_solution_sheet(int arrangement) {
   console::clear_screen();
   if (ws.data_error == "yes") return;
@@ -222,20 +269,14 @@ void show_two_solution_sheet(int arrangement) {
     entry::show_data_error();
     return;
   }
-  // All four in this order, also when there is no second triangle; each starts at 0.
-  std::array<double, 2> b{}, c{};
-  arc_cosine(cosine_b(ws.missing_side1), b[0]);
-  arc_cosine(cosine_b(ws.missing_side2), b[1]);
-  arc_cosine(cosine_c(ws.missing_side1), c[0]);
-  if (ws.missing_side2 != 0) arc_cosine(cosine_c(ws.missing_side2), c[1]);
-  if (ws.data_error == "yes") return;
-
-  Solutions solved;
-  solved.b[0] = triple_of_radians(b[0]);
-  solved.b[1] = triple_of_radians(b[1]);
-  solved.c[0] = triple_of_radians(c[0]);
-  solved.c[1] = triple_of_radians(c[1]);
-  print_sheet(mappings[arrangement - 1], solved);
+  RootAngles radians;
+  if (!solve_root_angles(radians)) return;
+  TwoSolutionValues v = named_values(arrangement, radians);
+  print_sides_and_angles(mappings[arrangement - 1], v);
+  // The areas come after the sides and angles are printed: an area that shows the box shows it
+  // over them.
+  add_areas(v);
+  print_areas_and_perimeters(v);
   draw_small_triangle();
   entry::wait_for_acknowledge();
 }

@@ -4,6 +4,8 @@
 // the names the user gave, the second one's values in brackets.
 #pragma once
 
+#include <array>
+
 namespace triangle {
 
 // The six ways such data can be given, as the triangle screen numbers them.
@@ -16,6 +18,30 @@ void solve_and_show_side_side_angle(int arrangement);
 // missing side in missing_side1 (the larger) and missing_side2. Data that admit no triangle set
 // data_error to "yes" after the "Error in Data" box.
 void solve_side_side_angle();
+
+// An angle as the sheets show it: decimal degrees and the triple.
+struct ShownAngle {
+  double degrees = 0;
+  double whole_degrees = 0, minutes = 0, seconds = 0;
+};
+
+// One triangle under the names the user gave: sides x, y, z and angles A, B, C.
+struct TriangleValues {
+  std::array<double, 3> sides{};
+  std::array<ShownAngle, 3> angles{};
+  double area = 0, perimeter = 0;
+};
+
+// Both triangles of the two-solution sheet; the second is shown only when its missing side is
+// positive.
+struct TwoSolutionValues {
+  std::array<TriangleValues, 2> triangles{};
+  bool second_triangle = false;
+};
+
+// What the sheet of the arranged, solved data shows, computed as the sheet computes it. Call it
+// only once the sheet has been shown: on data the sheet refuses it would show the box.
+TwoSolutionValues two_solution_values(int arrangement);
 
 // The sheet of the arranged, solved data; returns at once after an error.
 void show_two_solution_sheet(int arrangement);

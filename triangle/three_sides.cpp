@@ -84,7 +84,7 @@ void print_sheet() {
   console::print_line(row(14, ""));
   console::print_formatted(row(15, area), ws.area);
   console::print_line(row(16, ""));
-  console::print_formatted(std::string(perimeter) + std::string(40, ' '), ws.x + ws.y + ws.z);
+  console::print_formatted(std::string(perimeter) + std::string(40, ' '), perimeter_of_sides());
   console::print_line(std::string(72, ' '));
   console::print_line(std::string(71, ' '));
 }
@@ -102,6 +102,10 @@ void solve_from_sides() {
     entry::split_degrees(ws.*a.angle, ws.*a.degrees, ws.*a.minutes, ws.*a.seconds);
   }
   heron_area(ws.x, ws.y, ws.z, ws.area);
+}
+
+double perimeter_of_sides() {
+  return ws.x + ws.y + ws.z;
 }
 
 void show_triangle_sheet() {

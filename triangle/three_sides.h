@@ -9,6 +9,9 @@ namespace triangle {
 // triples and the area.
 void solve_from_sides();
 
+// The perimeter the sheet shows for the sides in the worksheet.
+double perimeter_of_sides();
+
 // Shows the sheet and waits for an acknowledgement; returns at once for sides that
 // solve_from_sides refuses.
 void show_triangle_sheet();

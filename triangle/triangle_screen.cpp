@@ -1,5 +1,6 @@
 #include "triangle/triangle_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -21,11 +22,14 @@ namespace {
 using worksheet::Worksheet;
 using worksheet::ws;
 using W = Worksheet;
+using Quantity = double Worksheet::*;
 
-// Givens that determine a triangle (or two), in the order they are tested, and the solution.
+// Givens that determine a triangle (or two), in the order they are tested, and the solution:
+// one of the one-triangle solutions, or two sides and an angle facing one in an arrangement.
 struct Combination {
-  std::array<double Worksheet::*, 3> given;
+  std::array<Quantity, 3> given;
   void (*solve)();
+  int arrangement = 0;
 };
 
 // clang-format off
@@ -49,22 +53,37 @@ const std::array<Combination, 19> combinations = {{
      [] { solve_and_show_with_missing_angle(&W::angle_a, &W::angle_c, &W::angle_b, solve_from_side_x); }},
     {{&W::z, &W::angle_a, &W::angle_c},
      [] { solve_and_show_with_missing_angle(&W::angle_b, &W::angle_a, &W::angle_c, solve_from_side_z); }},
-    {{&W::x, &W::z, &W::angle_a}, [] { solve_and_show_side_side_angle(1); }},
-    {{&W::y, &W::z, &W::angle_b}, [] { solve_and_show_side_side_angle(2); }},
-    {{&W::x, &W::y, &W::angle_c}, [] { solve_and_show_side_side_angle(3); }},
-    {{&W::x, &W::z, &W::angle_c}, [] { solve_and_show_side_side_angle(4); }},
-    {{&W::x, &W::y, &W::angle_b}, [] { solve_and_show_side_side_angle(5); }},
-    {{&W::y, &W::z, &W::angle_a}, [] { solve_and_show_side_side_angle(6); }},
+    {{&W::x, &W::z, &W::angle_a}, nullptr, 1},
+    {{&W::y, &W::z, &W::angle_b}, nullptr, 2},
+    {{&W::x, &W::y, &W::angle_c}, nullptr, 3},
+    {{&W::x, &W::z, &W::angle_c}, nullptr, 4},
+    {{&W::x, &W::y, &W::angle_b}, nullptr, 5},
+    {{&W::y, &W::z, &W::angle_a}, nullptr, 6},
 }};
 // clang-format on
 
-const Combination* first_admissible() {
+// The first combination whose quantities are all given.
+template <class IsGiven>
+const Combination* first_given(IsGiven is_given) {
   for (const Combination& combination : combinations) {
     bool all_given = true;
-    for (double Worksheet::*quantity : combination.given) all_given = all_given && ws.*quantity > 0;
+    for (Quantity quantity : combination.given) all_given = all_given && is_given(quantity);
     if (all_given) return &combination;
   }
   return nullptr;
+}
+
+// A quantity counts as given once it is above 0: a side of 0 takes it back.
+const Combination* first_admissible() {
+  return first_given([](Quantity quantity) { return ws.*quantity > 0; });
+}
+
+void solve(const Combination& combination) {
+  if (combination.arrangement != 0) {
+    solve_and_show_side_side_angle(combination.arrangement);
+  } else {
+    combination.solve();
+  }
 }
 
 constexpr std::string_view side_field = "######.####";
@@ -196,6 +215,14 @@ const std::array<entry::Choice, 14> choices = {
 
 }  // namespace
 
+std::optional<int> arrangement_for(std::span<const Quantity> givens) {
+  const Combination* combination = first_given([&](Quantity quantity) {
+    return std::find(givens.begin(), givens.end(), quantity) != givens.end();
+  });
+  if (combination == nullptr) return std::nullopt;
+  return combination->arrangement;
+}
+
 void triangle_screen() {
   console::mouse_hide();
   start_over();
@@ -216,7 +243,7 @@ void triangle_screen() {
       return;
     }
     if (admissible != nullptr) {
-      admissible->solve();
+      solve(*admissible);
       start_over();
       continue;
     }

@@ -1,0 +1,55 @@
+// The arithmetic of a batch of triangles alone, for comparison with `figurometer solve --batch`:
+// the triangle solutions the screens use, called straight on the worksheet, without screens,
+// parsing or output.
+//
+//     solve_arithmetic COUNT    prints the triangles solved per second
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "triangle/reduction.h"
+#include "triangle/side_side_angle.h"
+#include "triangle/three_sides.h"
+#include "worksheet/worksheet.h"
+
+namespace {
+
+using worksheet::ws;
+
+// The kinds of the generated batch that have a solution free of screens: three sides, a side
+// and the angles at its ends, two sides and an angle facing one (both triangles).
+double solve_one(long i) {
+  ws = worksheet::Worksheet{};
+  ws.pi = std::atan(1.0) * 4.0;
+  ws.data_error = "no";
+  const double d = static_cast<double>(i % 5);
+  switch (i % 3) {
+    case 0:
+      ws.x = 3 + d, ws.y = 4 + d, ws.z = 5 + d;
+      triangle::solve_from_sides();
+      return ws.area;
+    case 1:
+      ws.z = 7 + d, ws.angle_b = 50.25, ws.angle_c = 60;
+      triangle::solve_from_side_z();
+      triangle::solve_from_sides();
+      return ws.area;
+    default: {
+      ws.x = 10 + d, ws.z = 6 + d, ws.angle_a = 30;
+      triangle::solve_side_side_angle();
+      const triangle::TwoSolutionValues v = triangle::two_solution_values(1);
+      return v.triangles[0].area + v.triangles[1].area;
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const long count = argc > 1 ? std::atol(argv[1]) : 1000000;
+  double sum = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (long i = 0; i < count; ++i) sum += solve_one(i);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  std::printf("%.0f %.17g\n", static_cast<double>(count) / took.count(), sum);
+}

@@ -1,0 +1,202 @@
+#include "core/solve_command.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/command_line.h"
+#include "console/console.h"
+#include "core/line_reader.h"
+#include "core/question.h"
+#include "core/screen_reading.h"
+#include "core/solve_run.h"
+
+namespace core {
+namespace {
+
+constexpr std::string_view program = "figurometer";
+
+std::string usage() {
+  return "Usage: figurometer solve [--json] FIGURE NAME=VALUE...\n"
+         "       figurometer solve --batch\n"
+         "Solves one figure from the quantities its menu takes, as the screens do, and prints\n"
+         "the result sheet the screen shows (--json: one JSON object instead).\n"
+         "--batch reads one question a line from standard input (FIGURE NAME=VALUE...) and\n"
+         "writes one JSON object a line; a line that cannot be solved gives {\"error\": ...}.\n"
+         "\n"
+         "Figures and their names:\n" +
+         figure_list() +
+         "\n"
+         "Lengths are digits with at most one point (2.5). Angles are decimal degrees (30.26)\n"
+         "or degrees, minutes and seconds (30:15:36 or 30d15m36s).\n"
+         "Exit status: 0 solved, 1 a value refused or data that admit no figure, 2 a bad\n"
+         "command line.\n";
+}
+
+// Output gathered and written in large pieces; the first failure is kept.
+class Output {
+ public:
+  explicit Output(std::FILE* file) : file_(file) {}
+
+  std::string& buffer() { return buffer_; }
+
+  bool flush() {
+    if (failed_) return false;
+    errno = 0;
+    const bool written = std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size();
+    buffer_.clear();
+    if (written && std::fflush(file_) == 0 && std::ferror(file_) == 0) return true;
+    failed_ = true;
+    error_ = errno;
+    return false;
+  }
+
+  std::string failure() const {
+    return std::string("cannot write the output") +
+           (error_ != 0 ? std::string(": ") + std::strerror(error_) : std::string());
+  }
+
+ private:
+  std::FILE* file_;
+  std::string buffer_;
+  bool failed_ = false;
+  int error_ = 0;
+};
+
+// Words separated by blanks, `--json` dropped (a batch is JSON already).
+void split_words(std::string_view line, std::vector<std::string_view>& words, bool& json) {
+  words.clear();
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t start = line.find_first_not_of(" \t", at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
+    const std::string_view word = line.substr(start, end - start);
+    if (word == "--json") {
+      json = true;
+    } else {
+      words.push_back(word);
+    }
+    at = end;
+  }
+}
+
+// The status of one question; its answer is appended to `out`, its error to `error`.
+int answer(std::span<const std::string_view> words, bool json, Question& question,
+           HeadlessBackend& backend, std::string& out, std::string& error) {
+  error = read_question(words, question);
+  if (!error.empty()) return 2;
+  const Showing showing = run_question(question, backend);
+  if (showing != Showing::sheet) {
+    error = outcome_error(showing, backend);
+    return 1;
+  }
+  if (json) {
+    Json result;
+    result_json(question, result);
+    out += result.dump(-1, ' ', false, Json::error_handler_t::replace);
+    out += '\n';
+  } else {
+    append_screen_text(console::screen(), out);
+  }
+  return 0;
+}
+
+int solve_one(std::span<const std::string_view> words, bool json, std::FILE* out, std::FILE* err) {
+  Question question;
+  HeadlessBackend backend;
+  Output output(out);
+  std::string error;
+  const int status = answer(words, json, question, backend, output.buffer(), error);
+  if (status != 0) {
+    const std::string hint = status == 2 ? " (try 'figurometer solve --help')" : "";
+    console::report_error(program, error + hint, err);
+    return status;
+  }
+  if (output.flush()) return 0;
+  console::report_error(program, output.failure(), err);
+  return 1;
+}
+
+int solve_batch(int input_fd, std::FILE* out, std::FILE* err) {
+  Question question;
+  HeadlessBackend backend;
+  Output output(out);
+  LineReader reader(input_fd, [&] { return output.flush(); });
+  std::vector<std::string_view> words;
+  std::string error;
+  Json error_object;
+  int status = 0;
+  std::string_view line;
+  bool too_long = false;
+  while (reader.next(line, too_long)) {
+    bool json = true;
+    split_words(line, words, json);
+    int line_status = 0;
+    if (too_long) {
+      error = "a line longer than " + std::to_string(LineReader::longest_line) + " characters";
+      line_status = 1;
+    } else {
+      line_status = answer(words, true, question, backend, output.buffer(), error);
+    }
+    if (line_status != 0) {
+      status = 1;
+      error_object = Json::object();
+      error_object["error"] = error;
+      output.buffer() += error_object.dump(-1, ' ', false, Json::error_handler_t::replace);
+      output.buffer() += '\n';
+    }
+    if (output.buffer().size() >= (1 << 16) && !output.flush()) break;
+  }
+  if (output.flush()) return status;
+  console::report_error(program, output.failure(), err);
+  return 1;
+}
+
+}  // namespace
+
+int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std::FILE* err) {
+  bool json = false;
+  bool batch = false;
+  bool help = false;
+  std::vector<std::string_view> words;
+  for (const char* arg : args) {
+    const std::string_view word = arg;
+    if (word == "--json") {
+      json = true;
+    } else if (word == "--batch") {
+      batch = true;
+    } else if (word == "--help" || word == "-h") {
+      help = true;
+    } else if (word.starts_with("--")) {
+      console::report_error(
+          program, "unknown option '" + std::string(word) + "' (options: --json, --batch, --help)",
+          err);
+      return 2;
+    } else {
+      words.push_back(word);
+    }
+  }
+  if (help) {
+    Output output(out);
+    output.buffer() = usage();
+    if (output.flush()) return 0;
+    console::report_error(program, output.failure(), err);
+    return 1;
+  }
+  if (batch) {
+    if (!words.empty()) {
+      console::report_error(program,
+                            "--batch reads its questions from standard input, not '" +
+                                std::string(words.front()) + "'",
+                            err);
+      return 2;
+    }
+    return solve_batch(input_fd, out, err);
+  }
+  return solve_one(words, json, out, err);
+}
+
+}  // namespace core

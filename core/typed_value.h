@@ -1,0 +1,34 @@
+// A value from the command line as a user would type it into the screens' editors: a decimal
+// number, a whole number, or an angle as its degrees, minutes and seconds.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+enum class ValueKind {
+  decimal,  // the decimal editor: digits and at most one point
+  whole,    // the whole-number editor: digits only
+  angle,    // an angle entry: whole degrees, whole minutes, decimal seconds
+};
+
+// What is typed for one value, each part ended by Enter, and the value the editors make of it.
+struct TypedValue {
+  std::string keys;
+  double value = 0;                // a decimal or whole number
+  std::array<double, 3> triple{};  // an angle's degrees, minutes and seconds
+};
+
+// The longest value taken: every editor has room for it after its question. Decimal degrees
+// never make a part longer than themselves (a fraction of k digits gives seconds of k - 2).
+inline constexpr std::size_t longest_typed = 30;
+
+// Fills `typed` from `text`; returns why the editors cannot take the text exactly, or "" when
+// they can. Angles are decimal degrees ("30.26") or degrees, minutes and seconds ("30:15:36",
+// "30:15", "30d15m36s" with any of its parts); decimal degrees are split into the triple exactly,
+// in decimal.
+std::string type_value(std::string_view text, ValueKind kind, TypedValue& typed);
+
+}  // namespace core

@@ -1,0 +1,137 @@
+"""`figurometer solve` as a command: no terminal needed, statuses and messages, JSON that agrees
+with the printed sheet, and a batch answered line by line. Needs no tmux."""
+
+import json
+import os
+import pty
+import re
+import select
+import subprocess
+import sys
+import termios
+import unittest
+
+BINARY = os.environ.get("FIGUROMETER_BINARY", "")
+
+
+def solve(*args, stdin=subprocess.DEVNULL, input_text=None, stdout=subprocess.PIPE):
+    return subprocess.run([BINARY, "solve", *args], input=input_text, stdin=None if input_text
+                          is not None else stdin, stdout=stdout, stderr=subprocess.PIPE,
+                          timeout=20, check=False, text=True)
+
+
+class Statuses(unittest.TestCase):
+
+    def test_each_outcome_has_its_status_and_one_line(self):
+        # Arguments, status, what stdout or stderr must hold.
+        cases = (
+            (["cone", "radius=3", "height=4"], 0, "Slant Height  =       5.0000"),
+            (["circle", "radius=0"], 1, "figurometer: Radius cannot be zero!\n"),
+            (["rectangle", "length=5", "diagonal=3"], 1, "figurometer: Error in Data\n"),
+            (["triangle", "x=0", "y=4", "z=5"], 1, "side of 0"),
+            (["cirle", "radius=1"], 2, "unknown figure 'cirle'"),
+            (["circle", "radius=-1"], 2, "'radius=-1'"),
+        )
+        for args, status, expected in cases:
+            with self.subTest(args=args):
+                result = solve(*args)
+                self.assertEqual(result.returncode, status, result.stderr)
+                if status == 0:
+                    self.assertEqual(result.stderr, "")
+                    self.assertIn(expected, result.stdout)
+                else:
+                    self.assertEqual(result.stdout, "")
+                    self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+                    self.assertIn(expected, result.stderr)
+
+    def test_output_that_cannot_be_written_is_an_error(self):
+        for args in (["cube", "side=2"], ["--json", "cube", "side=2"], ["--help"]):
+            with self.subTest(args=args), open("/dev/full", "w") as full:
+                result = solve(*args, stdout=full)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn("cannot write", result.stderr)
+
+
+class NoTerminal(unittest.TestCase):
+
+    def test_on_a_terminal_it_prints_plain_text_and_leaves_the_modes_alone(self):
+        master, slave = pty.openpty()
+        try:
+            before = termios.tcgetattr(slave)
+            result = subprocess.run([BINARY, "solve", "circle", "radius=2"], stdin=slave,
+                                    stdout=slave, stderr=subprocess.PIPE, timeout=20,
+                                    env={**os.environ, "TERM": "xterm-256color"})
+            self.assertEqual(result.returncode, 0)
+            self.assertEqual(termios.tcgetattr(slave), before)
+            written = b""
+            while select.select([master], [], [], 0.2)[0]:
+                written += os.read(master, 65536)
+            self.assertNotIn(b"\x1b", written)
+            self.assertIn(b"Circumference   =       12.5664", written)
+        finally:
+            os.close(master)
+            os.close(slave)
+
+
+def printed_numbers(sheet):
+    return re.findall(r"\d+\.\d{4}", sheet)
+
+
+class Json(unittest.TestCase):
+
+    def test_values_round_to_the_sheets_digits(self):
+        for args in (["triangle", "x=10", "z=6", "A=30"], ["sector", "radius=2", "angle=30.26"],
+                     ["polygon", "sides=7", "side=2"]):
+            with self.subTest(args=args):
+                sheet = solve(*args).stdout
+                answer = json.loads(solve("--json", *args).stdout)
+                self.assertEqual(answer["figure"], args[0])
+                parts = answer.get("solutions") or [answer["result"]]
+                # An angle's sheet row shows its triple only; the side count is whole.
+                shown = [f"{v:.4f}" for part in parts for k, v in part.items()
+                         if not k.endswith("_dms") and k + "_dms" not in part and k != "sides"]
+                seconds = [f"{v[2]:.4f}" for part in parts for k, v in part.items()
+                           if k.endswith("_dms")]
+                for value in shown + seconds:
+                    self.assertIn(value, printed_numbers(sheet), value)
+
+
+class Batch(unittest.TestCase):
+
+    def test_mixed_lines_keep_their_order_and_an_error_fails_the_batch(self):
+        lines = ["triangle x=3 y=4 z=5", "sphere radius=0", "triangle y=9 z=7 A=50",
+                 "nonsense", "cube volume=1000"]
+        result = solve("--batch", input_text="\n".join(lines) + "\n")
+        self.assertEqual(result.returncode, 1)
+        answers = [json.loads(line) for line in result.stdout.splitlines()]
+        self.assertEqual(len(answers), len(lines))
+        self.assertEqual([a.get("figure", "error" if "error" in a else None) for a in answers],
+                         ["triangle", "error", "triangle", "error", "cube"])
+        self.assertEqual(answers[1]["error"], "Radius cannot be zero!")
+        self.assertEqual(len(answers[2]["solutions"]), 2)
+        self.assertEqual(answers[4]["result"]["side"], 10.0)
+
+    def test_each_answer_is_written_before_the_next_question_is_read(self):
+        child = subprocess.Popen([BINARY, "solve", "--batch"], stdin=subprocess.PIPE,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        try:
+            for question, key in (("circle radius=1", "result"), ("circle area=0", "error")):
+                child.stdin.write(question.encode() + b"\n")
+                child.stdin.flush()
+                ready = select.select([child.stdout], [], [], 10)[0]
+                self.assertTrue(ready, f"no answer to {question!r} while the input stays open")
+                self.assertIn(key, json.loads(child.stdout.readline()))
+            child.stdin.close()
+            self.assertEqual(child.wait(timeout=10), 1)
+        finally:
+            child.kill()
+            child.wait()
+            child.stdout.close()
+            child.stderr.close()
+
+
+if __name__ == "__main__":
+    if not BINARY or not os.access(BINARY, os.X_OK):
+        print(f"FIGUROMETER_BINARY does not name the built program: {BINARY!r}")
+        sys.exit(1)
+    unittest.main(verbosity=2)

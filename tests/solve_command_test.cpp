@@ -1,0 +1,145 @@
+// The solve command's line: bad command lines, --help, a batch read line by line, and output
+// that cannot be written.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/solve_command.h"
+#include "solve_support.h"
+
+namespace {
+
+using namespace testing_support;
+using nlohmann::json;
+
+struct BadLine {
+  const char* name;
+  std::string args;
+  std::string named;    // what the message must name
+  std::string accepts;  // and what it must offer instead
+};
+
+void PrintTo(const BadLine& c, std::ostream* os) {
+  *os << c.args;
+}
+
+class BadCommandLines : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadCommandLines, AreOneLineNamingTheFaultAndTheAcceptedNames) {
+  const BadLine& c = GetParam();
+  const Solved solved = run_solve(words_of(c.args));
+  EXPECT_EQ(solved.status, 2);
+  EXPECT_EQ(solved.out, "");
+  ASSERT_EQ(std::count(solved.err.begin(), solved.err.end(), '\n'), 1) << solved.err;
+  EXPECT_TRUE(solved.err.starts_with("figurometer: ")) << solved.err;
+  EXPECT_NE(solved.err.find(c.named), std::string::npos) << solved.err;
+  EXPECT_NE(solved.err.find(c.accepts), std::string::npos) << solved.err;
+}
+
+constexpr const char* circle_names = "one of diameter, radius, area, circumference";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, BadCommandLines, ::testing::Values(
+    BadLine{"no_figure", "", "no figure", "circle, sector, annulus"},
+    BadLine{"unknown_figure", "circel radius=1", "'circel'", "circle, sector, annulus"},
+    BadLine{"unknown_name", "circle radiu=1", "'radiu'", circle_names},
+    BadLine{"not_name_value", "circle radius", "'radius' is not NAME=VALUE", circle_names},
+    BadLine{"given_twice", "box length=1 length=2 width=3", "'length' is given twice", ""},
+    BadLine{"missing", "sector radius=1", "angle missing", "radius and angle"},
+    BadLine{"nothing_given", "cube", "nothing given", "one of side, volume, diagonal"},
+    BadLine{"one_too_many", "circle radius=1 area=2", "area too many", circle_names},
+    BadLine{"no_such_pair", "cylinder radius=1 diameter=2", "radius and diameter",
+            "radius or diameter, and height"},
+    BadLine{"triangle_two_given", "triangle x=1 y=2", "2 given", "three of x, y, z"},
+    BadLine{"triangle_three_angles", "triangle A=30 B=60 C=90", "three angles", "a side among"},
+    BadLine{"minus_sign", "circle radius=-1", "'radius=-1'", "digits with at most one point"},
+    BadLine{"exponent", "circle radius=1e3", "'radius=1e3'", "digits with at most one point"},
+    BadLine{"too_long", "circle radius=0000000000000000000000000000001", "more than 30", ""},
+    BadLine{"fraction_of_sides", "polygon sides=6.5 side=1", "'sides=6.5'", "whole number"},
+    BadLine{"fraction_of_degrees", "sector radius=1 angle=30.5:10:0", "'angle=30.5:10:0'",
+            "30:15:36"},
+    BadLine{"unknown_option", "--pretty circle radius=1", "'--pretty'", "--json, --batch"},
+    BadLine{"batch_with_words", "--batch circle radius=1", "'circle'", "standard input"}));
+// clang-format on
+
+TEST(SolveHelp, ListsEveryFigureWithItsNames) {
+  const Solved solved = run_solve({"--help"});
+  EXPECT_EQ(solved.status, 0);
+  for (const char* line :
+       {"  circle     one of diameter, radius, area, circumference",
+        "  annulus    radius1, radius2 and angle", "  polygon    sides (a whole number) and side",
+        "  triangle   three of x, y, z (sides) and A, B, C"}) {
+    EXPECT_NE(solved.out.find(line), std::string::npos) << line;
+  }
+}
+
+std::vector<json> json_lines(const std::string& text) {
+  std::vector<json> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
+  return lines;
+}
+
+TEST(SolveBatch, AnswersEveryLineInOrderAndGoesOnAfterAnError) {
+  const std::string input =
+      "triangle x=3 y=4 z=5\n"
+      "circle radius=0\n"
+      "triangle x=10 z=6 A=30 --json\n"
+      "\n"
+      "circle  radius=2\r\n"
+      "rectangle length=5 diagonal=3\n"
+      "box length=1 width=2 height=3";  // no line end at the end
+  const Solved solved = run_solve({"--batch"}, input);
+  EXPECT_EQ(solved.status, 1);
+  EXPECT_EQ(solved.err, "");
+  const std::vector<json> lines = json_lines(solved.out);
+  ASSERT_EQ(lines.size(), 7u) << solved.out;
+  EXPECT_EQ(lines[0]["solutions"][0]["area"], 6.0);
+  EXPECT_EQ(lines[1], json({{"error", "Radius cannot be zero!"}}));
+  EXPECT_EQ(lines[2]["solutions"].size(), 2u);
+  EXPECT_TRUE(lines[3].contains("error"));
+  EXPECT_EQ(lines[4]["result"]["diameter"], 4.0);
+  EXPECT_EQ(lines[5], json({{"error", "Error in Data"}}));
+  EXPECT_EQ(lines[6]["result"]["volume"], 6.0);
+}
+
+TEST(SolveBatch, SucceedsWhenEveryLineIsSolvedAndRefusesAnOverlongLine) {
+  EXPECT_EQ(run_solve({"--batch"}, "cube side=2\nsphere radius=1\n").status, 0);
+  const std::string overlong = "circle radius=" + std::string(5000, '1') + "\n";
+  const Solved solved = run_solve({"--batch"}, overlong + "cube side=2\n");
+  EXPECT_EQ(solved.status, 1);
+  const std::vector<json> lines = json_lines(solved.out);
+  ASSERT_EQ(lines.size(), 2u) << solved.out;
+  EXPECT_NE(lines[0]["error"].get<std::string>().find("longer than"), std::string::npos);
+  EXPECT_EQ(lines[1]["result"]["volume"], 8.0);
+}
+
+TEST(SolveOutput, ThatCannotBeWrittenIsAnError) {
+  for (const char* arg : {"", "--json", "--batch"}) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::FILE* input = std::tmpfile();
+    std::fputs("cube side=2\n", input);
+    std::rewind(input);
+    std::vector<std::string> words = {"cube", "side=2"};
+    if (*arg != '\0') words.insert(words.begin(), arg);
+    if (std::string(arg) == "--batch") words = {"--batch"};
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    char* err_text = nullptr;
+    std::size_t err_size = 0;
+    std::FILE* err = open_memstream(&err_text, &err_size);
+    EXPECT_EQ(core::solve_command(argv, fileno(input), full, err), 1) << arg;
+    std::fclose(err);
+    EXPECT_NE(text_of(err_text, err_size).find("cannot write the output"), std::string::npos);
+    std::fclose(full);
+    std::fclose(input);
+  }
+}
+
+}  // namespace

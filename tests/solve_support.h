@@ -1,0 +1,74 @@
+// Running `figurometer solve` in the test process, and the text of a scripted run's frame as
+// the command prints a sheet.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/scripted_backend.h"
+#include "core/solve_command.h"
+
+namespace testing_support {
+
+struct Solved {
+  int status = 0;
+  std::string out, err;
+};
+
+// The words of `line`, split at blanks.
+inline std::vector<std::string> words_of(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+inline std::string text_of(char* buffer, std::size_t size) {
+  std::string text(buffer, size);
+  std::free(buffer);
+  return text;
+}
+
+// `figurometer solve ARGS`, with `input` on its standard input.
+inline Solved run_solve(std::vector<std::string> args, const std::string& input = "") {
+  std::FILE* in = std::tmpfile();
+  std::fwrite(input.data(), 1, input.size(), in);
+  std::fflush(in);
+  ::lseek(fileno(in), 0, SEEK_SET);
+  char* out_buffer = nullptr;
+  char* err_buffer = nullptr;
+  std::size_t out_size = 0, err_size = 0;
+  std::FILE* out = open_memstream(&out_buffer, &out_size);
+  std::FILE* err = open_memstream(&err_buffer, &err_size);
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  Solved solved;
+  solved.status = core::solve_command(argv, fileno(in), out, err);
+  std::fclose(out);
+  std::fclose(err);
+  std::fclose(in);
+  solved.out = text_of(out_buffer, out_size);
+  solved.err = text_of(err_buffer, err_size);
+  return solved;
+}
+
+// The frame's rows, one a line, trailing blanks and trailing empty rows dropped.
+inline std::string frame_text(const console::Frame& frame) {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= console::screen_rows; ++r) {
+    std::string row = frame.row_text(r);
+    row.erase(row.find_last_not_of(' ') + 1);
+    rows.push_back(row);
+  }
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  std::string text;
+  for (const std::string& row : rows) text += row + "\n";
+  return text;
+}
+
+}  // namespace testing_support
