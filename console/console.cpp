@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -68,7 +69,13 @@ int reported_buttons() {
   return c.press_used ? c.mouse.buttons & ~left_button : c.mouse.buttons;
 }
 
-// The driver's functions 0 to 3; positions are in 8-pixel units per cell.
+// A cell as the driver's pixel position, 8 per cell. The driver keeps its pointer on the screen,
+// so a cell reported off it, however far, counts as on the nearest edge.
+std::int16_t pixel_position(int cell, int cells) {
+  return static_cast<std::int16_t>((std::clamp(cell, 1, cells) - 1) * 8);
+}
+
+// The driver's functions 0 to 3.
 void call_mouse_driver() {
   Console& c = the_console();
   MouseRegisters& reply = c.mouse_reply;
@@ -87,8 +94,8 @@ void call_mouse_driver() {
     case 3:
       take_mouse_change();
       reply.bx = static_cast<std::int16_t>(reported_buttons());
-      reply.cx = static_cast<std::int16_t>((c.mouse.column - 1) * 8);
-      reply.dx = static_cast<std::int16_t>((c.mouse.row - 1) * 8);
+      reply.cx = pixel_position(c.mouse.column, screen_columns);
+      reply.dx = pixel_position(c.mouse.row, screen_rows);
       break;
     default:
       break;
