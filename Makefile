@@ -14,7 +14,13 @@ RUN_OPTIONS = $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DFIGUROMETER_TESTS=
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DFIGUROMETER_SANITIZE=$(SANITIZE)
 
-.PHONY: run test build programs configure prerequisites build-prerequisites clean
+# `make random-walk`: the random whole-session test at length, on a sanitizer build, over
+# RANDOM_EVENTS events split across RANDOM_JOBS processes.
+RANDOM_EVENTS ?= 10000000
+RANDOM_JOBS ?= $(shell nproc)
+RANDOM_BUILD_DIR ?= build-asan
+
+.PHONY: run test build programs configure prerequisites build-prerequisites clean random-walk
 
 run: programs
 	@$(BUILD_DIR)/bin/figurometer
@@ -32,10 +38,18 @@ build: configure
 configure: prerequisites
 	@$(CONFIGURE) -DFIGUROMETER_TESTS=ON $(CMAKE_FLAGS) >/dev/null
 
+random-walk:
+	@$(MAKE) --no-print-directory build BUILD_DIR=$(RANDOM_BUILD_DIR) SANITIZE=ON
+	@./tools/random-walk $(RANDOM_BUILD_DIR)/bin/figurometer_tests $(RANDOM_EVENTS) $(RANDOM_JOBS)
+
 prerequisites:
 	@./tools/check-prerequisites
 
-build-prerequisites:
+build-random-walk:
+	@$(MAKE) --no-print-directory build BUILD_DIR=$(RANDOM_BUILD_DIR) SANITIZE=ON
+	@./tools/random-walk $(RANDOM_BUILD_DIR)/bin/figurometer_tests $(RANDOM_EVENTS) $(RANDOM_JOBS)
+
+prerequisites:
 	@./tools/check-prerequisites --build
 
 clean:
