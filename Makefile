@@ -20,7 +20,15 @@ RANDOM_EVENTS ?= 10000000
 RANDOM_JOBS ?= $(shell nproc)
 RANDOM_BUILD_DIR ?= build-asan
 
-.PHONY: run test build programs configure prerequisites build-prerequisites clean random-walk
+# `make fuzz`: the libFuzzer targets (fuzz/), built with clang in their own folder and run for
+# FUZZ_SECONDS each in FUZZ_JOBS processes.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_TARGETS = input_decoder number_format
+
+.PHONY: run test build programs configure prerequisites build-prerequisites clean random-walk \
+	fuzz
 
 run: programs
 	@$(BUILD_DIR)/bin/figurometer
@@ -42,14 +50,17 @@ random-walk:
 	@$(MAKE) --no-print-directory build BUILD_DIR=$(RANDOM_BUILD_DIR) SANITIZE=ON
 	@./tools/random-walk $(RANDOM_BUILD_DIR)/bin/figurometer_tests $(RANDOM_EVENTS) $(RANDOM_JOBS)
 
+fuzz: build-prerequisites
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang: apt-get install clang"; exit 1; }
+	@cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DFIGUROMETER_FUZZ=ON \
+	  -DFIGUROMETER_TESTS=OFF -DFIGUROMETER_BENCH=OFF >/dev/null
+	cmake --build $(FUZZ_BUILD_DIR)
+	@./tools/run-fuzzers $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
+
 prerequisites:
 	@./tools/check-prerequisites
 
-build-random-walk:
-	@$(MAKE) --no-print-directory build BUILD_DIR=$(RANDOM_BUILD_DIR) SANITIZE=ON
-	@./tools/random-walk $(RANDOM_BUILD_DIR)/bin/figurometer_tests $(RANDOM_EVENTS) $(RANDOM_JOBS)
-
-prerequisites:
+build-prerequisites:
 	@./tools/check-prerequisites --build
 
 clean:
