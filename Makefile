@@ -27,8 +27,11 @@ FUZZ_JOBS ?= 1
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_TARGETS = input_decoder number_format
 
+# `make bench`: the terminal benchmarks, beside a busy-poll build in a folder of its own.
+BENCH_BUSY_POLL_DIR ?= build-busy-poll
+
 .PHONY: run test build programs configure prerequisites build-prerequisites clean random-walk \
-	fuzz
+	fuzz bench
 
 run: programs
 	@$(BUILD_DIR)/bin/figurometer
@@ -56,6 +59,14 @@ fuzz: build-prerequisites
 	  -DFIGUROMETER_TESTS=OFF -DFIGUROMETER_BENCH=OFF >/dev/null
 	cmake --build $(FUZZ_BUILD_DIR)
 	@./tools/run-fuzzers $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
+
+bench: build-prerequisites
+	@$(CONFIGURE) $(RUN_OPTIONS) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BENCH_BUSY_POLL_DIR) -G Ninja -DFIGUROMETER_BENCH_BUSY_POLL=ON \
+	  -DFIGUROMETER_TESTS=OFF -DFIGUROMETER_BENCH=OFF >/dev/null
+	cmake --build $(BENCH_BUSY_POLL_DIR) --target figurometer
+	FIGUROMETER_BUSY_POLL_BINARY=$(abspath $(BENCH_BUSY_POLL_DIR))/bin/figurometer \
+	  cmake --build $(BUILD_DIR) --target bench
 
 prerequisites:
 	@./tools/check-prerequisites

@@ -27,6 +27,13 @@ class NoBackend final : public Backend {
 // it, so the wait has no limit and ends with the release.
 constexpr int held_button_wait_ms = 10;
 
+#ifdef FIGUROMETER_BENCH_BUSY_POLL
+// A bench build only: every wait returns at once, as a loop that polls without waiting would.
+constexpr bool busy_poll = true;
+#else
+constexpr bool busy_poll = false;
+#endif
+
 constexpr int left_button = 1;
 
 struct Console {
@@ -161,7 +168,8 @@ void print_codes(std::string_view codes) {
 std::string read_key() {
   Console& c = the_console();
   if (c.queue.empty()) {
-    const int timeout = reported_buttons() == left_button ? held_button_wait_ms : -1;
+    const int timeout =
+        busy_poll ? 0 : (reported_buttons() == left_button ? held_button_wait_ms : -1);
     c.backend->wait_for_input(display(), c.queue, timeout);
   }
   return read_pending_key();

@@ -16,6 +16,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "angvert/converter_menu.h"
@@ -39,50 +40,25 @@ long from_environment(const char* name, long fallback) {
   return std::max(std::strtol(text, nullptr, 10), 1L);
 }
 
+// Each character as a key, then the named keys.
+std::vector<std::string> keys_of(std::string_view characters, std::vector<std::string> named) {
+  std::vector<std::string> keys;
+  for (char c : characters) keys.emplace_back(1, c);
+  keys.insert(keys.end(), named.begin(), named.end());
+  return keys;
+}
+
 // Every key some screen reads, and keys that none does.
-const std::vector<std::string> read_keys = {"0",
-                                            "1",
-                                            "2",
-                                            "3",
-                                            "4",
-                                            "5",
-                                            "6",
-                                            "7",
-                                            "8",
-                                            "9",
-                                            ".",
-                                            "x",
-                                            "y",
-                                            "z",
-                                            "a",
-                                            "b",
-                                            "c",
-                                            "X",
-                                            "Y",
-                                            "Z",
-                                            "A",
-                                            "B",
-                                            "C",
-                                            "d",
-                                            "D",
-                                            "r",
-                                            "R",
-                                            console::keys::enter,
-                                            console::keys::backspace,
-                                            console::keys::right,
-                                            console::keys::esc,
-                                            console::keys::f1,
-                                            console::keys::f2,
-                                            console::keys::f3,
-                                            console::keys::f4,
-                                            console::keys::f5,
-                                            console::keys::f6};
-const std::vector<std::string> other_keys = {
-    "q",          " ",          "-",          "+",          "e",          "E",
-    "\x01",       "\t",         "\x7f",       "\x82",       "\xfe",       extended(0),
-    extended(3),  extended(15), extended(65), extended(68), extended(71), extended(72),
-    extended(73), extended(75), extended(79), extended(80), extended(81), extended(82),
-    extended(83), extended(133)};
+const std::vector<std::string> read_keys =
+    keys_of("0123456789.xyzabcXYZABCdDrR",
+            {console::keys::enter, console::keys::backspace, console::keys::right,
+             console::keys::esc, console::keys::f1, console::keys::f2, console::keys::f3,
+             console::keys::f4, console::keys::f5, console::keys::f6});
+const std::vector<std::string> other_keys =
+    keys_of("q -+eE\x01\t\x7f\x82\xfe",
+            {extended(0), extended(3), extended(15), extended(65), extended(68), extended(71),
+             extended(72), extended(73), extended(75), extended(79), extended(80), extended(81),
+             extended(82), extended(83), extended(133)});
 
 // Cells with a meaning on some screen: the main menu's boxes and its "Esc - to quit", the figure
 // menus' and the converter's key labels, the triangle's letters, its close box and the cells
