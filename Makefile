@@ -14,7 +14,25 @@ RUN_OPTIONS = $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DFIGUROMETER_TESTS=
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DFIGUROMETER_SANITIZE=$(SANITIZE)
 
-.PHONY: run test build programs configure prerequisites build-prerequisites clean
+# `make random-walk`: the random whole-session test at length, on a sanitizer build, over
+# RANDOM_EVENTS events split across RANDOM_JOBS processes.
+RANDOM_EVENTS ?= 10000000
+RANDOM_JOBS ?= $(shell nproc)
+RANDOM_BUILD_DIR ?= build-asan
+
+# `make fuzz`: the libFuzzer targets (fuzz/), built with clang in their own folder and run for
+# FUZZ_SECONDS each in FUZZ_JOBS processes.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_TARGETS = input_decoder number_format
+
+# `make bench`: the terminal benchmarks, beside a busy-poll build in a folder of its own, then
+# the solve command beside start-up and the bare arithmetic.
+BENCH_BUSY_POLL_DIR ?= build-busy-poll
+
+.PHONY: run test build programs configure prerequisites build-prerequisites clean random-walk \
+	fuzz bench
 
 run: programs
 	@$(BUILD_DIR)/bin/figurometer
@@ -31,6 +49,26 @@ build: configure
 
 configure: prerequisites
 	@$(CONFIGURE) -DFIGUROMETER_TESTS=ON $(CMAKE_FLAGS) >/dev/null
+
+random-walk:
+	@$(MAKE) --no-print-directory build BUILD_DIR=$(RANDOM_BUILD_DIR) SANITIZE=ON
+	@./tools/random-walk $(RANDOM_BUILD_DIR)/bin/figurometer_tests $(RANDOM_EVENTS) $(RANDOM_JOBS)
+
+fuzz: build-prerequisites
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang: apt-get install clang"; exit 1; }
+	@cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DFIGUROMETER_FUZZ=ON \
+	  -DFIGUROMETER_TESTS=OFF -DFIGUROMETER_BENCH=OFF >/dev/null
+	cmake --build $(FUZZ_BUILD_DIR)
+	@./tools/run-fuzzers $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
+
+bench: build-prerequisites
+	@$(CONFIGURE) $(RUN_OPTIONS) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BENCH_BUSY_POLL_DIR) -G Ninja -DFIGUROMETER_BENCH_BUSY_POLL=ON \
+	  -DFIGUROMETER_TESTS=OFF -DFIGUROMETER_BENCH=OFF >/dev/null
+	cmake --build $(BENCH_BUSY_POLL_DIR) --target figurometer
+	FIGUROMETER_BUSY_POLL_BINARY=$(abspath $(BENCH_BUSY_POLL_DIR))/bin/figurometer \
+	  cmake --build $(BUILD_DIR) --target bench
+	cmake --build $(BUILD_DIR) --target solve_bench
 
 prerequisites:
 	@./tools/check-prerequisites

@@ -1,5 +1,7 @@
 # Warnings and (optionally) sanitizers, applied to every target of the project.
 option(FIGUROMETER_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
+# The fuzz targets (fuzz/), with every library instrumented for libFuzzer; clang only.
+option(FIGUROMETER_FUZZ "Build the libFuzzer targets" OFF)
 
 function(figurometer_target_options target)
   target_compile_features(${target} PUBLIC cxx_std_20)
@@ -8,6 +10,14 @@ function(figurometer_target_options target)
   if(FIGUROMETER_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)
+    # The library's own checks too: every index into an array, string or vector is checked.
+    target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(FIGUROMETER_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+                                             -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()

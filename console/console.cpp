@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -25,6 +26,13 @@ class NoBackend final : public Backend {
 // kept short and the state keeps being sampled. A used press reads as up: no screen can act on
 // it, so the wait has no limit and ends with the release.
 constexpr int held_button_wait_ms = 10;
+
+#ifdef FIGUROMETER_BENCH_BUSY_POLL
+// A bench build only: every wait returns at once, as a loop that polls without waiting would.
+constexpr bool busy_poll = true;
+#else
+constexpr bool busy_poll = false;
+#endif
 
 constexpr int left_button = 1;
 
@@ -69,7 +77,13 @@ int reported_buttons() {
   return c.press_used ? c.mouse.buttons & ~left_button : c.mouse.buttons;
 }
 
-// The driver's functions 0 to 3; positions are in 8-pixel units per cell.
+// A cell as the driver's pixel position, 8 per cell. The driver keeps its pointer on the screen,
+// so a cell reported off it, however far, counts as on the nearest edge.
+std::int16_t pixel_position(int cell, int cells) {
+  return static_cast<std::int16_t>((std::clamp(cell, 1, cells) - 1) * 8);
+}
+
+// The driver's functions 0 to 3.
 void call_mouse_driver() {
   Console& c = the_console();
   MouseRegisters& reply = c.mouse_reply;
@@ -88,8 +102,8 @@ void call_mouse_driver() {
     case 3:
       take_mouse_change();
       reply.bx = static_cast<std::int16_t>(reported_buttons());
-      reply.cx = static_cast<std::int16_t>((c.mouse.column - 1) * 8);
-      reply.dx = static_cast<std::int16_t>((c.mouse.row - 1) * 8);
+      reply.cx = pixel_position(c.mouse.column, screen_columns);
+      reply.dx = pixel_position(c.mouse.row, screen_rows);
       break;
     default:
       break;
@@ -159,7 +173,8 @@ void print_codes(std::string_view codes) {
 std::string read_key() {
   Console& c = the_console();
   if (c.queue.empty()) {
-    const int timeout = reported_buttons() == left_button ? held_button_wait_ms : -1;
+    const int timeout =
+        busy_poll ? 0 : (reported_buttons() == left_button ? held_button_wait_ms : -1);
     c.backend->wait_for_input(display(), c.queue, timeout);
   }
   return read_pending_key();

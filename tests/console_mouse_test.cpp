@@ -2,6 +2,7 @@
 // and pressed again, and the wait while it is still held has no limit.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "console/console.h"
@@ -83,3 +84,35 @@ TEST(UsedPress, ANewBackendStartsWithNothingUsed) {
 }
 
 }  // namespace
+
+// A pointer reported off the screen, however far, reads as on the screen's nearest edge, as
+// the mouse driver keeps its pointer inside the screen. A position far off must not come back
+// round onto a cell (a close box at column 1) through the driver's 16-bit registers.
+struct FarPointer {
+  int column, row;  // as reported
+  int seen_column, seen_row;
+};
+
+class FarPointerTable : public ::testing::TestWithParam<FarPointer> {};
+
+TEST_P(FarPointerTable, ReadsAsOnTheNearestEdge) {
+  const FarPointer p = GetParam();
+  int buttons = -1, column = 0, row = 0;
+  run_script(
+      [&] {
+        console::read_key();
+        console::mouse_status(buttons, column, row);
+      },
+      {mouse(1, p.column, p.row)});
+  EXPECT_EQ(buttons, 1);
+  EXPECT_EQ(column, p.seen_column);
+  EXPECT_EQ(row, p.seen_row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Console, FarPointerTable,
+                         ::testing::Values(FarPointer{81, 26, 80, 25}, FarPointer{0, 0, 1, 1},
+                                           FarPointer{-1, 5, 1, 5}, FarPointer{8193, 1, 80, 1},
+                                           FarPointer{4097, 8193, 80, 25},
+                                           FarPointer{40, -8191, 40, 1},
+                                           FarPointer{INT_MAX, INT_MAX, 80, 25},
+                                           FarPointer{INT_MIN, INT_MIN, 1, 1}));
