@@ -164,34 +164,31 @@ void start_over() {
   draw_screen();
 }
 
-// Each entry shows what it left in its table row, also after a cancel.
-void side_x() {
-  enter_side_x();
-  ws.x = ws.length;
-  print_side(x_row, ws.x);
+// Each entry shows what it left in its table row, also after a cancel: a side entry leaves the
+// typed side in the transfer slot `length`.
+template <void (*enter)(), double Worksheet::*side, int row>
+void side_entry() {
+  enter();
+  ws.*side = ws.length;
+  print_side(row, ws.*side);
 }
-void side_y() {
-  enter_side_y();
-  ws.y = ws.length;
-  print_side(y_row, ws.y);
+
+template <void (*enter)(), double Worksheet::*degrees, double Worksheet::*minutes,
+          double Worksheet::*seconds, int row>
+void angle_entry() {
+  enter();
+  print_angle(row, ws.*degrees, ws.*minutes, ws.*seconds);
 }
-void side_z() {
-  enter_side_z();
-  ws.z = ws.length;
-  print_side(z_row, ws.z);
-}
-void angle_a() {
-  enter_angle_a();
-  print_angle(a_row, ws.angle_a_deg, ws.angle_a_min, ws.angle_a_sec);
-}
-void angle_b() {
-  enter_angle_b();
-  print_angle(b_row, ws.angle_b_deg, ws.angle_b_min, ws.angle_b_sec);
-}
-void angle_c() {
-  enter_angle_c();
-  print_angle(c_row, ws.angle_c_deg, ws.angle_c_min, ws.angle_c_sec);
-}
+
+constexpr entry::Action side_x = side_entry<enter_side_x, &W::x, x_row>;
+constexpr entry::Action side_y = side_entry<enter_side_y, &W::y, y_row>;
+constexpr entry::Action side_z = side_entry<enter_side_z, &W::z, z_row>;
+constexpr entry::Action angle_a =
+    angle_entry<enter_angle_a, &W::angle_a_deg, &W::angle_a_min, &W::angle_a_sec, a_row>;
+constexpr entry::Action angle_b =
+    angle_entry<enter_angle_b, &W::angle_b_deg, &W::angle_b_min, &W::angle_b_sec, b_row>;
+constexpr entry::Action angle_c =
+    angle_entry<enter_angle_c, &W::angle_c_deg, &W::angle_c_min, &W::angle_c_sec, c_row>;
 
 constexpr int label_column = 8;
 
