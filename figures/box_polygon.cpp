@@ -6,6 +6,7 @@
 #include "entry/number_editor.h"
 #include "entry/prompts.h"
 #include "entry/result_sheet.h"
+#include "worksheet/arithmetic.h"
 #include "worksheet/worksheet.h"
 
 namespace figures {
@@ -15,6 +16,7 @@ using entry::sheet_line;
 using entry::sheet_title;
 namespace {
 
+using worksheet::square;
 using worksheet::ws;
 
 void show_box_sheet(double h) {
@@ -46,7 +48,7 @@ void solve_rectangular_box() {
   const double h = ws.height;
   ws.volume = ws.length * ws.width * h;
   ws.surface_area = 2 * ws.width * h + 2 * ws.length * ws.width + 2 * ws.length * h;
-  ws.diagonal = std::sqrt(std::pow(ws.length, 2) + std::pow(ws.width, 2) + std::pow(h, 2));
+  ws.diagonal = std::sqrt(square(ws.length) + square(ws.width) + square(h));
   present_sheet([&] { show_box_sheet(h); });
 }
 
@@ -60,7 +62,7 @@ PolygonShape solve_polygon_shape() {
   const double half_central = 180 * ws.pi / 180 / n;
   shape.inscribed_radius = ws.s / (std::tan(half_central) * 2);
   shape.circumscribed_radius = ws.s / (std::sin(half_central) * 2);
-  ws.area = std::pow(shape.inscribed_radius, 2) * std::tan(180 / (n * 180) * ws.pi) * n;
+  ws.area = square(shape.inscribed_radius) * std::tan(180 / (n * 180) * ws.pi) * n;
   shape.perimeter = ws.side_count * ws.s;
   return shape;
 }

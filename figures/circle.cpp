@@ -10,6 +10,7 @@
 #include "entry/angle_entry.h"
 #include "entry/prompts.h"
 #include "entry/result_sheet.h"
+#include "worksheet/arithmetic.h"
 #include "worksheet/worksheet.h"
 
 namespace figures {
@@ -20,12 +21,13 @@ using entry::sheet_title;
 namespace {
 
 using console::print_line;
+using worksheet::square;
 using worksheet::ws;
 
 void circle_from_diameter() {
   entry::prompt_diameter();
   if (cancelled()) return;
-  ws.area = std::pow(ws.diameter, 2) * ws.pi / 4;
+  ws.area = square(ws.diameter) * ws.pi / 4;
   ws.circumference = ws.pi * ws.diameter;
   ws.radius = ws.diameter / 2;
   present_sheet(show_circle_sheet);
@@ -34,7 +36,7 @@ void circle_from_diameter() {
 void circle_from_radius() {
   entry::prompt_radius();
   if (cancelled()) return;
-  ws.area = std::pow(ws.radius, 2) * ws.pi;
+  ws.area = square(ws.radius) * ws.pi;
   ws.diameter = 2 * ws.radius;
   ws.circumference = ws.pi * ws.diameter;
   present_sheet(show_circle_sheet);
@@ -54,7 +56,7 @@ void circle_from_circumference() {
   if (cancelled()) return;
   ws.diameter = ws.circumference / ws.pi;
   ws.radius = ws.diameter / 2;
-  ws.area = std::pow(ws.radius, 2) * ws.pi;
+  ws.area = square(ws.radius) * ws.pi;
   present_sheet(show_circle_sheet);
 }
 
@@ -122,7 +124,7 @@ void solve_sector() {
   if (!entry::answered({entry::prompt_radius, entry::enter_sector_angle})) return;
   const double r = ws.radius;
   const double theta = ws.central_angle;
-  ws.area = std::pow(r, 2) * ws.pi * theta / 360;
+  ws.area = square(r) * ws.pi * theta / 360;
   ws.chord_length = std::sin(theta * ws.pi / 360) * 2 * r;
   ws.segment_area = (theta * ws.pi / 180 - std::sin(theta * ws.pi / 180)) * 0.5 * r * r;
   ws.chord_distance = std::cos(theta * ws.pi / 360) * r;

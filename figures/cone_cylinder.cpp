@@ -8,6 +8,7 @@
 #include "console/keys.h"
 #include "entry/prompts.h"
 #include "entry/result_sheet.h"
+#include "worksheet/arithmetic.h"
 #include "worksheet/worksheet.h"
 
 namespace figures {
@@ -17,6 +18,7 @@ using entry::sheet_line;
 using entry::sheet_title;
 namespace {
 
+using worksheet::square;
 using worksheet::ws;
 
 // Both menus offer the same givens; only the title on row 2 tells them apart.
@@ -76,7 +78,7 @@ void solve_cone(bool diameter_typed) {
   const double h = ws.height;
   // An exact third: one rounded to single precision is off in the eighth digit, which shows
   // in the fourth decimal of volumes from about a hundred thousand up.
-  ws.volume = std::pow(r, 2) * (1.0 / 3.0) * ws.pi * h;
+  ws.volume = square(r) * (1.0 / 3.0) * ws.pi * h;
   const ConeSurfaces surfaces = cone_surfaces();
   if (!diameter_typed) ws.diameter = r * 2;
   present_sheet([&] { show_cone_sheet(surfaces); });
@@ -85,9 +87,9 @@ void solve_cone(bool diameter_typed) {
 void solve_cylinder(bool diameter_typed) {
   const double r = ws.radius;
   const double h = ws.height;
-  ws.volume = std::pow(r, 2) * ws.pi * h;
+  ws.volume = square(r) * ws.pi * h;
   if (!diameter_typed) ws.diameter = 2 * r;
-  ws.surface_area = std::pow(r, 2) * 2 * ws.pi + h * ws.pi * ws.diameter;
+  ws.surface_area = square(r) * 2 * ws.pi + h * ws.pi * ws.diameter;
   present_sheet(show_cylinder_sheet);
 }
 
@@ -110,7 +112,7 @@ ConeSurfaces cone_surfaces() {
   const double r = ws.radius;
   const double h = ws.height;
   ConeSurfaces s;
-  s.slant_height = std::sqrt(std::pow(r, 2) + std::pow(h, 2));
+  s.slant_height = std::sqrt(square(r) + square(h));
   s.lateral_surface = ws.pi * r * s.slant_height;
   s.total_surface = (s.slant_height + r) * ws.pi * r;
   return s;

@@ -6,6 +6,7 @@
 #include "entry/number_editor.h"
 #include "entry/prompts.h"
 #include "entry/result_sheet.h"
+#include "worksheet/arithmetic.h"
 #include "worksheet/worksheet.h"
 
 namespace figures {
@@ -15,6 +16,7 @@ using entry::sheet_line;
 using entry::sheet_title;
 namespace {
 
+using worksheet::square;
 using worksheet::ws;
 
 void show_ellipse_sheet() {
@@ -43,7 +45,7 @@ void solve_ellipse() {
   const double b = ws.short_diameter / 2;
   ws.area = a * ws.pi * b;
   // The root-mean-square approximation 2π√((a² + b²) / 2), hence "[Approx.]" on the sheet.
-  ws.perimeter = std::sqrt((std::pow(a, 2) + std::pow(b, 2)) * 0.5) * 2 * ws.pi;
+  ws.perimeter = std::sqrt((square(a) + square(b)) * 0.5) * 2 * ws.pi;
   present_sheet(show_ellipse_sheet);
 }
 

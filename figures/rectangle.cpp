@@ -10,6 +10,7 @@
 #include "entry/degrees.h"
 #include "entry/prompts.h"
 #include "entry/result_sheet.h"
+#include "worksheet/arithmetic.h"
 #include "worksheet/worksheet.h"
 
 namespace figures {
@@ -20,6 +21,7 @@ using entry::sheet_title;
 namespace {
 
 using console::print_line;
+using worksheet::square;
 using worksheet::ws;
 
 constexpr std::string_view stars =
@@ -45,10 +47,6 @@ void show_rectangle_sheet(const DiagonalAngles& a) {
   entry::wait_for_acknowledge();
 }
 
-double square(double v) {
-  return std::pow(v, 2);
-}
-
 // Once both sides are known: the perimeter, the diagonal's angles and the sheet.
 void finish_rectangle() {
   ws.perimeter = 2 * ws.length + 2 * ws.width;
@@ -62,9 +60,11 @@ void from_length_and_width() {
   finish_rectangle();
 }
 
+// The missing side from the diagonal and the given one as sqrt((D - L)(D + L)): D^2 - L^2 would
+// cancel away its digits when the diagonal is close to the side.
 void from_length_and_diagonal() {
   if (!entry::answered({entry::prompt_length, entry::prompt_diagonal})) return;
-  const double rest = square(ws.diagonal) - square(ws.length);
+  const double rest = (ws.diagonal - ws.length) * (ws.diagonal + ws.length);
   if (rest < 0) return entry::show_data_error();
   ws.width = std::sqrt(rest);
   ws.area = ws.width * ws.length;
@@ -80,7 +80,7 @@ void from_length_and_area() {
 
 void from_width_and_diagonal() {
   if (!entry::answered({entry::prompt_width, entry::prompt_diagonal})) return;
-  const double rest = square(ws.diagonal) - square(ws.width);
+  const double rest = (ws.diagonal - ws.width) * (ws.diagonal + ws.width);
   if (rest < 0) return entry::show_data_error();
   ws.length = std::sqrt(rest);
   ws.area = ws.width * ws.length;

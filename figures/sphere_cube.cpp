@@ -8,6 +8,7 @@
 #include "console/keys.h"
 #include "entry/prompts.h"
 #include "entry/result_sheet.h"
+#include "worksheet/arithmetic.h"
 #include "worksheet/worksheet.h"
 
 namespace figures {
@@ -17,6 +18,7 @@ using entry::sheet_line;
 using entry::sheet_title;
 namespace {
 
+using worksheet::square;
 using worksheet::ws;
 
 constexpr double four_thirds = 1.3333333333333333;
@@ -59,7 +61,7 @@ void sphere_from_radius() {
   const double r = ws.radius;
   ws.diameter = 2 * r;
   ws.volume = std::pow(r, 3) * four_thirds * ws.pi;
-  ws.surface_area = std::pow(r, 2) * 4 * ws.pi;
+  ws.surface_area = square(r) * 4 * ws.pi;
   present_sheet(show_sphere_sheet);
 }
 
@@ -68,7 +70,7 @@ void sphere_from_diameter() {
   if (cancelled()) return;
   const double r = ws.radius = ws.diameter / 2;
   ws.volume = std::pow(r, 3) * four_thirds * ws.pi;
-  ws.surface_area = std::pow(r, 2) * 4 * ws.pi;
+  ws.surface_area = square(r) * 4 * ws.pi;
   present_sheet(show_sphere_sheet);
 }
 
@@ -77,7 +79,7 @@ void sphere_from_volume() {
   if (cancelled()) return;
   const double r = ws.radius = std::cbrt(3 / (ws.pi * 4) * ws.volume);
   ws.diameter = 2 * r;
-  ws.surface_area = std::pow(r, 2) * 4 * ws.pi;
+  ws.surface_area = square(r) * 4 * ws.pi;
   present_sheet(show_sphere_sheet);
 }
 
@@ -86,7 +88,7 @@ void cube_from_side() {
   if (cancelled()) return;
   const double side = ws.length;
   ws.volume = side * side * side;
-  ws.diagonal = std::sqrt(std::pow(side, 2) * 3);
+  ws.diagonal = std::sqrt(square(side) * 3);
   ws.surface_area = 6 * side * side;
   present_sheet(show_cube_sheet);
 }
@@ -95,7 +97,7 @@ void cube_from_volume() {
   entry::prompt_volume();
   if (cancelled()) return;
   const double side = ws.length = std::cbrt(ws.volume);
-  ws.diagonal = std::sqrt(std::pow(side, 2) * 3);
+  ws.diagonal = std::sqrt(square(side) * 3);
   ws.surface_area = 6 * side * side;
   present_sheet(show_cube_sheet);
 }
@@ -103,7 +105,7 @@ void cube_from_volume() {
 void cube_from_diagonal() {
   entry::prompt_diagonal();
   if (cancelled()) return;
-  const double side = ws.length = std::sqrt(std::pow(ws.diagonal, 2) * 0.3333333333333333);
+  const double side = ws.length = std::sqrt(square(ws.diagonal) * 0.3333333333333333);
   ws.volume = std::pow(side, 3);
   ws.surface_area = 6 * side * side;
   present_sheet(show_cube_sheet);

@@ -473,7 +473,28 @@ INSTANTIATE_TEST_SUITE_P(
             "      perimeter 2  [     4.7321]", ""}},
         TwoSolutionCase{"facing_side_too_short", 1, {.x = 10, .z = 4, .a = 30}, {}, "yes"},
         // An obtuse angle facing a side shorter than the one next to it: both roots negative.
-        TwoSolutionCase{"no_positive_root", 1, {.x = 10, .z = 9.9, .a = 100}, {}, "yes"}),
+        TwoSolutionCase{"no_positive_root", 1, {.x = 10, .z = 9.9, .a = 100}, {}, "yes"},
+        // A right angle facing a side equal to the one next to it: cos 90 degrees is not quite 0
+        // in doubles, which leaves a root of about 1e-16 where the exact one is 0.
+        TwoSolutionCase{"right_angle_at_a_facing_an_equal_side", 1, {.x = 5, .z = 5, .a = 90}, {},
+                        "yes"},
+        TwoSolutionCase{"right_angle_at_b_facing_an_equal_side", 5, {.x = 5, .y = 5, .b = 90}, {},
+                        "yes"},
+        TwoSolutionCase{"right_angle_at_c_facing_an_equal_side", 4, {.x = 3, .z = 3, .c = 90}, {},
+                        "yes"},
+        // Short sides whose facing side cannot reach: one box, not one for every angle.
+        TwoSolutionCase{"short_sides_too_short_to_reach", 1, {.x = 0.0001, .z = 0.00001, .a = 30},
+                        {}, "yes"},
+        // The second root is a hair below 0: one triangle, and no box from its angles.
+        TwoSolutionCase{"second_root_just_below_zero", 1, {.x = 3, .z = 3.000000003, .a = 30}, {
+            "           side x        3.0000", "",
+            "           side y        5.1962", "",
+            "           side z        3.0000", "",
+            "           angle A   30 deg  0 min  0.0000 sec", "",
+            "           angle B  120 deg  0 min  0.0001 sec", "",
+            "           angle C   30 deg  0 min  0.0000 sec", "",
+            "           area 1        3.8971", "",
+            "      perimeter 1       11.1962", ""}}),
     [](const auto& p) { return std::string(p.param.name); });
 // clang-format on
 

@@ -4,11 +4,13 @@
 
 #include "entry/acknowledge.h"
 #include "triangle/three_sides.h"
+#include "worksheet/arithmetic.h"
 #include "worksheet/worksheet.h"
 
 namespace triangle {
 namespace {
 
+using worksheet::square;
 using worksheet::Worksheet;
 using worksheet::ws;
 using Quantity = double Worksheet::*;
@@ -29,7 +31,7 @@ void complete_by_cosines(const CosineLaw& law) {
   ws.*law.angle = ws.*law.angle * ws.pi / 180;
   const double p = ws.*law.p;
   const double q = ws.*law.q;
-  ws.*law.side = std::sqrt(std::pow(p, 2) + (std::pow(q, 2) - std::cos(ws.*law.angle) * 2 * p * q));
+  ws.*law.side = std::sqrt(square(p) + (square(q) - std::cos(ws.*law.angle) * 2 * p * q));
   solve_and_show_sides();
 }
 

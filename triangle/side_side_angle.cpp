@@ -1,7 +1,9 @@
 #include "triangle/side_side_angle.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "console/console.h"
@@ -10,11 +12,13 @@
 #include "entry/angle_entry.h"
 #include "entry/degrees.h"
 #include "triangle/arc_cosine_heron.h"
+#include "worksheet/arithmetic.h"
 #include "worksheet/worksheet.h"
 
 namespace triangle {
 namespace {
 
+using worksheet::square;
 using worksheet::Worksheet;
 using worksheet::ws;
 using Quantity = double Worksheet::*;
@@ -158,26 +162,30 @@ void print_areas_and_perimeters(const TwoSolutionValues& v) {
 // The cosine of B (between x and z) and of C (between the missing side and z) for a missing
 // side of `missing`.
 double cosine_b(double missing) {
-  return ((std::pow(missing, 2) - std::pow(ws.x, 2)) - std::pow(ws.z, 2)) / ((ws.z * ws.x) * (-2));
+  return ((square(missing) - square(ws.x)) - square(ws.z)) / ((ws.z * ws.x) * (-2));
 }
 double cosine_c(double missing) {
-  return ((std::pow(ws.x, 2) - std::pow(ws.z, 2)) - std::pow(missing, 2)) /
-         ((missing * ws.z) * (-2));
+  return ((square(ws.x) - square(ws.z)) - square(missing)) / ((missing * ws.z) * (-2));
 }
 
 // The angle between x and z (B) and the one between the missing side and z (C), in radians, for
-// both roots, all four in this order, also when there is no second triangle; each starts at 0.
-// False when a cosine was out of range (the box was shown).
+// both roots; the second root's stay 0 when it makes no triangle.
 struct RootAngles {
   std::array<double, 2> b{}, c{};
 };
 
-bool solve_root_angles(RootAngles& radians) {
-  arc_cosine(cosine_b(ws.missing_side1), radians.b[0]);
-  arc_cosine(cosine_b(ws.missing_side2), radians.b[1]);
-  arc_cosine(cosine_c(ws.missing_side1), radians.c[0]);
-  if (ws.missing_side2 != 0) arc_cosine(cosine_c(ws.missing_side2), radians.c[1]);
-  return ws.data_error != "yes";
+// A root solves the law of cosines, so its cosines lie in -1..1 but for rounding: fit them in.
+double fitted(double cosine) {
+  return std::clamp(cosine, -1.0, 1.0);
+}
+
+void solve_root_angles(RootAngles& radians) {
+  arc_cosine(fitted(cosine_b(ws.missing_side1)), radians.b[0]);
+  arc_cosine(fitted(cosine_c(ws.missing_side1)), radians.c[0]);
+  if (ws.missing_side2 > 0) {
+    arc_cosine(fitted(cosine_b(ws.missing_side2)), radians.b[1]);
+    arc_cosine(fitted(cosine_c(ws.missing_side2)), radians.c[1]);
+  }
 }
 
 // The sides and angles of both triangles under the names the user gave.
@@ -222,8 +230,21 @@ constexpr std::array<std::string_view, 9> small_triangle = {
     "        *         *     ", "       * * * * * * *    ", "     B       z      C   ",
 };
 
-// A discriminant above this (-0.0000001 as a single-precision constant) counts by its magnitude.
+// A discriminant above this (-0.0000001 as a single-precision constant) counts by its magnitude,
+// for sides of 1 and more. The discriminant has the dimension of a squared side, so for shorter
+// sides the floor shrinks with the square of the longer given side.
 constexpr double discriminant_floor = -1.0000000116860974e-07;
+
+double floor_for_sides(double x, double z) {
+  return discriminant_floor * std::min(1.0, square(std::max(x, z)));
+}
+
+// A root within a few units in the last place of the sides is 0: cos 90 degrees is 6.1e-17 in
+// doubles, which leaves a root of about 1e-16 where the exact one is 0.
+double zero_within_rounding(double root, double x, double z) {
+  const double rounding = std::max(x, z) * 4 * std::numeric_limits<double>::epsilon();
+  return std::fabs(root) <= rounding ? 0.0 : root;
+}
 
 }  // namespace
 
@@ -236,19 +257,18 @@ void solve_and_show_side_side_angle(int arrangement) {
 void solve_side_side_angle() {
   ws.angle_a = ws.angle_a * ws.pi / 180;
   const double b = std::cos(ws.angle_a) * (-1) * ws.x * (-2);
-  const double d =
-      std::pow(std::cos(ws.angle_a) * (-2) * ws.x, 2) - (std::pow(ws.x, 2) - std::pow(ws.z, 2)) * 4;
-  if (d < discriminant_floor) {
+  const double d = square(std::cos(ws.angle_a) * (-2) * ws.x) - (square(ws.x) - square(ws.z)) * 4;
+  if (d < floor_for_sides(ws.x, ws.z)) {
     ws.data_error = "yes";
     entry::show_data_error();
     return;
   }
   const double r = std::sqrt(std::fabs(d));
-  ws.missing_side1 = (b + r) / 2;
-  ws.missing_side2 = (b - r) / 2;
+  ws.missing_side1 = zero_within_rounding((b + r) / 2, ws.x, ws.z);
+  ws.missing_side2 = zero_within_rounding((b - r) / 2, ws.x, ws.z);
   // Neither root positive: a right or obtuse angle facing a side no longer than the one next to
   // it. No triangle has such data.
-  if (ws.missing_side1 < 0) {
+  if (ws.missing_side1 <= 0) {
     ws.data_error = "yes";
     entry::show_data_error();
   }
@@ -270,7 +290,7 @@ void show_two_solution_sheet(int arrangement) {
     return;
   }
   RootAngles radians;
-  if (!solve_root_angles(radians)) return;
+  solve_root_angles(radians);
   TwoSolutionValues v = named_values(arrangement, radians);
   print_sides_and_angles(mappings[arrangement - 1], v);
   // The areas come after the sides and angles are printed: an area that shows the box shows it

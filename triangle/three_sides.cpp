@@ -11,11 +11,13 @@
 #include "entry/degrees.h"
 #include "triangle/arc_cosine_heron.h"
 #include "triangle/picture.h"
+#include "worksheet/arithmetic.h"
 #include "worksheet/worksheet.h"
 
 namespace triangle {
 namespace {
 
+using worksheet::square;
 using worksheet::Worksheet;
 using worksheet::ws;
 using Quantity = double Worksheet::*;
@@ -48,7 +50,7 @@ void solve_angle(const CosineAngle& a) {
   const double o = ws.*a.opposite;
   const double p = ws.*a.p;
   const double q = ws.*a.q;
-  double cosine = ((std::pow(o, 2) - std::pow(p, 2)) - std::pow(q, 2)) / ((q * p) * 2) * (-1);
+  double cosine = ((square(o) - square(p)) - square(q)) / ((q * p) * 2) * (-1);
   // The sides passed the triangle checks, so a cosine beyond -1 or 1 is rounding at the edge of
   // the triangle inequality: the triangle is degenerate and the angle is 0 or 180 degrees.
   cosine = std::clamp(cosine, -1.0, 1.0);
