@@ -1,13 +1,22 @@
 #include "core/question.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <optional>
 
-#include "triangle/triangle_screen.h"
+#include "console/cp437.h"
+#include "entry/number_editor.h"
+#include "triangle/dialogs.h"
+#include "triangle/solution.h"
 
 namespace core {
 namespace {
+
+using worksheet::Worksheet;
+using enum ValueKind;
+
+constexpr std::string_view triangle_takes =
+    "three of x, y, z (sides) and A, B, C (angles), a side among them";
 
 std::string quoted(std::string_view text) {
   return "'" + std::string(text) + "'";
@@ -15,21 +24,51 @@ std::string quoted(std::string_view text) {
 
 std::string figure_names() {
   std::string names;
-  for (const Figure& figure : figures()) {
+  for (const figures::Figure& figure : figures::figure_table()) {
     names += (names.empty() ? "" : ", ") + std::string(figure.name);
   }
-  return names;
+  return names + ", " + std::string(triangle_name);
 }
 
-std::string takes(const Figure& figure) {
-  return std::string(figure.name) + " takes " + std::string(figure.takes);
+std::string takes(std::string_view name, std::string_view what) {
+  return std::string(name) + " takes " + std::string(what);
+}
+
+std::string takes(const figures::Figure& figure) {
+  return takes(figure.name, figure.takes);
+}
+
+// The figure's given names, each once, in the order its choices first take them.
+std::vector<const figures::Given*> distinct_givens(const figures::Figure& figure) {
+  std::vector<const figures::Given*> all;
+  for (const figures::FigureChoice& choice : figure.choices) {
+    for (const figures::Given& given : choice.givens) {
+      const bool seen = std::any_of(all.begin(), all.end(),
+                                    [&](const figures::Given* g) { return g->name == given.name; });
+      if (!seen) all.push_back(&given);
+    }
+  }
+  return all;
+}
+
+// Bit i stands for the figure's distinct given i.
+using Bits = unsigned;
+
+Bits bits_of(const std::vector<const figures::Given*>& all, const figures::FigureChoice& choice) {
+  Bits bits = 0;
+  for (const figures::Given& given : choice.givens) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (all[i]->name == given.name) bits |= 1u << i;
+    }
+  }
+  return bits;
 }
 
 // The names of the givens in `bits`, "a, b and c".
-std::string names_of(const Figure& figure, unsigned bits) {
+std::string names_of(const std::vector<const figures::Given*>& all, Bits bits) {
   std::vector<std::string_view> names;
-  for (std::size_t i = 0; i < figure.givens.size(); ++i) {
-    if (bits & (1u << i)) names.push_back(figure.givens[i].name);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (bits & (1u << i)) names.push_back(all[i]->name);
   }
   std::string text;
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -40,118 +79,170 @@ std::string names_of(const Figure& figure, unsigned bits) {
 
 // The menu choice that takes exactly the givens `bits`, or why none does: givens missing from
 // the nearest choice, or too many for it.
-const MenuChoice* choice_taking(const Figure& figure, unsigned bits, std::string& error) {
+const figures::FigureChoice* choice_taking(const figures::Figure& figure,
+                                           const std::vector<const figures::Given*>& all, Bits bits,
+                                           std::string& error) {
   if (bits == 0) {
     error = takes(figure) + ": nothing given";
     return nullptr;
   }
-  for (const MenuChoice& choice : figure.choices) {
-    if (choice.givens == bits) return &choice;
+  for (const figures::FigureChoice& choice : figure.choices) {
+    if (bits_of(all, choice) == bits) return &choice;
   }
-  for (const MenuChoice& choice : figure.choices) {
-    if ((choice.givens & bits) == bits) {
-      error = takes(figure) + ": " + names_of(figure, choice.givens & ~bits) + " missing";
+  for (const figures::FigureChoice& choice : figure.choices) {
+    const Bits taken = bits_of(all, choice);
+    if ((taken & bits) == bits) {
+      error = takes(figure) + ": " + names_of(all, taken & ~bits) + " missing";
       return nullptr;
     }
   }
-  for (const MenuChoice& choice : figure.choices) {
-    if ((choice.givens & bits) == choice.givens) {
-      error = takes(figure) + ": " + names_of(figure, bits & ~choice.givens) + " too many";
+  for (const figures::FigureChoice& choice : figure.choices) {
+    const Bits taken = bits_of(all, choice);
+    if ((taken & bits) == taken) {
+      error = takes(figure) + ": " + names_of(all, bits & ~taken) + " too many";
       return nullptr;
     }
   }
-  error = takes(figure) + ", not " + names_of(figure, bits);
+  error = takes(figure) + ", not " + names_of(all, bits);
   return nullptr;
 }
 
-// The triangle screen solves any three givens its table of combinations holds.
-const MenuChoice* triangle_choice(const Figure& figure, const Question& question, int& arrangement,
-                                  std::string& error) {
-  const std::size_t count = question.givens.size();
+// How many characters the given's editor takes after its question.
+std::size_t room_of(const figures::Given& given) {
+  if (given.prompt == nullptr) return 0;  // an angle: its parts have rooms of their own
+  const auto question = console::to_cp437(given.prompt->question);
+  return static_cast<std::size_t>(entry::editor_room(static_cast<int>(question.size()) + 1));
+}
+
+ValueKind kind_of(const figures::Given& given) {
+  if (given.angle != nullptr) return angle;
+  return given.prompt->whole_number ? whole : decimal;
+}
+
+// Splits NAME=VALUE; false when there is no "=".
+bool split_word(std::string_view word, std::string_view& name, std::string_view& value) {
+  const std::size_t equals = word.find('=');
+  if (equals == std::string_view::npos) return false;
+  name = word.substr(0, equals);
+  value = word.substr(equals + 1);
+  return true;
+}
+
+QuestionGiven& next_given(Question& question, std::size_t& count) {
+  if (question.givens.size() <= count) question.givens.emplace_back();
+  return question.givens[count++];
+}
+
+std::string read_figure_givens(const figures::Figure& figure,
+                               std::span<const std::string_view> words, Question& question) {
+  const std::vector<const figures::Given*> all = distinct_givens(figure);
+  Bits bits = 0;
+  std::size_t count = 0;
+  for (std::string_view word : words) {
+    std::string_view name, value;
+    if (!split_word(word, name, value)) {
+      return quoted(word) + " is not NAME=VALUE (" + takes(figure) + ")";
+    }
+    const auto found = std::find_if(all.begin(), all.end(),
+                                    [&](const figures::Given* g) { return g->name == name; });
+    if (found == all.end()) {
+      return std::string(figure.name) + " has no " + quoted(name) + " (" + takes(figure) + ")";
+    }
+    const Bits bit = 1u << (found - all.begin());
+    if (bits & bit) return quoted(name) + " is given twice";
+    bits |= bit;
+    QuestionGiven& typed = next_given(question, count);
+    typed =
+        QuestionGiven{(*found)->name, kind_of(**found), *found, nullptr, std::move(typed.typed)};
+    const std::string wrong = type_value(value, typed.kind, room_of(**found), typed.typed);
+    if (!wrong.empty()) return quoted(word) + ": " + wrong;
+  }
+  question.givens.resize(count);
+  std::string error;
+  question.choice = choice_taking(figure, all, bits, error);
+  if (question.choice == nullptr) return error;
+  // Each given as the choice takes it (a polygon's side is typed at the length's prompt).
+  for (QuestionGiven& typed : question.givens) {
+    for (const figures::Given& given : question.choice->givens) {
+      if (given.name == typed.name) typed.given = &given;
+    }
+  }
+  return "";
+}
+
+std::string read_triangle_givens(std::span<const std::string_view> words, Question& question) {
+  std::size_t count = 0;
+  for (std::string_view word : words) {
+    std::string_view name, value;
+    if (!split_word(word, name, value)) {
+      return quoted(word) + " is not NAME=VALUE (" + takes(triangle_name, triangle_takes) + ")";
+    }
+    const auto givens = triangle_givens();
+    const auto found = std::find_if(givens.begin(), givens.end(),
+                                    [&](const TriangleGiven& g) { return g.name == name; });
+    if (found == givens.end()) {
+      return std::string(triangle_name) + " has no " + quoted(name) + " (" +
+             takes(triangle_name, triangle_takes) + ")";
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      if (question.givens[i].name == name) return quoted(name) + " is given twice";
+    }
+    QuestionGiven& typed = next_given(question, count);
+    typed = QuestionGiven{found->name, found->kind, nullptr, &*found, std::move(typed.typed)};
+    const std::size_t room = static_cast<std::size_t>(triangle::side_room());
+    const std::string wrong = type_value(value, typed.kind, room, typed.typed);
+    if (!wrong.empty()) return quoted(word) + ": " + wrong;
+  }
+  question.givens.resize(count);
   if (count != 3) {
-    error = takes(figure) + ": " + std::to_string(count) + " given";
-    return nullptr;
+    return takes(triangle_name, triangle_takes) + ": " + std::to_string(count) + " given";
   }
-  std::array<double worksheet::Worksheet::*, 3> quantities{};
+  std::array<triangle::Quantity, 3> quantities{};
   std::transform(question.givens.begin(), question.givens.end(), quantities.begin(),
-                 [](const QuestionGiven& g) { return g.given->quantity; });
-  const std::optional<int> solved = triangle::arrangement_for(quantities);
-  if (!solved) {
-    error = takes(figure) + ": three angles determine no triangle";
-    return nullptr;
+                 [](const QuestionGiven& g) { return g.triangle_given->quantity; });
+  if (!triangle::arrangement_for(quantities)) {
+    return takes(triangle_name, triangle_takes) + ": three angles determine no triangle";
   }
-  arrangement = *solved;
-  return &figure.choices.front();
-}
-
-const Given* given_named(const Figure& figure, std::string_view name, unsigned& bit) {
-  for (std::size_t i = 0; i < figure.givens.size(); ++i) {
-    if (figure.givens[i].name == name) {
-      bit = 1u << i;
-      return &figure.givens[i];
-    }
-  }
-  return nullptr;
+  return "";
 }
 
 }  // namespace
 
+std::span<const TriangleGiven> triangle_givens() {
+  using W = Worksheet;
+  static const std::array<TriangleGiven, 6> givens = {{
+      {"x", decimal, &W::x},
+      {"y", decimal, &W::y},
+      {"z", decimal, &W::z},
+      {"A", angle, &W::angle_a, &W::angle_a_deg, &W::angle_a_min, &W::angle_a_sec},
+      {"B", angle, &W::angle_b, &W::angle_b_deg, &W::angle_b_min, &W::angle_b_sec},
+      {"C", angle, &W::angle_c, &W::angle_c_deg, &W::angle_c_min, &W::angle_c_sec},
+  }};
+  return givens;
+}
+
 std::string figure_list() {
   std::string list;
-  for (const Figure& figure : figures()) {
-    std::string name(figure.name);
-    name.resize(std::max<std::size_t>(name.size(), 11), ' ');
-    list += "  " + name + std::string(figure.takes) + "\n";
-  }
+  const auto line = [&](std::string_view name, std::string_view what) {
+    std::string padded(name);
+    padded.resize(std::max<std::size_t>(padded.size(), 11), ' ');
+    list += "  " + padded + std::string(what) + "\n";
+  };
+  for (const figures::Figure& figure : figures::figure_table()) line(figure.name, figure.takes);
+  line(triangle_name, triangle_takes);
   return list;
 }
 
 std::string read_question(std::span<const std::string_view> words, Question& question) {
   question.figure = nullptr;
   question.choice = nullptr;
-  question.arrangement = 0;
-  question.answers.clear();
   if (words.empty()) return "no figure given (figures: " + figure_names() + ")";
-  const Figure* figure = find_figure(words[0]);
-  if (figure == nullptr) {
+  if (words[0] == triangle_name) return read_triangle_givens(words.subspan(1), question);
+  question.figure = figures::find_figure(words[0]);
+  if (question.figure == nullptr) {
     return "unknown figure " + quoted(words[0]) + " (figures: " + figure_names() + ")";
   }
-  question.figure = figure;
-
-  unsigned bits = 0;
-  std::size_t count = 0;
-  for (std::string_view word : words.subspan(1)) {
-    const std::size_t equals = word.find('=');
-    if (equals == std::string_view::npos) {
-      return quoted(word) + " is not NAME=VALUE (" + takes(*figure) + ")";
-    }
-    const std::string_view name = word.substr(0, equals);
-    const std::string_view value = word.substr(equals + 1);
-    unsigned bit = 0;
-    const Given* given = given_named(*figure, name, bit);
-    if (given == nullptr) {
-      return std::string(figure->name) + " has no " + quoted(name) + " (" + takes(*figure) + ")";
-    }
-    if (bits & bit) return quoted(name) + " is given twice";
-    bits |= bit;
-    if (question.givens.size() <= count) question.givens.emplace_back();
-    QuestionGiven& typed = question.givens[count++];
-    typed.given = given;
-    const std::string wrong = type_value(value, given->kind, typed.typed);
-    if (!wrong.empty()) return quoted(word) + ": " + wrong;
-    typed.typed.keys.insert(0, given->before);
-  }
-  question.givens.resize(count);
-
-  std::string error;
-  question.choice = figure->by_triangle_dispatch
-                        ? triangle_choice(*figure, question, question.arrangement, error)
-                        : choice_taking(*figure, bits, error);
-  if (question.choice == nullptr) return error;
-  for (const QuestionGiven& typed : question.givens) {
-    question.answers.push_back({&typed.given->cue, typed.typed.keys});
-  }
-  return "";
+  return read_figure_givens(*question.figure, words.subspan(1), question);
 }
 
 }  // namespace core

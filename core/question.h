@@ -7,24 +7,41 @@
 #include <string_view>
 #include <vector>
 
-#include "core/headless_backend.h"
-#include "core/solve_catalogue.h"
 #include "core/typed_value.h"
+#include "figures/catalogue.h"
+#include "worksheet/worksheet.h"
 
 namespace core {
 
+// What `solve` takes for the triangle: its table's sides and angles, with the quantities a
+// dialog writes.
+struct TriangleGiven {
+  std::string_view name;
+  ValueKind kind;
+  double worksheet::Worksheet::*quantity;  // the side, or the angle's decimal degrees
+  // An angle's triple.
+  double worksheet::Worksheet::*degrees = nullptr;
+  double worksheet::Worksheet::*minutes = nullptr;
+  double worksheet::Worksheet::*seconds = nullptr;
+};
+
 struct QuestionGiven {
-  const Given* given = nullptr;
-  TypedValue typed;  // its keys begin with what the given types first
+  std::string_view name;
+  ValueKind kind = ValueKind::decimal;
+  const figures::Given* given = nullptr;          // a figure's
+  const TriangleGiven* triangle_given = nullptr;  // or the triangle's
+  TypedValue typed;
 };
 
 struct Question {
-  const Figure* figure = nullptr;
-  const MenuChoice* choice = nullptr;
-  int arrangement = 0;  // the triangle's: how its screen solves the givens (triangle_screen.h)
+  const figures::Figure* figure = nullptr;  // nullptr for the triangle
+  const figures::FigureChoice* choice = nullptr;
   std::vector<QuestionGiven> givens;  // in the order they were written
-  std::vector<Answer> answers;        // what the backend types, one per given
 };
+
+// The triangle's name and givens for `solve`.
+inline constexpr std::string_view triangle_name = "triangle";
+std::span<const TriangleGiven> triangle_givens();
 
 // Fills `question` from `words` (the figure, then NAME=VALUE words); returns what is wrong with
 // them in one line naming the accepted names, or "" when the screens take them. `question`'s

@@ -3,37 +3,38 @@
 #include <initializer_list>
 #include <utility>
 
-#include "core/question.h"
-#include "figures/box_polygon.h"
-#include "figures/cone_cylinder.h"
-#include "figures/rectangle.h"
-#include "triangle/side_side_angle.h"
+#include "figures/formulas.h"
 #include "triangle/three_sides.h"
-#include "worksheet/worksheet.h"
 
 namespace core {
+
+void add_angle(Json& out, std::string_view name, double degrees,
+               const std::array<double, 3>& triple) {
+  out[std::string(name)] = degrees;
+  out[std::string(name) + "_dms"] = {triple[0], triple[1], triple[2]};
+}
+
 namespace {
 
 using worksheet::Worksheet;
-using worksheet::ws;
 using Shown = std::pair<std::string_view, double Worksheet::*>;
 
-void add(Json& out, std::initializer_list<Shown> quantities) {
+void add(Json& out, const Worksheet& ws, std::initializer_list<Shown> quantities) {
   for (const auto& [name, quantity] : quantities) out[std::string(name)] = ws.*quantity;
 }
 
-void add_central_angle(Json& out) {
+void add_central_angle(Json& out, const Worksheet& ws) {
   add_angle(out, "angle", ws.central_angle, {ws.entry_deg, ws.entry_min, ws.entry_sec});
 }
 
-Json one_triangle() {
+Json one_triangle(const Worksheet& ws) {
   Json t = Json::object();
-  add(t, {{"x", &Worksheet::x}, {"y", &Worksheet::y}, {"z", &Worksheet::z}});
+  add(t, ws, {{"x", &Worksheet::x}, {"y", &Worksheet::y}, {"z", &Worksheet::z}});
   add_angle(t, "A", ws.angle_a, {ws.angle_a_deg, ws.angle_a_min, ws.angle_a_sec});
   add_angle(t, "B", ws.angle_b, {ws.angle_b_deg, ws.angle_b_min, ws.angle_b_sec});
   add_angle(t, "C", ws.angle_c, {ws.angle_c_deg, ws.angle_c_min, ws.angle_c_sec});
-  add(t, {{"area", &Worksheet::area}});
-  t["perimeter"] = triangle::perimeter_of_sides();
+  add(t, ws, {{"area", &Worksheet::area}});
+  t["perimeter"] = triangle::perimeter_of_sides(ws);
   return t;
 }
 
@@ -49,127 +50,150 @@ Json named_triangle(const triangle::TriangleValues& values) {
   return t;
 }
 
-}  // namespace
-
-void add_angle(Json& out, std::string_view name, double degrees,
-               const std::array<double, 3>& triple) {
-  out[std::string(name)] = degrees;
-  out[std::string(name) + "_dms"] = {triple[0], triple[1], triple[2]};
+void circle_result(const Worksheet& ws, Json& out) {
+  add(out, ws,
+      {{"radius", &Worksheet::radius},
+       {"diameter", &Worksheet::diameter},
+       {"area", &Worksheet::area},
+       {"circumference", &Worksheet::circumference}});
 }
 
-void circle_result(const Question&, Json& out) {
-  add(out, {{"radius", &Worksheet::radius},
-            {"diameter", &Worksheet::diameter},
-            {"area", &Worksheet::area},
-            {"circumference", &Worksheet::circumference}});
+void sector_result(const Worksheet& ws, Json& out) {
+  add(out, ws, {{"radius", &Worksheet::radius}});
+  add_central_angle(out, ws);
+  add(out, ws,
+      {{"area", &Worksheet::area},
+       {"segment_area", &Worksheet::segment_area},
+       {"chord_length", &Worksheet::chord_length},
+       {"chord_distance", &Worksheet::chord_distance},
+       {"middle_ordinate", &Worksheet::height},
+       {"arc_length", &Worksheet::s}});
 }
 
-void sector_result(const Question&, Json& out) {
-  add(out, {{"radius", &Worksheet::radius}});
-  add_central_angle(out);
-  add(out, {{"area", &Worksheet::area},
-            {"segment_area", &Worksheet::segment_area},
-            {"chord_length", &Worksheet::chord_length},
-            {"chord_distance", &Worksheet::chord_distance},
-            {"middle_ordinate", &Worksheet::height},
-            {"arc_length", &Worksheet::s}});
+void annulus_result(const Worksheet& ws, Json& out) {
+  add(out, ws, {{"radius1", &Worksheet::radius1}, {"radius2", &Worksheet::radius2}});
+  add_central_angle(out, ws);
+  add(out, ws,
+      {{"arc_length1", &Worksheet::arc_length1},
+       {"arc_length2", &Worksheet::arc_length2},
+       {"area", &Worksheet::area}});
 }
 
-void annulus_result(const Question&, Json& out) {
-  add(out, {{"radius1", &Worksheet::radius1}, {"radius2", &Worksheet::radius2}});
-  add_central_angle(out);
-  add(out, {{"arc_length1", &Worksheet::arc_length1},
-            {"arc_length2", &Worksheet::arc_length2},
-            {"area", &Worksheet::area}});
-}
-
-void rectangle_result(const Question&, Json& out) {
-  add(out, {{"length", &Worksheet::length},
-            {"width", &Worksheet::width},
-            {"area", &Worksheet::area},
-            {"diagonal", &Worksheet::diagonal},
-            {"perimeter", &Worksheet::perimeter}});
-  const figures::DiagonalAngles a = figures::diagonal_angles();
+void rectangle_result(const Worksheet& ws, Json& out) {
+  add(out, ws,
+      {{"length", &Worksheet::length},
+       {"width", &Worksheet::width},
+       {"area", &Worksheet::area},
+       {"diagonal", &Worksheet::diagonal},
+       {"perimeter", &Worksheet::perimeter}});
+  const figures::DiagonalAngles a = figures::diagonal_angles(ws);
   add_angle(out, "angle1", a.angle1, {a.degrees1, a.minutes1, a.seconds1});
   add_angle(out, "angle2", a.angle2, {ws.x, ws.y, ws.z});
 }
 
-void trapezoid_result(const Question&, Json& out) {
-  add(out, {{"side1", &Worksheet::parallel_side1},
-            {"side2", &Worksheet::parallel_side2},
-            {"height", &Worksheet::height},
-            {"area", &Worksheet::area}});
+void trapezoid_result(const Worksheet& ws, Json& out) {
+  add(out, ws,
+      {{"side1", &Worksheet::parallel_side1},
+       {"side2", &Worksheet::parallel_side2},
+       {"height", &Worksheet::height},
+       {"area", &Worksheet::area}});
 }
 
-void ellipse_result(const Question&, Json& out) {
-  add(out, {{"long", &Worksheet::long_diameter},
-            {"short", &Worksheet::short_diameter},
-            {"area", &Worksheet::area},
-            {"perimeter", &Worksheet::perimeter}});
+void ellipse_result(const Worksheet& ws, Json& out) {
+  add(out, ws,
+      {{"long", &Worksheet::long_diameter},
+       {"short", &Worksheet::short_diameter},
+       {"area", &Worksheet::area},
+       {"perimeter", &Worksheet::perimeter}});
 }
 
-void cube_result(const Question&, Json& out) {
-  add(out, {{"side", &Worksheet::length},
-            {"volume", &Worksheet::volume},
-            {"diagonal", &Worksheet::diagonal},
-            {"surface_area", &Worksheet::surface_area}});
+void cube_result(const Worksheet& ws, Json& out) {
+  add(out, ws,
+      {{"side", &Worksheet::length},
+       {"volume", &Worksheet::volume},
+       {"diagonal", &Worksheet::diagonal},
+       {"surface_area", &Worksheet::surface_area}});
 }
 
-void box_result(const Question&, Json& out) {
-  add(out, {{"length", &Worksheet::length},
-            {"width", &Worksheet::width},
-            {"height", &Worksheet::height},
-            {"volume", &Worksheet::volume},
-            {"diagonal", &Worksheet::diagonal},
-            {"surface_area", &Worksheet::surface_area}});
+void box_result(const Worksheet& ws, Json& out) {
+  add(out, ws,
+      {{"length", &Worksheet::length},
+       {"width", &Worksheet::width},
+       {"height", &Worksheet::height},
+       {"volume", &Worksheet::volume},
+       {"diagonal", &Worksheet::diagonal},
+       {"surface_area", &Worksheet::surface_area}});
 }
 
-void cylinder_result(const Question&, Json& out) {
-  add(out, {{"radius", &Worksheet::radius},
-            {"diameter", &Worksheet::diameter},
-            {"height", &Worksheet::height},
-            {"volume", &Worksheet::volume},
-            {"surface_area", &Worksheet::surface_area}});
+void cylinder_result(const Worksheet& ws, Json& out) {
+  add(out, ws,
+      {{"radius", &Worksheet::radius},
+       {"diameter", &Worksheet::diameter},
+       {"height", &Worksheet::height},
+       {"volume", &Worksheet::volume},
+       {"surface_area", &Worksheet::surface_area}});
 }
 
-void cone_result(const Question&, Json& out) {
-  add(out, {{"radius", &Worksheet::radius},
-            {"diameter", &Worksheet::diameter},
-            {"height", &Worksheet::height},
-            {"volume", &Worksheet::volume}});
-  const figures::ConeSurfaces s = figures::cone_surfaces();
+void cone_result(const Worksheet& ws, Json& out) {
+  add(out, ws,
+      {{"radius", &Worksheet::radius},
+       {"diameter", &Worksheet::diameter},
+       {"height", &Worksheet::height},
+       {"volume", &Worksheet::volume}});
+  const figures::ConeSurfaces s = figures::cone_surfaces(ws);
   out["slant_height"] = s.slant_height;
   out["lateral_surface"] = s.lateral_surface;
   out["total_surface"] = s.total_surface;
 }
 
-void sphere_result(const Question&, Json& out) {
-  add(out, {{"radius", &Worksheet::radius},
-            {"diameter", &Worksheet::diameter},
-            {"volume", &Worksheet::volume},
-            {"surface_area", &Worksheet::surface_area}});
+void sphere_result(const Worksheet& ws, Json& out) {
+  add(out, ws,
+      {{"radius", &Worksheet::radius},
+       {"diameter", &Worksheet::diameter},
+       {"volume", &Worksheet::volume},
+       {"surface_area", &Worksheet::surface_area}});
 }
 
-void polygon_result(const Question&, Json& out) {
-  const figures::PolygonShape shape = figures::solve_polygon_shape();
-  add(out, {{"sides", &Worksheet::side_count}, {"side", &Worksheet::s}});
+void polygon_result(const Worksheet& ws, Json& out) {
+  const figures::PolygonShape shape = figures::polygon_shape(ws);
+  add(out, ws, {{"sides", &Worksheet::side_count}, {"side", &Worksheet::s}});
   add_angle(out, "interior_angle", shape.interior_angle,
             {ws.entry_deg, shape.minutes, shape.seconds});
   out["inscribed_radius"] = shape.inscribed_radius;
   out["circumscribed_radius"] = shape.circumscribed_radius;
-  add(out, {{"area", &Worksheet::area}});
+  add(out, ws, {{"area", &Worksheet::area}});
   out["perimeter"] = shape.perimeter;
 }
 
-void triangle_result(const Question& question, Json& out) {
+using FigureResult = void (*)(const Worksheet&, Json&);
+
+// Each figure's sheet by the figure's name.
+constexpr std::pair<std::string_view, FigureResult> figure_results[] = {
+    {"circle", circle_result},       {"sector", sector_result},
+    {"annulus", annulus_result},     {"rectangle", rectangle_result},
+    {"trapezoid", trapezoid_result}, {"ellipse", ellipse_result},
+    {"cube", cube_result},           {"box", box_result},
+    {"cylinder", cylinder_result},   {"cone", cone_result},
+    {"sphere", sphere_result},       {"polygon", polygon_result},
+};
+
+}  // namespace
+
+void add_figure_result(std::string_view figure, const Worksheet& w, Json& out) {
+  out = Json::object();
+  for (const auto& [name, result] : figure_results) {
+    if (name == figure) result(w, out);
+  }
+}
+
+void add_triangle_result(const triangle::Solution& solution, const Worksheet& w, Json& out) {
   out = Json::array();
-  if (question.arrangement == 0) {
-    out.push_back(one_triangle());
+  if (solution.arrangement == 0) {
+    out.push_back(one_triangle(w));
     return;
   }
-  const triangle::TwoSolutionValues v = triangle::two_solution_values(question.arrangement);
-  out.push_back(named_triangle(v.triangles[0]));
-  if (v.second_triangle) out.push_back(named_triangle(v.triangles[1]));
+  out.push_back(named_triangle(solution.two.triangles[0]));
+  if (solution.two.second_triangle) out.push_back(named_triangle(solution.two.triangles[1]));
 }
 
 }  // namespace core

@@ -1,25 +1,25 @@
-// What each result sheet shows, by name, read once the sheet is on show: from the worksheet,
-// and for the values a sheet keeps to itself from the figure's own computation of them.
+// What each result sheet shows, by name, as JSON: from the worksheet the calculation filled, and
+// for the values a sheet keeps to itself from the figure's own computation of them.
 #pragma once
 
-#include "core/solve_catalogue.h"
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <string_view>
+
+#include "triangle/solution.h"
+#include "worksheet/worksheet.h"
 
 namespace core {
 
-void circle_result(const Question& question, Json& out);
-void sector_result(const Question& question, Json& out);
-void annulus_result(const Question& question, Json& out);
-void rectangle_result(const Question& question, Json& out);
-void trapezoid_result(const Question& question, Json& out);
-void ellipse_result(const Question& question, Json& out);
-void cube_result(const Question& question, Json& out);
-void box_result(const Question& question, Json& out);
-void cylinder_result(const Question& question, Json& out);
-void cone_result(const Question& question, Json& out);
-void sphere_result(const Question& question, Json& out);
-void polygon_result(const Question& question, Json& out);
-// A list of one or two triangles.
-void triangle_result(const Question& question, Json& out);
+using Json = nlohmann::ordered_json;
+
+// The sheet of figure `figure` (as `solve` names it) from `w`.
+void add_figure_result(std::string_view figure, const worksheet::Worksheet& w, Json& out);
+
+// A list of the solution's one or two triangles.
+void add_triangle_result(const triangle::Solution& solution, const worksheet::Worksheet& w,
+                         Json& out);
 
 // An angle by name: its decimal degrees, and as "NAME_dms" its degrees, minutes and seconds.
 void add_angle(Json& out, std::string_view name, double degrees,

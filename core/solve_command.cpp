@@ -10,7 +10,6 @@
 #include "console/console.h"
 #include "core/line_reader.h"
 #include "core/question.h"
-#include "core/screen_reading.h"
 #include "core/solve_run.h"
 
 namespace core {
@@ -84,32 +83,32 @@ void split_words(std::string_view line, std::vector<std::string_view>& words, bo
 }
 
 // The status of one question; its answer is appended to `out`, its error to `error`.
-int answer(std::span<const std::string_view> words, bool json, Question& question,
-           HeadlessBackend& backend, std::string& out, std::string& error) {
+int answer(std::span<const std::string_view> words, bool json, Question& question, Answer& answered,
+           std::string& out, std::string& error) {
   error = read_question(words, question);
   if (!error.empty()) return 2;
-  const Showing showing = run_question(question, backend);
-  if (showing != Showing::sheet) {
-    error = outcome_error(showing, backend);
+  answer_question(question, answered);
+  if (!answered.error.empty()) {
+    error = answered.error;
     return 1;
   }
   if (json) {
     Json result;
-    result_json(question, result);
+    result_json(question, answered, result);
     out += result.dump(-1, ' ', false, Json::error_handler_t::replace);
     out += '\n';
   } else {
-    append_screen_text(console::screen(), out);
+    append_sheet_text(question, answered, out);
   }
   return 0;
 }
 
 int solve_one(std::span<const std::string_view> words, bool json, std::FILE* out, std::FILE* err) {
   Question question;
-  HeadlessBackend backend;
+  Answer answered;
   Output output(out);
   std::string error;
-  const int status = answer(words, json, question, backend, output.buffer(), error);
+  const int status = answer(words, json, question, answered, output.buffer(), error);
   if (status != 0) {
     const std::string hint = status == 2 ? " (try 'figurometer solve --help')" : "";
     console::report_error(program, error + hint, err);
@@ -122,7 +121,7 @@ int solve_one(std::span<const std::string_view> words, bool json, std::FILE* out
 
 int solve_batch(int input_fd, std::FILE* out, std::FILE* err) {
   Question question;
-  HeadlessBackend backend;
+  Answer answered;
   Output output(out);
   LineReader reader(input_fd, [&] { return output.flush(); });
   std::vector<std::string_view> words;
@@ -139,7 +138,7 @@ int solve_batch(int input_fd, std::FILE* out, std::FILE* err) {
       error = "a line longer than " + std::to_string(LineReader::longest_line) + " characters";
       line_status = 1;
     } else {
-      line_status = answer(words, true, question, backend, output.buffer(), error);
+      line_status = answer(words, true, question, answered, output.buffer(), error);
     }
     if (line_status != 0) {
       status = 1;

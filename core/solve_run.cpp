@@ -1,56 +1,127 @@
 #include "core/solve_run.h"
 
+#include <cmath>
+
 #include "console/console.h"
-#include "core/main_menu.h"
+#include "core/screen_text.h"
 #include "core/sheet_values.h"
-#include "core/startup.h"
 #include "entry/angle_entry.h"
-#include "worksheet/worksheet.h"
+#include "triangle/dialogs.h"
 
 namespace core {
+namespace {
 
-Showing run_question(const Question& question, HeadlessBackend& backend) {
-  worksheet::ws = worksheet::Worksheet{};
-  console::install_backend(backend);
-  open_session();
-  reset_data_error();
-  backend.start(question.choice->menu_key, question.answers);
-  try {
-    question.figure->procedure();
-  } catch (const Stopped&) {
-  }
-  return backend.showing();
+using worksheet::Worksheet;
+
+// The message of a refusal line, the text between "║ " and " <": "Radius cannot be zero!".
+std::string message_of(std::string_view line) {
+  const std::size_t start = line.find(' ') + 1;
+  const std::size_t end = line.find(" <");
+  return std::string(line.substr(start, end - start));
 }
 
-std::string outcome_error(Showing showing, const HeadlessBackend& backend) {
-  switch (showing) {
-    case Showing::refusal:
-      return backend.refusal();
-    case Showing::data_error:
-      return "Error in Data";
-    case Showing::still_asking:
-      return "the screen still asks for more (a triangle side of 0 counts as not given)";
-    default:
-      return "the screen showed no result";
-  }
+// The triple as the angle entry leaves it once taken: each part's magnitude.
+void store_triple(const TypedValue& typed, double& degrees, double& minutes, double& seconds) {
+  degrees = std::fabs(typed.triple[0]);
+  minutes = std::fabs(typed.triple[1]);
+  seconds = std::fabs(typed.triple[2]);
 }
 
-void result_json(const Question& question, Json& out) {
+// One figure given into the worksheet as its prompt or angle entry stores it; the refusal line
+// when the entry refuses it.
+std::string_view enter_given(const figures::Given& given, const TypedValue& typed, Worksheet& w) {
+  if (given.prompt != nullptr) {
+    const double magnitude = std::fabs(typed.value);
+    const std::string_view refused = entry::refusal(*given.prompt, magnitude);
+    if (refused.empty()) w.*given.prompt->quantity = magnitude;
+    return refused;
+  }
+  const auto& [d, m, s] = typed.triple;
+  const std::string_view refused = entry::central_angle_refusal(*given.angle, d, m, s);
+  if (!refused.empty()) return refused;
+  store_triple(typed, w.entry_deg, w.entry_min, w.entry_sec);
+  w.central_angle = entry::triple_degrees(w.entry_deg, w.entry_min, w.entry_sec);
+  return {};
+}
+
+const TypedValue* typed_for(const Question& question, const figures::Given& given) {
+  for (const QuestionGiven& g : question.givens) {
+    if (g.given == &given) return &g.typed;
+  }
+  return nullptr;
+}
+
+std::string answer_figure(const Question& question, Worksheet& w) {
+  // In the order the screen asks: the first refusal is the one the user would see.
+  for (const figures::Given& given : question.choice->givens) {
+    const std::string_view refused = enter_given(given, *typed_for(question, given), w);
+    if (!refused.empty()) return message_of(refused);
+    if (given.then != nullptr) given.then(w);
+  }
+  if (question.choice->compute(w).any_box()) return "Error in Data";
+  return "";
+}
+
+std::string answer_triangle(const Question& question, Answer& answer) {
+  Worksheet& w = answer.w;
+  for (const QuestionGiven& g : question.givens) {
+    const TriangleGiven& given = *g.triangle_given;
+    if (given.kind != ValueKind::angle) {
+      w.*given.quantity = std::fabs(g.typed.value);
+      continue;
+    }
+    const auto& [d, m, s] = g.typed.triple;
+    const std::string_view refused = triangle::angle_refusal(d, m, s);
+    if (!refused.empty()) return message_of(refused);
+    store_triple(g.typed, w.*given.degrees, w.*given.minutes, w.*given.seconds);
+    w.*given.quantity = entry::triple_degrees(w.*given.degrees, w.*given.minutes, w.*given.seconds);
+  }
+  const triangle::Combination* combination = triangle::first_admissible(w);
+  if (combination == nullptr) {
+    return "the screen still asks for more (a triangle side of 0 counts as not given)";
+  }
+  answer.solution = triangle::solve_combination(*combination, w);
+  if (answer.solution.outcome.any_box()) return "Error in Data";
+  return "";
+}
+
+}  // namespace
+
+void answer_question(const Question& question, Answer& answer) {
+  answer.w = Worksheet{};
+  answer.w.pi = std::atan(1.0) * 4.0;
+  answer.w.data_error = "no";
+  answer.solution = triangle::Solution{};
+  answer.error = question.figure == nullptr ? answer_triangle(question, answer)
+                                            : answer_figure(question, answer.w);
+}
+
+void append_sheet_text(const Question& question, const Answer& answer, std::string& out) {
+  if (question.figure == nullptr) {
+    triangle::print_solution_sheet(answer.solution, answer.w);
+  } else {
+    question.choice->print_sheet(answer.w);
+  }
+  append_screen_text(console::screen(), out);
+}
+
+void result_json(const Question& question, const Answer& answer, Json& out) {
   out = Json::object();
-  out["figure"] = question.figure->name;
+  out["figure"] = question.figure == nullptr ? triangle_name : question.figure->name;
   Json& given = out["given"] = Json::object();
   for (const QuestionGiven& g : question.givens) {
-    const TypedValue& typed = g.typed;
-    if (g.given->kind == ValueKind::angle) {
-      const auto& [degrees, minutes, seconds] = typed.triple;
-      add_angle(given, g.given->name, entry::triple_degrees(degrees, minutes, seconds),
-                typed.triple);
+    if (g.kind == ValueKind::angle) {
+      const auto& [degrees, minutes, seconds] = g.typed.triple;
+      add_angle(given, g.name, entry::triple_degrees(degrees, minutes, seconds), g.typed.triple);
     } else {
-      given[std::string(g.given->name)] = typed.value;
+      given[std::string(g.name)] = g.typed.value;
     }
   }
-  Json& result = out[question.figure->by_triangle_dispatch ? "solutions" : "result"];
-  question.choice->read_result(question, result);
+  if (question.figure == nullptr) {
+    add_triangle_result(answer.solution, answer.w, out["solutions"]);
+  } else {
+    add_figure_result(question.figure->name, answer.w, out["result"]);
+  }
 }
 
 }  // namespace core

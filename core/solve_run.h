@@ -1,23 +1,36 @@
-// Running one question: its figure's screen procedure on the headless console, answered as a
-// user would answer it, and what it showed.
+// Answering one question: its givens into a worksheet of its own, the figure's calculation, and
+// the result as the sheet's text or as JSON.
 #pragma once
+
+#include <nlohmann/json.hpp>
 
 #include <string>
 
-#include "core/headless_backend.h"
 #include "core/question.h"
+#include "triangle/solution.h"
+#include "worksheet/worksheet.h"
 
 namespace core {
 
-// Runs the question from a fresh start, as the main menu starts a figure. Afterwards the
-// console's screen and the worksheet hold what the procedure left on show.
-Showing run_question(const Question& question, HeadlessBackend& backend);
+using Json = nlohmann::ordered_json;
 
-// Why the run showed no sheet, in one line: the refusal's own message, "Error in Data", ...
-std::string outcome_error(Showing showing, const HeadlessBackend& backend);
+// What a question came to.
+struct Answer {
+  worksheet::Worksheet w;
+  triangle::Solution solution;  // the triangle's
+  // Why no sheet follows, in one line: the refusal's own message ("Radius cannot be zero!"),
+  // "Error in Data", ...; "" when solved.
+  std::string error;
+};
 
-// The sheet on show as JSON: the figure, the givens as typed, and what the sheet shows (for the
+// Fills `answer` from a fresh worksheet, as the screens would from their prompts.
+void answer_question(const Question& question, Answer& answer);
+
+// The solved answer's sheet as the screen shows it, as plain text.
+void append_sheet_text(const Question& question, const Answer& answer, std::string& out);
+
+// The solved answer as JSON: the figure, the givens as typed, and what the sheet shows (for the
 // triangle, a list of one or two solutions).
-void result_json(const Question& question, Json& out);
+void result_json(const Question& question, const Answer& answer, Json& out);
 
 }  // namespace core

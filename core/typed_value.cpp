@@ -1,5 +1,8 @@
 #include "core/typed_value.h"
 
+#include "entry/angle_entry.h"
+#include "entry/number_editor.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -120,6 +123,14 @@ std::string type_angle(std::string_view text, TypedValue& typed) {
   }
   typed.keys.clear();
   const std::array<std::string_view, 3> typed_parts = {parts.degrees, parts.minutes, parts.seconds};
+  constexpr std::array<std::string_view, 3> part_names = {"degrees", "minutes", "seconds"};
+  for (std::size_t i = 0; i < typed_parts.size(); ++i) {
+    const auto room = static_cast<std::size_t>(entry::editor_room(entry::triple_columns[i]));
+    if (typed_parts[i].size() > room) {
+      return "the " + std::string(part_names[i]) + " take at most " + std::to_string(room) +
+             " characters";
+    }
+  }
   for (std::size_t i = 0; i < typed_parts.size(); ++i) {
     typed.keys.append(typed_parts[i]).push_back('\r');
     typed.triple[i] = value_of(typed_parts[i]);
@@ -129,11 +140,9 @@ std::string type_angle(std::string_view text, TypedValue& typed) {
 
 }  // namespace
 
-std::string type_value(std::string_view text, ValueKind kind, TypedValue& typed) {
-  if (text.size() > longest_typed) {
-    return "more than " + std::to_string(longest_typed) + " characters";
-  }
+std::string type_value(std::string_view text, ValueKind kind, std::size_t room, TypedValue& typed) {
   if (kind == ValueKind::angle) return type_angle(text, typed);
+  if (text.size() > room) return "more than " + std::to_string(room) + " characters";
   if (kind == ValueKind::whole && !(all_digits(text) && !text.empty())) {
     return "not a whole number (digits only)";
   }

@@ -21,14 +21,11 @@ struct TypedValue {
   std::array<double, 3> triple{};  // an angle's degrees, minutes and seconds
 };
 
-// The longest value taken: every editor has room for it after its question. Decimal degrees
-// never make a part longer than themselves (a fraction of k digits gives seconds of k - 2).
-inline constexpr std::size_t longest_typed = 30;
-
 // Fills `typed` from `text`; returns why the editors cannot take the text exactly, or "" when
-// they can. Angles are decimal degrees ("30.26") or degrees, minutes and seconds ("30:15:36",
+// they can: a number takes at most `room` characters, an angle's parts as many as its dialog's
+// editors take. Angles are decimal degrees ("30.26") or degrees, minutes and seconds ("30:15:36",
 // "30:15", "30d15m36s" with any of its parts); decimal degrees are split into the triple exactly,
 // in decimal.
-std::string type_value(std::string_view text, ValueKind kind, TypedValue& typed);
+std::string type_value(std::string_view text, ValueKind kind, std::size_t room, TypedValue& typed);
 
 }  // namespace core

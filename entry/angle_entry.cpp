@@ -30,15 +30,32 @@ void enter_central_angle(bool (*degrees_refused)(double)) {
   }
 }
 
+bool sector_degrees_refused(double degrees) {
+  return degrees >= 180;
+}
+
+// Only the degrees are bounded: 360 degrees with minutes and seconds added pass.
+bool annulus_degrees_refused(double degrees) {
+  return degrees > 360;
+}
+
 }  // namespace
 
+const CentralAngle sector_angle{enter_sector_angle, sector_degrees_refused};
+const CentralAngle annulus_angle{enter_annulus_angle, annulus_degrees_refused};
+
+std::string_view central_angle_refusal(const CentralAngle& angle, double degrees, double minutes,
+                                       double seconds) {
+  return angle_triple_refusal(angle.degrees_refused, central_range_message, degrees, minutes,
+                              seconds);
+}
+
 void enter_sector_angle() {
-  enter_central_angle([](double degrees) { return degrees >= 180; });
+  enter_central_angle(sector_degrees_refused);
 }
 
 void enter_annulus_angle() {
-  // Only the degrees are bounded: 360 degrees with minutes and seconds added pass.
-  enter_central_angle([](double degrees) { return degrees > 360; });
+  enter_central_angle(annulus_degrees_refused);
 }
 
 bool enter_angle(const AngleDialog& dialog) {
@@ -59,44 +76,50 @@ TripleTyping type_angle_triple(int row) {
 
   console::move_cursor(row, 1);
   console::print_text("║ Deg:    ");
-  console::move_cursor(row, 8);
+  console::move_cursor(row, triple_columns[0]);
   edit_integer(typed, ws.cancel_flag, integer_cancel_rows);
   if (cancelled()) return TripleTyping::cancelled;
   ws.entry_deg = typed;
 
   console::move_cursor(row, 13);
   console::print_text("Min:    ");
-  console::move_cursor(row, 18);
+  console::move_cursor(row, triple_columns[1]);
   edit_integer(typed, ws.cancel_flag, integer_cancel_rows);
   if (cancelled()) return TripleTyping::restart;
   ws.entry_min = typed;
 
   console::move_cursor(row, 23);
   console::print_text("Sec:    ");
-  console::move_cursor(row, 28);
+  console::move_cursor(row, triple_columns[2]);
   edit_decimal(typed, ws.cancel_flag, decimal_cancel_rows);
   if (cancelled()) return TripleTyping::restart;
   ws.entry_sec = typed;
   return TripleTyping::typed;
 }
 
+std::string_view angle_triple_refusal(bool (*degrees_refused)(double),
+                                      std::string_view range_message, double degrees,
+                                      double minutes, double seconds) {
+  if (degrees == 0 && minutes == 0 && seconds == 0) return zero_message;
+  if (degrees_refused(degrees)) return range_message;
+  if (std::fabs(minutes) >= 60 || std::fabs(seconds) >= 60) return range_message;
+  return {};
+}
+
 bool accept_angle_triple(bool (*degrees_refused)(double), std::string_view message) {
-  if (ws.entry_deg == 0 && ws.entry_min == 0 && ws.entry_sec == 0) {
-    refuse(zero_message);
-    return false;
+  const std::string_view refused =
+      angle_triple_refusal(degrees_refused, message, ws.entry_deg, ws.entry_min, ws.entry_sec);
+  // Past the zero and degrees checks the parts hold their magnitudes, also when the minutes or
+  // seconds are refused after them.
+  const bool zero = ws.entry_deg == 0 && ws.entry_min == 0 && ws.entry_sec == 0;
+  if (!zero && !degrees_refused(ws.entry_deg)) {
+    ws.entry_deg = std::fabs(ws.entry_deg);
+    ws.entry_min = std::fabs(ws.entry_min);
+    ws.entry_sec = std::fabs(ws.entry_sec);
   }
-  if (degrees_refused(ws.entry_deg)) {
-    refuse(message);
-    return false;
-  }
-  ws.entry_deg = std::fabs(ws.entry_deg);
-  ws.entry_min = std::fabs(ws.entry_min);
-  ws.entry_sec = std::fabs(ws.entry_sec);
-  if (ws.entry_min >= 60 || ws.entry_sec >= 60) {
-    refuse(message);
-    return false;
-  }
-  return true;
+  if (refused.empty()) return true;
+  refuse(refused);
+  return false;
 }
 
 double triple_degrees(double degrees, double minutes, double seconds) {

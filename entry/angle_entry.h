@@ -13,6 +13,17 @@ void enter_sector_angle();
 // As above with degrees above 360 refused.
 void enter_annulus_angle();
 
+// A central angle's entry and the degrees it refuses.
+struct CentralAngle {
+  void (*enter)();
+  bool (*degrees_refused)(double);
+};
+extern const CentralAngle sector_angle, annulus_angle;
+
+// The refusal line the entry prints for a typed triple, or "" when it takes it.
+std::string_view central_angle_refusal(const CentralAngle& angle, double degrees, double minutes,
+                                       double seconds);
+
 // An angle dialog: the narrow box with its separator and help line, with its top line on
 // `top_row` (rows top_row to top_row + 6), the question on the row under it, the triple typed on
 // the row after that.
@@ -42,11 +53,19 @@ enum class TripleTyping {
 // the next row.
 TripleTyping type_angle_triple(int row);
 
+// The columns where the degrees, the minutes and the seconds are typed.
+inline constexpr int triple_columns[3] = {8, 18, 28};
+
 // The checks on a typed triple, in order: all three parts zero; the degrees refused by
 // `degrees_refused`; then, with each part replaced by its magnitude, minutes or seconds of 60
 // or more. A refusal prints its message with a line end at the cursor (`range_message` for
 // both range checks), waits for an acknowledgement and returns false.
 bool accept_angle_triple(bool (*degrees_refused)(double), std::string_view range_message);
+
+// The refusal line of those checks for a triple, or "" when it passes them all.
+std::string_view angle_triple_refusal(bool (*degrees_refused)(double),
+                                      std::string_view range_message, double degrees,
+                                      double minutes, double seconds);
 
 // The triple in decimal degrees, summed in the order minutes, degrees, seconds.
 double triple_degrees(double degrees, double minutes, double seconds);

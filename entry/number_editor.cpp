@@ -1,5 +1,6 @@
 #include "entry/number_editor.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -112,6 +113,10 @@ void erase_last_char(std::string& text) {
   const int column = console::cursor_column();
   console::print_text(" ");
   console::move_cursor(row, column);
+}
+
+int editor_room(int first_column) {
+  return std::max(0, last_insertion_column - first_column);
 }
 
 }  // namespace entry

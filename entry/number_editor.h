@@ -29,6 +29,10 @@ inline constexpr CancelRows integer_cancel_rows{4, 17};
 // Enter or the Right arrow, "start" after Esc or a click on a cell of `cancel`.
 void edit_decimal(double& target, std::string& flag, CancelRows cancel);
 
+// How many characters an editor that starts typing on `first_column` takes: its drawn cursor
+// must fit on the row.
+int editor_room(int first_column);
+
 // Digits only; otherwise as edit_decimal.
 void edit_integer(double& target, std::string& flag, CancelRows cancel);
 

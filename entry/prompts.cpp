@@ -15,62 +15,57 @@ namespace {
 using worksheet::Worksheet;
 using worksheet::ws;
 
-// One member of the prompt family. A value whose magnitude is at most `highest_refused` is
-// refused (every magnitude is at least 0, so 0 refuses exactly zero).
-struct Prompt {
-  std::string_view question;
-  bool whole_number;  // typed with the whole-number editor
-  double Worksheet::*quantity;
-  double highest_refused;
-  std::string_view message;
-  int box_width;
-};
-
 constexpr std::string_view radius_message = "║ Radius cannot be zero! <Hit any key to continue>";
 constexpr std::string_view diameter_message =
     "║ Diameter cannot be zero! <Hit any key to continue>";
 constexpr std::string_view side_message = "║ Side cannot be zero! <Hit any key to continue>";
 
+}  // namespace
+
 // clang-format off
-constexpr Prompt radius1_prompt{"║ Enter 1st Radius: ", false, &Worksheet::radius1, 0,
+const Prompt radius1_prompt{"║ Enter 1st Radius: ", false, &Worksheet::radius1, 0,
     radius_message, narrow_box};
-constexpr Prompt radius2_prompt{"║ Enter 2nd Radius: ", false, &Worksheet::radius2, 0,
+const Prompt radius2_prompt{"║ Enter 2nd Radius: ", false, &Worksheet::radius2, 0,
     radius_message, narrow_box};
-constexpr Prompt area_prompt{"║ Enter Area: ", false, &Worksheet::area, 0,
+const Prompt area_prompt{"║ Enter Area: ", false, &Worksheet::area, 0,
     "║ Area cannot be zero! <Hit any key to continue>", narrow_box};
-constexpr Prompt circumference_prompt{"║ Enter Circumference: ", false,
+const Prompt circumference_prompt{"║ Enter Circumference: ", false,
     &Worksheet::circumference, 0,
     "║ Circumference cannot be zero! <Hit any key to continue>", narrow_box};
-constexpr Prompt diagonal_prompt{"║ Enter Diagonal: ", false, &Worksheet::diagonal, 0,
+const Prompt diagonal_prompt{"║ Enter Diagonal: ", false, &Worksheet::diagonal, 0,
     "║ Diagonal cannot be zero! <Hit any key to continue>", narrow_box};
-constexpr Prompt diameter_prompt{"║ Enter Diameter: ", false, &Worksheet::diameter, 0,
+const Prompt diameter_prompt{"║ Enter Diameter: ", false, &Worksheet::diameter, 0,
     diameter_message, narrow_box};
-constexpr Prompt height_prompt{"║ Enter Height: ", false, &Worksheet::height, 0,
+const Prompt height_prompt{"║ Enter Height: ", false, &Worksheet::height, 0,
     "║ Height cannot be zero! <Hit any key to continue>", narrow_box};
-constexpr Prompt length_prompt{"║ Enter Length: ", false, &Worksheet::length, 0,
+const Prompt length_prompt{"║ Enter Length: ", false, &Worksheet::length, 0,
     "║ Length cannot be zero! <Hit any key to continue>", narrow_box};
-constexpr Prompt long_diameter_prompt{"║ Enter Long Diameter: ", false,
+const Prompt long_diameter_prompt{"║ Enter Long Diameter: ", false,
     &Worksheet::long_diameter, 0, diameter_message, narrow_box};
-constexpr Prompt short_diameter_prompt{"║ Enter Short Diameter: ", false,
+const Prompt short_diameter_prompt{"║ Enter Short Diameter: ", false,
     &Worksheet::short_diameter, 0, diameter_message, narrow_box};
-constexpr Prompt parallel_side1_prompt{"║ Enter Parallel Side 1: ", false,
+const Prompt parallel_side1_prompt{"║ Enter Parallel Side 1: ", false,
     &Worksheet::parallel_side1, 0, side_message, narrow_box};
-constexpr Prompt parallel_side2_prompt{"║ Enter Parallel Side 2: ", false,
+const Prompt parallel_side2_prompt{"║ Enter Parallel Side 2: ", false,
     &Worksheet::parallel_side2, 0, side_message, narrow_box};
-constexpr Prompt radius_prompt{"║ Enter Radius: ", false, &Worksheet::radius, 0,
+const Prompt radius_prompt{"║ Enter Radius: ", false, &Worksheet::radius, 0,
     radius_message, narrow_box};
 // The cube's side shares the length with the rectangle and the box.
-constexpr Prompt side_prompt{"║ Enter Side: ", false, &Worksheet::length, 0,
+const Prompt side_prompt{"║ Enter Side: ", false, &Worksheet::length, 0,
     side_message, narrow_box};
 // Whole numbers only, more than 2; the wide box holds the longer message.
-constexpr Prompt side_count_prompt{"║ Enter Number of Sides: ", true,
+const Prompt side_count_prompt{"║ Enter Number of Sides: ", true,
     &Worksheet::side_count, 2,
     "║ Number of Sides must be greater than 2! <Hit any key to continue>", wide_box};
-constexpr Prompt volume_prompt{"║ Enter Volume: ", false, &Worksheet::volume, 0,
+const Prompt volume_prompt{"║ Enter Volume: ", false, &Worksheet::volume, 0,
     "║ Volume cannot be zero! <Hit any key to continue>", narrow_box};
-constexpr Prompt width_prompt{"║ Enter Width: ", false, &Worksheet::width, 0,
+const Prompt width_prompt{"║ Enter Width: ", false, &Worksheet::width, 0,
     "║ Width cannot be zero! <Hit any key to continue>", narrow_box};
 // clang-format on
+
+std::string_view refusal(const Prompt& prompt, double magnitude) {
+  return magnitude > prompt.highest_refused ? std::string_view() : prompt.message;
+}
 
 void run_prompt(const Prompt& prompt) {
   for (;;) {
@@ -86,14 +81,13 @@ void run_prompt(const Prompt& prompt) {
     double& quantity = ws.*prompt.quantity;
     quantity = typed;
     quantity = std::fabs(quantity);
-    if (quantity > prompt.highest_refused) return;
+    const std::string_view message = refusal(prompt, quantity);
+    if (message.empty()) return;
     // The editor left the cursor on column 1 of the row under the question.
-    console::print_line(prompt.message);
+    console::print_line(message);
     wait_for_acknowledge();
   }
 }
-
-}  // namespace
 
 bool answered(std::initializer_list<void (*)()> entries) {
   for (void (*entry)() : entries) {

@@ -4,8 +4,33 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
+
+#include "worksheet/worksheet.h"
 
 namespace entry {
+
+// One member of the prompt family. A value whose magnitude is at most `highest_refused` is
+// refused (every magnitude is at least 0, so 0 refuses exactly zero).
+struct Prompt {
+  std::string_view question;
+  bool whole_number;  // typed with the whole-number editor
+  double worksheet::Worksheet::*quantity;
+  double highest_refused;
+  std::string_view message;  // the refusal's line, "║ Radius cannot be zero! <Hit any key ...>"
+  int box_width;
+};
+
+extern const Prompt radius1_prompt, radius2_prompt, area_prompt, circumference_prompt,
+    diagonal_prompt, diameter_prompt, height_prompt, length_prompt, long_diameter_prompt,
+    short_diameter_prompt, parallel_side1_prompt, parallel_side2_prompt, radius_prompt, side_prompt,
+    side_count_prompt, volume_prompt, width_prompt;
+
+// The refusal line `prompt` prints for a typed value of `magnitude`, or "" when it takes it.
+std::string_view refusal(const Prompt& prompt, double magnitude);
+
+// Asks until a value is taken or the user cancels.
+void run_prompt(const Prompt& prompt);
 
 // Runs the entries (prompts or angle entries) in order and stops at the first one the user
 // cancels: false then, and the caller abandons its calculation at once.

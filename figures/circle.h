@@ -2,17 +2,19 @@
 #pragma once
 
 #include "figures/figure_menu.h"
+#include "worksheet/worksheet.h"
 
 namespace figures {
 
 void circle_menu();
+
 // The circle menu's rows and choices, in the order a poll tests them.
 const FigureMenu& circle_menu_table();
 
-// The result sheets print from row 1 of a screen the caller cleared and do not wait.
-void show_circle_sheet();
-void show_sector_sheet();
-void show_annulus_sheet();
+// The result sheets, on a cleared screen; they do not wait.
+void print_circle_sheet(const worksheet::Worksheet& w);
+void print_sector_sheet(const worksheet::Worksheet& w);
+void print_annulus_sheet(const worksheet::Worksheet& w);
 
 // Prompts, computes, shows the sheet and waits; a cancelled entry returns with nothing computed.
 void solve_sector();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "figures/figure_menu.h"
+#include "worksheet/worksheet.h"
 
 namespace figures {
 
@@ -12,10 +13,8 @@ void cylinder_menu();
 const FigureMenu& cone_menu_table();
 const FigureMenu& cylinder_menu_table();
 
-// The cone's surfaces as its sheet shows them, from the worksheet's radius and height.
-struct ConeSurfaces {
-  double slant_height = 0, lateral_surface = 0, total_surface = 0;
-};
-ConeSurfaces cone_surfaces();
+// The result sheets, on a cleared screen; they do not wait.
+void print_cone_sheet(const worksheet::Worksheet& w);
+void print_cylinder_sheet(const worksheet::Worksheet& w);
 
 }  // namespace figures

@@ -1,60 +1,40 @@
 #include "figures/ellipse_trapezoid.h"
 
-#include <cmath>
-
 #include "console/console.h"
-#include "entry/number_editor.h"
-#include "entry/prompts.h"
 #include "entry/result_sheet.h"
-#include "worksheet/arithmetic.h"
-#include "worksheet/worksheet.h"
+#include "figures/catalogue.h"
 
 namespace figures {
 
-using entry::present_sheet;
 using entry::sheet_line;
 using entry::sheet_title;
-namespace {
+using worksheet::Worksheet;
 
-using worksheet::square;
-using worksheet::ws;
-
-void show_ellipse_sheet() {
+void print_ellipse_sheet(const Worksheet& w) {
+  console::clear_screen();
   sheet_title("                                 Ellipse");
-  sheet_line("             Long Diameter  =  ######.#### ", ws.long_diameter);
-  sheet_line("            Short Diameter  =  ######.#### ", ws.short_diameter);
-  sheet_line("                      Area  =  ######.#### ", ws.area);
-  sheet_line("                 Perimeter  =  ######.#### ", ws.perimeter);
+  sheet_line("             Long Diameter  =  ######.#### ", w.long_diameter);
+  sheet_line("            Short Diameter  =  ######.#### ", w.short_diameter);
+  sheet_line("                      Area  =  ######.#### ", w.area);
+  sheet_line("                 Perimeter  =  ######.#### ", w.perimeter);
   console::print_line("                 [Approx.]");
 }
 
-void show_trapezoid_sheet() {
+void print_trapezoid_sheet(const Worksheet& w) {
+  console::clear_screen();
   sheet_title("                                   Trapezoid         ");
-  sheet_line("                  Parallel Side One  = ######.####    ", ws.parallel_side1);
-  sheet_line("                  Parallel Side Two  = ######.####    ", ws.parallel_side2);
-  sheet_line("                             Height  = ######.####     ", ws.height);
-  sheet_line("                               Area  = ######.####     ", ws.area);
+  sheet_line("                  Parallel Side One  = ######.####    ", w.parallel_side1);
+  sheet_line("                  Parallel Side Two  = ######.####    ", w.parallel_side2);
+  sheet_line("                             Height  = ######.####     ", w.height);
+  sheet_line("                               Area  = ######.####     ", w.area);
 }
 
-}  // namespace
-
 void solve_ellipse() {
-  if (!entry::answered({entry::prompt_long_diameter, entry::prompt_short_diameter})) return;
-  // The diameters need not come in order: both formulas are symmetric in the semi-axes.
-  const double a = ws.long_diameter / 2;
-  const double b = ws.short_diameter / 2;
-  ws.area = a * ws.pi * b;
-  // The root-mean-square approximation 2π√((a² + b²) / 2), hence "[Approx.]" on the sheet.
-  ws.perimeter = std::sqrt((square(a) + square(b)) * 0.5) * 2 * ws.pi;
-  present_sheet(show_ellipse_sheet);
+  run_choice(choice_of("ellipse", ""));
 }
 
 void solve_trapezoid() {
-  if (!entry::answered(
-          {entry::prompt_parallel_side1, entry::prompt_parallel_side2, entry::prompt_height}))
-    return;
-  ws.area = (ws.parallel_side1 + ws.parallel_side2) * 0.5 * ws.height;
-  present_sheet(show_trapezoid_sheet);
+  run_choice(choice_of("trapezoid", ""));
 }
 
 }  // namespace figures

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "figures/figure_menu.h"
+#include "worksheet/worksheet.h"
 
 namespace figures {
 
@@ -11,5 +12,9 @@ void cube_menu();
 // The menus' rows and choices, as the polls see them.
 const FigureMenu& sphere_menu_table();
 const FigureMenu& cube_menu_table();
+
+// The result sheets, on a cleared screen; they do not wait.
+void print_sphere_sheet(const worksheet::Worksheet& w);
+void print_cube_sheet(const worksheet::Worksheet& w);
 
 }  // namespace figures

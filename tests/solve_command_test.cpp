@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BadCommandLines, ::testing::Values(
     BadLine{"triangle_three_angles", "triangle A=30 B=60 C=90", "three angles", "a side among"},
     BadLine{"minus_sign", "circle radius=-1", "'radius=-1'", "digits with at most one point"},
     BadLine{"exponent", "circle radius=1e3", "'radius=1e3'", "digits with at most one point"},
-    BadLine{"too_long", "circle radius=0000000000000000000000000000001", "more than 30", ""},
+    // One character more than the radius's editor takes.
+    BadLine{"too_long", "circle radius=" + std::string(58, '0') + "1", "more than 58", ""},
     BadLine{"fraction_of_sides", "polygon sides=6.5 side=1", "'sides=6.5'", "whole number"},
     BadLine{"fraction_of_degrees", "sector radius=1 angle=30.5:10:0", "'angle=30.5:10:0'",
             "30:15:36"},

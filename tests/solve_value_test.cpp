@@ -23,10 +23,13 @@ void PrintTo(const TypedCase& c, std::ostream* os) {
 
 class TypedValues : public ::testing::TestWithParam<TypedCase> {};
 
+// As many characters as the radius's editor takes.
+constexpr std::size_t room = 58;
+
 TEST_P(TypedValues, AreTypedAsTheEditorsTakeThemOrRefused) {
   const TypedCase& c = GetParam();
   core::TypedValue typed;
-  const std::string error = core::type_value(c.text, c.kind, typed);
+  const std::string error = core::type_value(c.text, c.kind, room, typed);
   if (c.keys.empty()) {
     EXPECT_NE(error, "") << "taken as " << typed.keys;
   } else {
@@ -34,8 +37,6 @@ TEST_P(TypedValues, AreTypedAsTheEditorsTakeThemOrRefused) {
     EXPECT_EQ(typed.keys, c.keys);
   }
 }
-
-const std::string thirty_digits(30, '7');
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, TypedValues, ::testing::Values(
@@ -50,7 +51,14 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedValues, ::testing::Values(
     TypedCase{".", ValueKind::decimal, ""},
     TypedCase{"", ValueKind::decimal, ""},
     TypedCase{"inf", ValueKind::decimal, ""},
-    TypedCase{"7777777777777777777777777777777", ValueKind::decimal, ""},  // 31 characters
+    TypedCase{"7777777777777777777777777777777777777777777777777777777777", ValueKind::decimal,
+              "7777777777777777777777777777777777777777777777777777777777\r"},  // 58 characters
+    TypedCase{"77777777777777777777777777777777777777777777777777777777777", ValueKind::decimal,
+              ""},  // 59 characters
+    // An angle's parts each as long as their editors take: the seconds from column 28.
+    TypedCase{"1:1:1.234567890123456789012345678901234567890123456", ValueKind::angle,
+              "1\r1\r1.234567890123456789012345678901234567890123456\r"},
+    TypedCase{"1:1:1.2345678901234567890123456789012345678901234567", ValueKind::angle, ""},
     TypedCase{"6", ValueKind::whole, "6\r"},
     TypedCase{"6.0", ValueKind::whole, ""},
     TypedCase{"6.", ValueKind::whole, ""},
@@ -80,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedValues, ::testing::Values(
 TEST(TypedAngles, DecimalDegreesComeBackFromTheirTriple) {
   for (const char* text : {"30.26", "0.123456789", "179.9999", "12.345678901234"}) {
     core::TypedValue typed;
-    ASSERT_EQ(core::type_value(text, ValueKind::angle, typed), "") << text;
+    ASSERT_EQ(core::type_value(text, ValueKind::angle, 0, typed), "") << text;
     const auto& [d, m, s] = typed.triple;
     EXPECT_LT(m, 60) << text;
     EXPECT_LT(s, 60) << text;
@@ -90,9 +98,9 @@ TEST(TypedAngles, DecimalDegreesComeBackFromTheirTriple) {
 
 TEST(TypedNumbers, ValueIsTheEditorsReadingOfTheText) {
   core::TypedValue typed;
-  ASSERT_EQ(core::type_value("0.1", ValueKind::decimal, typed), "");
+  ASSERT_EQ(core::type_value("0.1", ValueKind::decimal, 30, typed), "");
   EXPECT_EQ(typed.value, 0.1);
-  ASSERT_EQ(core::type_value("123456789012345678901234567890", ValueKind::decimal, typed), "");
+  ASSERT_EQ(core::type_value("123456789012345678901234567890", ValueKind::decimal, 30, typed), "");
   EXPECT_EQ(typed.value, 123456789012345678901234567890.0);
 }
 

@@ -32,6 +32,11 @@ std::string left_of(const Frame& frame, int r, std::size_t last) {
   return text;
 }
 
+// A one-triangle solution on the run's worksheet, shown as the triangle screen shows it.
+std::function<void()> on_screen(worksheet::Outcome (*compute)(worksheet::Worksheet&)) {
+  return [compute] { triangle::show_sides_outcome(ws, compute(ws)); };
+}
+
 // Runs a solution and acknowledges whatever it shows with one key.
 ScriptRun solve(const std::function<void()>& solution) {
   return run_script(solution, {keys("k"), keys("k"), keys("k")});
@@ -54,39 +59,36 @@ TEST_F(TriangleSolver, ArcCosineIsExactAtItsEndsAndInRange) {
   } cases[] = {{1, 0}, {-1, ws.pi}, {0, ws.pi / 2}, {0.5, 1.0471975511965979}};
   for (const auto& c : cases) {
     double result = 7;
-    triangle::arc_cosine(c.value, result);
+    triangle::arc_cosine(c.value, result, ws);
     EXPECT_DOUBLE_EQ(result, c.expected) << c.value;
   }
   double result = 7;
-  triangle::arc_cosine(1, result);
+  triangle::arc_cosine(1, result, ws);
   EXPECT_EQ(result, 0);
-  triangle::arc_cosine(-1, result);
+  triangle::arc_cosine(-1, result, ws);
   EXPECT_EQ(result, ws.pi);
   EXPECT_EQ(ws.data_error, "no");
 }
 
-TEST_F(TriangleSolver, ArcCosineOutsideItsDomainShowsTheBoxAndKeepsTheResult) {
+TEST_F(TriangleSolver, ArcCosineOutsideItsDomainIsRefusedAndKeepsTheResult) {
   double result = 7;
-  const ScriptRun run = solve([&] { triangle::arc_cosine(1.0000000000000002, result); });
-  EXPECT_TRUE(rows_are(run.frame(0), 1, error_box));
-  EXPECT_EQ(run.frames().size(), 1u);
+  EXPECT_FALSE(triangle::arc_cosine(1.0000000000000002, result, ws));
   EXPECT_EQ(result, 7);
   EXPECT_EQ(ws.data_error, "yes");
 }
 
 TEST_F(TriangleSolver, HeronAreaLeavesTheHalfPerimeter) {
   double area = -1;
-  triangle::heron_area(3, 4, 5, area);
+  EXPECT_TRUE(triangle::heron_area(3, 4, 5, area, ws));
   EXPECT_EQ(area, 6);
   EXPECT_EQ(ws.s, 6);
-  triangle::heron_area(1, 1, 2, area);  // degenerate: no box
+  EXPECT_TRUE(triangle::heron_area(1, 1, 2, area, ws));  // degenerate: taken
   EXPECT_EQ(area, 0);
 }
 
-TEST_F(TriangleSolver, HeronAreaOfImpossibleSidesShowsTheBoxAndGivesZero) {
+TEST_F(TriangleSolver, HeronAreaOfImpossibleSidesIsRefusedAndGivesZero) {
   double area = -1;
-  const ScriptRun run = solve([&] { triangle::heron_area(1, 2, 4, area); });
-  EXPECT_TRUE(rows_are(run.frame(0), 1, error_box));
+  EXPECT_FALSE(triangle::heron_area(1, 2, 4, area, ws));
   EXPECT_EQ(area, 0);
   EXPECT_EQ(ws.s, 3.5);
   EXPECT_EQ(ws.data_error, "no");
@@ -215,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneTriangleCase{
             "x_z_and_B_give_y",
             [] { sides(5, 0, 7), ws.angle_b = 60; },
-            triangle::complete_y_by_cosines,
+            on_screen(triangle::complete_y_by_cosines),
             {"           side x        5.0000", "           side y        6.2450",
              "           side z        7.0000", "           angle A   76 deg  6 min  7.6095 sec",
              "           angle B   60 deg  0 min  0.0000 sec",
@@ -224,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneTriangleCase{
             "x_y_and_A_give_z",
             [] { sides(3, 4, 0), ws.angle_a = 90; },
-            triangle::complete_z_by_cosines,
+            on_screen(triangle::complete_z_by_cosines),
             {"           side x        3.0000", "           side y        4.0000",
              "           side z        5.0000", "           angle A   90 deg  0 min  0.0000 sec",
              "           angle B   53 deg  7 min 48.3685 sec",
@@ -233,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneTriangleCase{
             "z_y_and_C_give_x",
             [] { sides(0, 7, 5), ws.angle_c = 60; },
-            triangle::complete_x_by_cosines,
+            on_screen(triangle::complete_x_by_cosines),
             {"           side x        6.2450", "           side y        7.0000",
              "           side z        5.0000", "           angle A   43 deg 53 min 52.3905 sec",
              "           angle B   76 deg  6 min  7.6095 sec",
@@ -243,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneTriangleCase{
             "x_with_A_and_B",
             [] { sides(10, 0, 0), ws.angle_a = 30, ws.angle_b = 60; },
-            [] { triangle::solve_and_show_from_side(triangle::solve_from_side_x); },
+            on_screen(triangle::complete_from_side_x),
             {"           side x       10.0000", "           side y        8.6603",
              "           side z        5.0000", "           angle A   30 deg  0 min  0.0000 sec",
              "           angle B   60 deg  0 min  0.0000 sec",
@@ -252,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneTriangleCase{
             "y_with_A_and_C",
             [] { sides(0, 10, 0), ws.angle_a = 60, ws.angle_c = 30; },
-            [] { triangle::solve_and_show_from_side(triangle::solve_from_side_y); },
+            on_screen(triangle::complete_from_side_y),
             {"           side x        5.0000", "           side y       10.0000",
              "           side z        8.6603", "           angle A   60 deg  0 min  0.0000 sec",
              "           angle B   90 deg  0 min  0.0000 sec",
@@ -261,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneTriangleCase{
             "z_with_B_and_C",
             [] { sides(0, 0, 10), ws.angle_b = 30, ws.angle_c = 60; },
-            [] { triangle::solve_and_show_from_side(triangle::solve_from_side_z); },
+            on_screen(triangle::complete_from_side_z),
             {"           side x        8.6603", "           side y        5.0000",
              "           side z       10.0000", "           angle A   90 deg  0 min  0.0000 sec",
              "           angle B   30 deg  0 min  0.0000 sec",
@@ -271,11 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneTriangleCase{
             "z_with_B_and_the_facing_A",
             [] { sides(0, 0, 10), ws.angle_a = 30, ws.angle_b = 60; },
-            [] {
-              triangle::solve_and_show_with_missing_angle(
-                  &worksheet::Worksheet::angle_c, &worksheet::Worksheet::angle_a,
-                  &worksheet::Worksheet::angle_b, triangle::solve_from_side_z);
-            },
+            on_screen(triangle::complete_z_with_a_and_b),
             {"           side x       20.0000", "           side y       17.3205",
              "           side z       10.0000", "           angle A   30 deg  0 min  0.0000 sec",
              "           angle B   60 deg  0 min  0.0000 sec",
@@ -284,29 +282,25 @@ INSTANTIATE_TEST_SUITE_P(
         // Angles that leave nothing, or less than nothing, for the third.
         OneTriangleCase{"end_angles_summing_to_180",
                         [] { sides(4, 0, 0), ws.angle_a = 100, ws.angle_b = 80; },
-                        [] { triangle::solve_and_show_from_side(triangle::solve_from_side_x); },
+                        on_screen(triangle::complete_from_side_x),
                         {}},
         OneTriangleCase{"end_angles_beyond_180",
                         [] { sides(4, 0, 0), ws.angle_a = 120, ws.angle_b = 70; },
-                        [] { triangle::solve_and_show_from_side(triangle::solve_from_side_x); },
+                        on_screen(triangle::complete_from_side_x),
                         {}},
         OneTriangleCase{"two_right_angles_at_the_ends_of_z",
                         [] { sides(0, 0, 5), ws.angle_b = 90, ws.angle_c = 90; },
-                        [] { triangle::solve_and_show_from_side(triangle::solve_from_side_z); },
+                        on_screen(triangle::complete_from_side_z),
                         {}},
         OneTriangleCase{"end_and_facing_angle_beyond_180",
                         [] { sides(4, 0, 0), ws.angle_a = 120, ws.angle_c = 70; },
-                        [] {
-                          triangle::solve_and_show_with_missing_angle(
-                              &worksheet::Worksheet::angle_b, &worksheet::Worksheet::angle_a,
-                              &worksheet::Worksheet::angle_c, triangle::solve_from_side_x);
-                        },
+                        on_screen(triangle::complete_x_with_a_and_c),
                         {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TriangleSolver, ImpossibleAnglesLeaveNoInfiniteSide) {
   sides(0, 0, 5), ws.angle_b = 90, ws.angle_c = 90;
-  solve([] { triangle::solve_and_show_from_side(triangle::solve_from_side_z); });
+  solve(on_screen(triangle::complete_from_side_z));
   EXPECT_TRUE(std::isfinite(ws.x) && std::isfinite(ws.y));
   EXPECT_EQ(ws.data_error, "no");
 }

@@ -6,26 +6,26 @@
 #include <functional>
 #include <limits>
 
-#include "entry/acknowledge.h"
 #include "worksheet/worksheet.h"
 
 namespace triangle {
 
-using worksheet::ws;
+using worksheet::Worksheet;
 
-void arc_cosine(const double& value, double& result) {
+bool arc_cosine(const double& value, double& result, Worksheet& w) {
   if (value == 1) {
     result = 0;
   } else if (value == -1) {
-    result = ws.pi;
+    result = w.pi;
   } else if (value >= -1 && value <= 1) {
-    const double half_pi = ws.pi / 2;
+    const double half_pi = w.pi / 2;
     const double root = std::sqrt(1 - value * value);
     result = half_pi - std::atan(value / root);
   } else {
-    ws.data_error = "yes";
-    entry::show_data_error();
+    w.data_error = "yes";
+    return false;
   }
+  return true;
 }
 
 namespace {
@@ -40,8 +40,8 @@ double excess_of_shorter(double a, double b, double c) {
 
 }  // namespace
 
-void heron_area(const double& p, const double& q, const double& r, double& result) {
-  ws.s = (p + q + r) * 0.5;
+bool heron_area(const double& p, const double& q, const double& r, double& result, Worksheet& w) {
+  w.s = (p + q + r) * 0.5;
   // Heron's product arranged so no factor cancels, with the sides sorted a >= b >= c: the
   // half-perimeter form loses every digit of a needle triangle's short side.
   std::array<double, 3> sides = {p, q, r};
@@ -49,12 +49,12 @@ void heron_area(const double& p, const double& q, const double& r, double& resul
   const auto [a, b, c] = sides;
   const double radicand =
       (a + (b + c)) * excess_of_shorter(a, b, c) * (c + (a - b)) * (a + (b - c));
-  if (radicand >= 0) {
-    result = std::sqrt(radicand) * 0.25;
-  } else {
-    entry::show_data_error();
+  if (radicand < 0) {
     result = 0;
+    return false;
   }
+  result = std::sqrt(radicand) * 0.25;
+  return true;
 }
 
 }  // namespace triangle

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/cp437.h"
 #include "entry/angle_entry.h"
 #include "entry/dialog_box.h"
 #include "entry/number_editor.h"
@@ -43,10 +44,15 @@ struct AngleQuantities {
   Quantity degrees, minutes, seconds, decimal;
 };
 
+constexpr std::string_view angle_range_message = "║ Angle error! <hit any key to continue>";
+
+bool angle_degrees_refused(double degrees) {
+  return degrees >= 180;
+}
+
 void enter_angle(const AngleQuantities& angle) {
   const entry::AngleDialog dialog{angle_dialog_top, false, angle.question,
-                                  [](double degrees) { return degrees >= 180; },
-                                  "║ Angle error! <hit any key to continue>"};
+                                  angle_degrees_refused, angle_range_message};
   if (!entry::enter_angle(dialog)) return;
   ws.*angle.degrees = ws.entry_deg;
   ws.*angle.minutes = ws.entry_min;
@@ -65,10 +71,23 @@ constexpr AngleQuantities angle_c{"║ Enter Angle C: [degrees/minutes/seconds]"
                                   &Worksheet::angle_c_deg, &Worksheet::angle_c_min,
                                   &Worksheet::angle_c_sec, &Worksheet::angle_c};
 
+
+constexpr std::string_view side_x_question = "║ Enter Length x: ";
+
 }  // namespace
 
+int side_room() {
+  // The three questions are as long.
+  return entry::editor_room(static_cast<int>(console::to_cp437(side_x_question).size()) + 1);
+}
+
+std::string_view angle_refusal(double degrees, double minutes, double seconds) {
+  return entry::angle_triple_refusal(angle_degrees_refused, angle_range_message, degrees, minutes,
+                                     seconds);
+}
+
 void enter_side_x() {
-  enter_side("║ Enter Length x: ");
+  enter_side(side_x_question);
 }
 void enter_side_y() {
   enter_side("║ Enter Length y: ");

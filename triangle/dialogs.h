@@ -2,6 +2,8 @@
 // in view: a side (rows 19 to 23) and an angle in degrees, minutes and seconds (rows 17 to 23).
 #pragma once
 
+#include <string_view>
+
 namespace triangle {
 
 // Leave the magnitude of the typed side in `length` (0 is possible) unless cancelled
@@ -15,5 +17,11 @@ void enter_side_z();
 void enter_angle_a();
 void enter_angle_b();
 void enter_angle_c();
+
+// How many characters a side dialog takes.
+int side_room();
+
+// The refusal line an angle dialog prints for a typed triple, or "" when it takes it.
+std::string_view angle_refusal(double degrees, double minutes, double seconds);
 
 }  // namespace triangle

@@ -2,17 +2,13 @@
 
 #include <cmath>
 
-#include "entry/acknowledge.h"
 #include "triangle/three_sides.h"
 #include "worksheet/arithmetic.h"
-#include "worksheet/worksheet.h"
 
 namespace triangle {
 namespace {
 
 using worksheet::square;
-using worksheet::Worksheet;
-using worksheet::ws;
 using Quantity = double Worksheet::*;
 
 // The side facing `angle`, from the sides p and q that enclose it.
@@ -26,13 +22,13 @@ constexpr CosineLaw y_from_x_z_b{&Worksheet::angle_b, &Worksheet::x, &Worksheet:
 constexpr CosineLaw z_from_x_y_a{&Worksheet::angle_a, &Worksheet::x, &Worksheet::y, &Worksheet::z};
 constexpr CosineLaw x_from_z_y_c{&Worksheet::angle_c, &Worksheet::z, &Worksheet::y, &Worksheet::x};
 
-void complete_by_cosines(const CosineLaw& law) {
-  // The angle is left in radians; solve_from_sides writes it again in degrees.
-  ws.*law.angle = ws.*law.angle * ws.pi / 180;
-  const double p = ws.*law.p;
-  const double q = ws.*law.q;
-  ws.*law.side = std::sqrt(square(p) + (square(q) - std::cos(ws.*law.angle) * 2 * p * q));
-  solve_and_show_sides();
+Outcome complete_by_cosines(const CosineLaw& law, Worksheet& w) {
+  // The angle is left in radians; compute_from_sides writes it again in degrees.
+  w.*law.angle = w.*law.angle * w.pi / 180;
+  const double p = w.*law.p;
+  const double q = w.*law.q;
+  w.*law.side = std::sqrt(square(p) + (square(q) - std::cos(w.*law.angle) * 2 * p * q));
+  return compute_from_sides(w);
 }
 
 // One side with the angles at its ends (`first`, `second`), the angle facing it (`third`), and
@@ -50,59 +46,75 @@ constexpr SineLaw from_y{&Worksheet::y,       &Worksheet::angle_a, &Worksheet::a
 constexpr SineLaw from_z{&Worksheet::z,       &Worksheet::angle_b, &Worksheet::angle_c,
                          &Worksheet::angle_a, &Worksheet::y,       &Worksheet::x};
 
-double sine_of_degrees(double degrees) {
-  return std::sin(degrees * ws.pi / 180);
+double sine_of_degrees(double degrees, const Worksheet& w) {
+  return std::sin(degrees * w.pi / 180);
 }
 
-bool solve_by_sines(const SineLaw& law) {
-  ws.*law.third = 180 - ws.*law.first - ws.*law.second;
+Outcome complete_by_sines(const SineLaw& law, Worksheet& w) {
+  w.*law.third = 180 - w.*law.first - w.*law.second;
   // Angles that leave nothing for the third describe no triangle; its sine would be a divisor
   // of 0 or of the wrong sign.
-  if (ws.*law.third <= 0) {
-    entry::show_data_error();
-    return false;
-  }
-  const double side = ws.*law.side;
-  const double third_sine = sine_of_degrees(ws.*law.third);
-  ws.*law.facing_first = sine_of_degrees(ws.*law.first) / third_sine * side;
-  ws.*law.facing_second = sine_of_degrees(ws.*law.second) / third_sine * side;
-  return true;
+  if (w.*law.third <= 0) return worksheet::data_refused;
+  const double side = w.*law.side;
+  const double third_sine = sine_of_degrees(w.*law.third, w);
+  w.*law.facing_first = sine_of_degrees(w.*law.first, w) / third_sine * side;
+  w.*law.facing_second = sine_of_degrees(w.*law.second, w) / third_sine * side;
+  return compute_from_sides(w);
+}
+
+// The angle `missing` at the side's other end, then the side's solution.
+Outcome complete_with_missing_angle(Quantity missing, Quantity first, Quantity second,
+                                    const SineLaw& law, Worksheet& w) {
+  w.*missing = 180 - w.*first - w.*second;
+  if (w.*missing <= 0) return worksheet::data_refused;
+  return complete_by_sines(law, w);
 }
 
 }  // namespace
 
-void complete_y_by_cosines() {
-  complete_by_cosines(y_from_x_z_b);
+Outcome complete_y_by_cosines(Worksheet& w) {
+  return complete_by_cosines(y_from_x_z_b, w);
 }
-void complete_z_by_cosines() {
-  complete_by_cosines(z_from_x_y_a);
+Outcome complete_z_by_cosines(Worksheet& w) {
+  return complete_by_cosines(z_from_x_y_a, w);
 }
-void complete_x_by_cosines() {
-  complete_by_cosines(x_from_z_y_c);
-}
-
-bool solve_from_side_x() {
-  return solve_by_sines(from_x);
-}
-bool solve_from_side_y() {
-  return solve_by_sines(from_y);
-}
-bool solve_from_side_z() {
-  return solve_by_sines(from_z);
+Outcome complete_x_by_cosines(Worksheet& w) {
+  return complete_by_cosines(x_from_z_y_c, w);
 }
 
-void solve_and_show_from_side(bool (*solve_from_side)()) {
-  if (solve_from_side()) solve_and_show_sides();
+Outcome complete_from_side_x(Worksheet& w) {
+  return complete_by_sines(from_x, w);
+}
+Outcome complete_from_side_y(Worksheet& w) {
+  return complete_by_sines(from_y, w);
+}
+Outcome complete_from_side_z(Worksheet& w) {
+  return complete_by_sines(from_z, w);
 }
 
-void solve_and_show_with_missing_angle(Quantity missing, Quantity first, Quantity second,
-                                       bool (*solve_from_side)()) {
-  ws.*missing = 180 - ws.*first - ws.*second;
-  if (ws.*missing <= 0) {
-    entry::show_data_error();
-    return;
-  }
-  solve_and_show_from_side(solve_from_side);
+Outcome complete_z_with_a_and_b(Worksheet& w) {
+  return complete_with_missing_angle(&Worksheet::angle_c, &Worksheet::angle_a, &Worksheet::angle_b,
+                                     from_z, w);
+}
+Outcome complete_y_with_c_and_b(Worksheet& w) {
+  return complete_with_missing_angle(&Worksheet::angle_a, &Worksheet::angle_c, &Worksheet::angle_b,
+                                     from_y, w);
+}
+Outcome complete_x_with_a_and_c(Worksheet& w) {
+  return complete_with_missing_angle(&Worksheet::angle_b, &Worksheet::angle_a, &Worksheet::angle_c,
+                                     from_x, w);
+}
+Outcome complete_y_with_a_and_b(Worksheet& w) {
+  return complete_with_missing_angle(&Worksheet::angle_c, &Worksheet::angle_a, &Worksheet::angle_b,
+                                     from_y, w);
+}
+Outcome complete_x_with_c_and_b(Worksheet& w) {
+  return complete_with_missing_angle(&Worksheet::angle_a, &Worksheet::angle_c, &Worksheet::angle_b,
+                                     from_x, w);
+}
+Outcome complete_z_with_a_and_c(Worksheet& w) {
+  return complete_with_missing_angle(&Worksheet::angle_b, &Worksheet::angle_a, &Worksheet::angle_c,
+                                     from_z, w);
 }
 
 }  // namespace triangle

@@ -38,14 +38,14 @@ constexpr std::array<Arrangement, arrangements> arranged_from = {{
     {&Worksheet::angle_a, &Worksheet::y, &Worksheet::z},
 }};
 
-void arrange(int arrangement) {
+void arrange(int arrangement, Worksheet& w) {
   const Arrangement& from = arranged_from[arrangement - 1];
-  const double angle = ws.*from.angle;
-  const double next = ws.*from.next_side;
-  const double facing = ws.*from.facing_side;
-  ws.angle_a = angle;
-  ws.x = next;
-  ws.z = facing;
+  const double angle = w.*from.angle;
+  const double next = w.*from.next_side;
+  const double facing = w.*from.facing_side;
+  w.angle_a = angle;
+  w.x = next;
+  w.z = facing;
 }
 
 // What each row of the sheet shows, in the arranged names.
@@ -75,26 +75,26 @@ constexpr std::array<Mapping, arrangements> mappings = {{
      Shown::angle_b},
 }};
 
-ShownAngle angle_of_radians(double radians) {
+ShownAngle angle_of_radians(double radians, const Worksheet& w) {
   ShownAngle t;
-  t.degrees = radians * 180 / ws.pi;
+  t.degrees = radians * 180 / w.pi;
   entry::split_degrees(t.degrees, t.whole_degrees, t.minutes, t.seconds);
   return t;
 }
 
 // The given angle as typed, by the row it is shown on (A, B or C); its decimal degrees are the
 // ones its dialog wrote.
-ShownAngle typed_angle(int angle_row) {
+ShownAngle typed_angle(int angle_row, const Worksheet& w) {
   ShownAngle t;
   switch (angle_row) {
     case 0:
-      t = {0, ws.angle_a_deg, ws.angle_a_min, ws.angle_a_sec};
+      t = {0, w.angle_a_deg, w.angle_a_min, w.angle_a_sec};
       break;
     case 1:
-      t = {0, ws.angle_b_deg, ws.angle_b_min, ws.angle_b_sec};
+      t = {0, w.angle_b_deg, w.angle_b_min, w.angle_b_sec};
       break;
     default:
-      t = {0, ws.angle_c_deg, ws.angle_c_min, ws.angle_c_sec};
+      t = {0, w.angle_c_deg, w.angle_c_min, w.angle_c_sec};
       break;
   }
   t.degrees = entry::triple_degrees(t.whole_degrees, t.minutes, t.seconds);
@@ -161,11 +161,11 @@ void print_areas_and_perimeters(const TwoSolutionValues& v) {
 
 // The cosine of B (between x and z) and of C (between the missing side and z) for a missing
 // side of `missing`.
-double cosine_b(double missing) {
-  return ((square(missing) - square(ws.x)) - square(ws.z)) / ((ws.z * ws.x) * (-2));
+double cosine_b(double missing, const Worksheet& w) {
+  return ((square(missing) - square(w.x)) - square(w.z)) / ((w.z * w.x) * (-2));
 }
-double cosine_c(double missing) {
-  return ((square(ws.x) - square(ws.z)) - square(missing)) / ((missing * ws.z) * (-2));
+double cosine_c(double missing, const Worksheet& w) {
+  return ((square(w.x) - square(w.z)) - square(missing)) / ((missing * w.z) * (-2));
 }
 
 // The angle between x and z (B) and the one between the missing side and z (C), in radians, for
@@ -179,36 +179,36 @@ double fitted(double cosine) {
   return std::clamp(cosine, -1.0, 1.0);
 }
 
-void solve_root_angles(RootAngles& radians) {
-  arc_cosine(fitted(cosine_b(ws.missing_side1)), radians.b[0]);
-  arc_cosine(fitted(cosine_c(ws.missing_side1)), radians.c[0]);
-  if (ws.missing_side2 > 0) {
-    arc_cosine(fitted(cosine_b(ws.missing_side2)), radians.b[1]);
-    arc_cosine(fitted(cosine_c(ws.missing_side2)), radians.c[1]);
+void solve_root_angles(RootAngles& radians, Worksheet& w) {
+  arc_cosine(fitted(cosine_b(w.missing_side1, w)), radians.b[0], w);
+  arc_cosine(fitted(cosine_c(w.missing_side1, w)), radians.c[0], w);
+  if (w.missing_side2 > 0) {
+    arc_cosine(fitted(cosine_b(w.missing_side2, w)), radians.b[1], w);
+    arc_cosine(fitted(cosine_c(w.missing_side2, w)), radians.c[1], w);
   }
 }
 
 // The sides and angles of both triangles under the names the user gave.
-TwoSolutionValues named_values(int arrangement, const RootAngles& radians) {
+TwoSolutionValues named_values(int arrangement, const RootAngles& radians, const Worksheet& w) {
   const Mapping& mapping = mappings[arrangement - 1];
   TwoSolutionValues v;
-  v.second_triangle = ws.missing_side2 > 0;
-  const std::array<double, 2> missing = {ws.missing_side1, ws.missing_side2};
-  const std::array<ShownAngle, 2> b = {angle_of_radians(radians.b[0]),
-                                       angle_of_radians(radians.b[1])};
-  const std::array<ShownAngle, 2> c = {angle_of_radians(radians.c[0]),
-                                       angle_of_radians(radians.c[1])};
+  v.second_triangle = w.missing_side2 > 0;
+  const std::array<double, 2> missing = {w.missing_side1, w.missing_side2};
+  const std::array<ShownAngle, 2> b = {angle_of_radians(radians.b[0], w),
+                                       angle_of_radians(radians.b[1], w)};
+  const std::array<ShownAngle, 2> c = {angle_of_radians(radians.c[0], w),
+                                       angle_of_radians(radians.c[1], w)};
   for (std::size_t t = 0; t < 2; ++t) {
     TriangleValues& triangle = v.triangles[t];
     for (int side = 0; side < 3; ++side) {
       const Shown shown = mapping[side];
-      triangle.sides[side] = shown == Shown::arranged_x   ? ws.x
-                             : shown == Shown::arranged_z ? ws.z
+      triangle.sides[side] = shown == Shown::arranged_x   ? w.x
+                             : shown == Shown::arranged_z ? w.z
                                                           : missing[t];
     }
     for (int angle = 0; angle < 3; ++angle) {
       const Shown shown = mapping[3 + angle];
-      triangle.angles[angle] = shown == Shown::typed_angle ? typed_angle(angle)
+      triangle.angles[angle] = shown == Shown::typed_angle ? typed_angle(angle, w)
                                : shown == Shown::angle_b   ? b[t]
                                                            : c[t];
     }
@@ -216,12 +216,14 @@ TwoSolutionValues named_values(int arrangement, const RootAngles& radians) {
   return v;
 }
 
-// Heron's area of each triangle (which may show the box) and its perimeter.
-void add_areas(TwoSolutionValues& v) {
-  heron_area(ws.x, ws.missing_side1, ws.z, v.triangles[0].area);
-  heron_area(ws.x, ws.missing_side2, ws.z, v.triangles[1].area);
-  v.triangles[0].perimeter = ws.x + ws.missing_side1 + ws.z;
-  v.triangles[1].perimeter = ws.x + ws.missing_side2 + ws.z;
+// Heron's area of each triangle and its perimeter; how many areas Heron's product refused.
+int add_areas(TwoSolutionValues& v, Worksheet& w) {
+  int refused = 0;
+  if (!heron_area(w.x, w.missing_side1, w.z, v.triangles[0].area, w)) ++refused;
+  if (!heron_area(w.x, w.missing_side2, w.z, v.triangles[1].area, w)) ++refused;
+  v.triangles[0].perimeter = w.x + w.missing_side1 + w.z;
+  v.triangles[1].perimeter = w.x + w.missing_side2 + w.z;
+  return refused;
 }
 
 constexpr std::array<std::string_view, 9> small_triangle = {
@@ -248,57 +250,61 @@ double zero_within_rounding(double root, double x, double z) {
 
 }  // namespace
 
-void solve_and_show_side_side_angle(int arrangement) {
-  arrange(arrangement);
-  solve_side_side_angle();
-  show_two_solution_sheet(arrangement);
-}
-
-void solve_side_side_angle() {
-  ws.angle_a = ws.angle_a * ws.pi / 180;
-  const double b = std::cos(ws.angle_a) * (-1) * ws.x * (-2);
-  const double d = square(std::cos(ws.angle_a) * (-2) * ws.x) - (square(ws.x) - square(ws.z)) * 4;
-  if (d < floor_for_sides(ws.x, ws.z)) {
-    ws.data_error = "yes";
-    entry::show_data_error();
-    return;
+bool solve_side_side_angle(Worksheet& w) {
+  w.angle_a = w.angle_a * w.pi / 180;
+  const double b = std::cos(w.angle_a) * (-1) * w.x * (-2);
+  const double d = square(std::cos(w.angle_a) * (-2) * w.x) - (square(w.x) - square(w.z)) * 4;
+  if (d < floor_for_sides(w.x, w.z)) {
+    w.data_error = "yes";
+    return false;
   }
   const double r = std::sqrt(std::fabs(d));
-  ws.missing_side1 = zero_within_rounding((b + r) / 2, ws.x, ws.z);
-  ws.missing_side2 = zero_within_rounding((b - r) / 2, ws.x, ws.z);
+  w.missing_side1 = zero_within_rounding((b + r) / 2, w.x, w.z);
+  w.missing_side2 = zero_within_rounding((b - r) / 2, w.x, w.z);
   // Neither root positive: a right or obtuse angle facing a side no longer than the one next to
   // it. No triangle has such data.
-  if (ws.missing_side1 <= 0) {
-    ws.data_error = "yes";
-    entry::show_data_error();
+  if (w.missing_side1 <= 0) {
+    w.data_error = "yes";
+    return false;
   }
+  return true;
 }
 
-TwoSolutionValues two_solution_values(int arrangement) {
+Outcome compute_side_side_angle(int arrangement, Worksheet& w, TwoSolutionValues& values) {
+  arrange(arrangement, w);
+  if (!solve_side_side_angle(w)) return worksheet::data_refused;
+  if (w.x * w.z == 0 || w.z * w.missing_side1 == 0) return worksheet::data_refused;
   RootAngles radians;
-  solve_root_angles(radians);
-  TwoSolutionValues v = named_values(arrangement, radians);
-  add_areas(v);
-  return v;
+  solve_root_angles(radians, w);
+  values = named_values(arrangement, radians, w);
+  // The areas come after the sides and angles are printed: an area that is refused shows its
+  // box over them.
+  return {true, 0, add_areas(values, w)};
 }
 
-void show_two_solution_sheet(int arrangement) {
+void print_two_solution_sides_and_angles(int arrangement, const TwoSolutionValues& values) {
   console::clear_screen();
-  if (ws.data_error == "yes") return;
-  if (ws.x * ws.z == 0 || ws.z * ws.missing_side1 == 0) {
-    entry::show_data_error();
-    return;
-  }
-  RootAngles radians;
-  solve_root_angles(radians);
-  TwoSolutionValues v = named_values(arrangement, radians);
-  print_sides_and_angles(mappings[arrangement - 1], v);
-  // The areas come after the sides and angles are printed: an area that shows the box shows it
-  // over them.
-  add_areas(v);
-  print_areas_and_perimeters(v);
+  print_sides_and_angles(mappings[arrangement - 1], values);
+}
+
+void print_two_solution_rest(const TwoSolutionValues& values) {
+  print_areas_and_perimeters(values);
   draw_small_triangle();
+}
+
+void show_two_solution_outcome(int arrangement, const TwoSolutionValues& values, Outcome outcome) {
+  for (int box = 0; box < outcome.boxes_before_sheet; ++box) entry::show_data_error();
+  if (!outcome.sheet) return;
+  print_two_solution_sides_and_angles(arrangement, values);
+  for (int box = 0; box < outcome.boxes_within_sheet; ++box) entry::show_data_error();
+  print_two_solution_rest(values);
   entry::wait_for_acknowledge();
+}
+
+void solve_and_show_side_side_angle(int arrangement) {
+  TwoSolutionValues values;
+  const Outcome outcome = compute_side_side_angle(arrangement, ws, values);
+  show_two_solution_outcome(arrangement, values, outcome);
 }
 
 void draw_small_triangle() {

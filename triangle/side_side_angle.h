@@ -6,18 +6,16 @@
 
 #include <array>
 
+#include "worksheet/outcome.h"
+#include "worksheet/worksheet.h"
+
 namespace triangle {
+
+using worksheet::Outcome;
+using worksheet::Worksheet;
 
 // The six ways such data can be given, as the triangle screen numbers them.
 inline constexpr int arrangements = 6;
-
-// Brings the given data into the standard arrangement (1 to 6), solves and shows the sheet.
-void solve_and_show_side_side_angle(int arrangement);
-
-// From the arranged x, z and angle_a (degrees): angle_a in radians, and the two roots for the
-// missing side in missing_side1 (the larger) and missing_side2. Data that admit no triangle set
-// data_error to "yes" after the "Error in Data" box.
-void solve_side_side_angle();
 
 // An angle as the sheets show it: decimal degrees and the triple.
 struct ShownAngle {
@@ -39,12 +37,25 @@ struct TwoSolutionValues {
   bool second_triangle = false;
 };
 
-// What the sheet of the arranged, solved data shows, computed as the sheet computes it. Call it
-// only once the sheet has been shown: on data the sheet refuses it would show the box.
-TwoSolutionValues two_solution_values(int arrangement);
+// From the arranged x, z and angle_a (degrees): angle_a in radians, and the two roots for the
+// missing side in missing_side1 (the larger) and missing_side2 (a second triangle when above 0).
+// False, with data_error "yes", for data that admit no triangle.
+bool solve_side_side_angle(Worksheet& w);
 
-// The sheet of the arranged, solved data; returns at once after an error.
-void show_two_solution_sheet(int arrangement);
+// Brings the givens into the arrangement (1 to 6), solves them and fills `values` with what the
+// sheet shows under the names the user gave. A refused area (0) is a box within the sheet.
+Outcome compute_side_side_angle(int arrangement, Worksheet& w, TwoSolutionValues& values);
+
+// The sheet's sides and angles, on a cleared screen, then the rest of it (the areas, the
+// perimeters and the small picture); neither waits.
+void print_two_solution_sides_and_angles(int arrangement, const TwoSolutionValues& values);
+void print_two_solution_rest(const TwoSolutionValues& values);
+
+// Shows what compute_side_side_angle concluded: its boxes, the sheet, the acknowledgement.
+void show_two_solution_outcome(int arrangement, const TwoSolutionValues& values, Outcome outcome);
+
+// Both, on the run's worksheet, in the given arrangement.
+void solve_and_show_side_side_angle(int arrangement);
 
 // The small picture in columns 50 to 73 of rows 1 to 9.
 void draw_small_triangle();

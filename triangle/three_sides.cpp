@@ -23,9 +23,9 @@ using worksheet::ws;
 using Quantity = double Worksheet::*;
 
 // A side is missing or longer than the other two together; equal to their sum passes.
-bool sides_refused() {
-  return ws.x * ws.y == 0 || ws.z * ws.y == 0 || ws.x * ws.z == 0 || ws.x + ws.y < ws.z ||
-         ws.z + ws.x < ws.y || ws.z + ws.y < ws.x;
+bool sides_refused(const Worksheet& w) {
+  return w.x * w.y == 0 || w.z * w.y == 0 || w.x * w.z == 0 || w.x + w.y < w.z || w.z + w.x < w.y ||
+         w.z + w.y < w.x;
 }
 
 // One angle by the law of cosines: the angle between sides p and q, facing side o, and its
@@ -46,17 +46,17 @@ constexpr std::array<CosineAngle, 3> cosine_angles = {{
      &Worksheet::angle_b_min, &Worksheet::angle_b_sec},
 }};
 
-void solve_angle(const CosineAngle& a) {
-  const double o = ws.*a.opposite;
-  const double p = ws.*a.p;
-  const double q = ws.*a.q;
+void solve_angle(const CosineAngle& a, Worksheet& w) {
+  const double o = w.*a.opposite;
+  const double p = w.*a.p;
+  const double q = w.*a.q;
   double cosine = ((square(o) - square(p)) - square(q)) / ((q * p) * 2) * (-1);
   // The sides passed the triangle checks, so a cosine beyond -1 or 1 is rounding at the edge of
   // the triangle inequality: the triangle is degenerate and the angle is 0 or 180 degrees.
   cosine = std::clamp(cosine, -1.0, 1.0);
   double radians = 0;
-  arc_cosine(cosine, radians);
-  ws.*a.angle = radians * 180 / ws.pi;
+  arc_cosine(cosine, radians, w);
+  w.*a.angle = radians * 180 / w.pi;
 }
 
 constexpr std::string_view side_x = "           side x   ######.####";
@@ -68,58 +68,59 @@ constexpr std::string_view angle_c = "           angle C  ### deg ## min ##.####
 constexpr std::string_view area = "           area     ######.####";
 constexpr std::string_view perimeter = "      perimeter     ######.####";
 
-void print_sheet() {
+void print_sheet(const Worksheet& w) {
   const auto row = [](int r, std::string_view left) { return with_picture(left, r); };
   console::print_line(row(1, ""));
   console::print_line(row(2, ""));
-  console::print_formatted(row(3, side_x), ws.x);
+  console::print_formatted(row(3, side_x), w.x);
   console::print_line(row(4, ""));
-  console::print_formatted(row(5, side_y), ws.y);
+  console::print_formatted(row(5, side_y), w.y);
   console::print_line(row(6, ""));
-  console::print_formatted(row(7, side_z), ws.z);
+  console::print_formatted(row(7, side_z), w.z);
   console::print_line(row(8, ""));
-  console::print_formatted(row(9, angle_a), ws.angle_a_deg, ws.angle_a_min, ws.angle_a_sec);
+  console::print_formatted(row(9, angle_a), w.angle_a_deg, w.angle_a_min, w.angle_a_sec);
   console::print_line(row(10, ""));
-  console::print_formatted(row(11, angle_b), ws.angle_b_deg, ws.angle_b_min, ws.angle_b_sec);
+  console::print_formatted(row(11, angle_b), w.angle_b_deg, w.angle_b_min, w.angle_b_sec);
   console::print_line(row(12, ""));
-  console::print_formatted(row(13, angle_c), ws.angle_c_deg, ws.angle_c_min, ws.angle_c_sec);
+  console::print_formatted(row(13, angle_c), w.angle_c_deg, w.angle_c_min, w.angle_c_sec);
   console::print_line(row(14, ""));
-  console::print_formatted(row(15, area), ws.area);
+  console::print_formatted(row(15, area), w.area);
   console::print_line(row(16, ""));
-  console::print_formatted(std::string(perimeter) + std::string(40, ' '), perimeter_of_sides());
+  console::print_formatted(std::string(perimeter) + std::string(40, ' '), perimeter_of_sides(w));
   console::print_line(std::string(72, ' '));
   console::print_line(std::string(71, ' '));
 }
 
 }  // namespace
 
-void solve_from_sides() {
-  console::clear_screen();
-  if (sides_refused()) {
-    entry::show_data_error();
-    return;
-  }
-  for (const CosineAngle& a : cosine_angles) solve_angle(a);
+Outcome compute_from_sides(Worksheet& w) {
+  if (sides_refused(w)) return worksheet::data_refused;
+  for (const CosineAngle& a : cosine_angles) solve_angle(a, w);
   for (const CosineAngle& a : {cosine_angles[0], cosine_angles[2], cosine_angles[1]}) {
-    entry::split_degrees(ws.*a.angle, ws.*a.degrees, ws.*a.minutes, ws.*a.seconds);
+    entry::split_degrees(w.*a.angle, w.*a.degrees, w.*a.minutes, w.*a.seconds);
   }
-  heron_area(ws.x, ws.y, ws.z, ws.area);
+  if (!heron_area(w.x, w.y, w.z, w.area, w)) return {true, 1, 0};
+  return worksheet::solved;
 }
 
-double perimeter_of_sides() {
-  return ws.x + ws.y + ws.z;
+double perimeter_of_sides(const Worksheet& w) {
+  return w.x + w.y + w.z;
 }
 
-void show_triangle_sheet() {
-  if (sides_refused()) return;
+void print_triangle_sheet(const Worksheet& w) {
   console::clear_screen();
-  print_sheet();
+  print_sheet(w);
+}
+
+void show_sides_outcome(const Worksheet& w, Outcome outcome) {
+  for (int box = 0; box < outcome.boxes_before_sheet; ++box) entry::show_data_error();
+  if (!outcome.sheet) return;
+  print_triangle_sheet(w);
   entry::wait_for_acknowledge();
 }
 
 void solve_and_show_sides() {
-  solve_from_sides();
-  show_triangle_sheet();
+  show_sides_outcome(ws, compute_from_sides(ws));
 }
 
 }  // namespace triangle

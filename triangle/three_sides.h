@@ -2,21 +2,29 @@
 // formula, and the sheet that shows them beside the picture.
 #pragma once
 
+#include "worksheet/outcome.h"
+#include "worksheet/worksheet.h"
+
 namespace triangle {
 
-// Clears the screen; refuses a zero side or a side longer than the other two together with the
-// "Error in Data" box (writing nothing); otherwise writes the three angles (degrees), their
-// triples and the area.
-void solve_from_sides();
+using worksheet::Outcome;
+using worksheet::Worksheet;
 
-// The perimeter the sheet shows for the sides in the worksheet.
-double perimeter_of_sides();
+// From x, y and z: refuses a zero side or a side longer than the other two together (writing
+// nothing); otherwise writes the three angles (degrees), their triples and the area. An area
+// that Heron's product refuses is 0, after a box, and the sheet still follows.
+Outcome compute_from_sides(Worksheet& w);
 
-// Shows the sheet and waits for an acknowledgement; returns at once for sides that
-// solve_from_sides refuses.
-void show_triangle_sheet();
+// The perimeter the sheet shows for the sides of `w`.
+double perimeter_of_sides(const Worksheet& w);
 
-// Both, in this order: how every solution that yields one triangle ends.
+// Clears the screen and prints the sheet of a solved triangle; does not wait.
+void print_triangle_sheet(const Worksheet& w);
+
+// Shows what compute_from_sides concluded: its boxes, then the sheet until it is acknowledged.
+void show_sides_outcome(const Worksheet& w, Outcome outcome);
+
+// Both, on the run's worksheet: how every solution that yields one triangle ends on the screen.
 void solve_and_show_sides();
 
 }  // namespace triangle

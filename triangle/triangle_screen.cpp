@@ -11,9 +11,7 @@
 #include "entry/number_editor.h"
 #include "triangle/dialogs.h"
 #include "triangle/picture.h"
-#include "triangle/reduction.h"
-#include "triangle/side_side_angle.h"
-#include "triangle/three_sides.h"
+#include "triangle/solution.h"
 #include "worksheet/worksheet.h"
 
 namespace triangle {
@@ -22,68 +20,10 @@ namespace {
 using worksheet::Worksheet;
 using worksheet::ws;
 using W = Worksheet;
-using Quantity = double Worksheet::*;
-
-// Givens that determine a triangle (or two), in the order they are tested, and the solution:
-// one of the one-triangle solutions, or two sides and an angle facing one in an arrangement.
-struct Combination {
-  std::array<Quantity, 3> given;
-  void (*solve)();
-  int arrangement = 0;
-};
-
-// clang-format off
-const std::array<Combination, 19> combinations = {{
-    {{&W::x, &W::y, &W::z}, solve_and_show_sides},
-    {{&W::x, &W::z, &W::angle_b}, complete_y_by_cosines},
-    {{&W::x, &W::y, &W::angle_a}, complete_z_by_cosines},
-    {{&W::y, &W::z, &W::angle_c}, complete_x_by_cosines},
-    {{&W::z, &W::angle_b, &W::angle_c}, [] { solve_and_show_from_side(solve_from_side_z); }},
-    {{&W::y, &W::angle_a, &W::angle_c}, [] { solve_and_show_from_side(solve_from_side_y); }},
-    {{&W::x, &W::angle_a, &W::angle_b}, [] { solve_and_show_from_side(solve_from_side_x); }},
-    {{&W::z, &W::angle_a, &W::angle_b},
-     [] { solve_and_show_with_missing_angle(&W::angle_c, &W::angle_a, &W::angle_b, solve_from_side_z); }},
-    {{&W::y, &W::angle_b, &W::angle_c},
-     [] { solve_and_show_with_missing_angle(&W::angle_a, &W::angle_c, &W::angle_b, solve_from_side_y); }},
-    {{&W::x, &W::angle_a, &W::angle_c},
-     [] { solve_and_show_with_missing_angle(&W::angle_b, &W::angle_a, &W::angle_c, solve_from_side_x); }},
-    {{&W::y, &W::angle_a, &W::angle_b},
-     [] { solve_and_show_with_missing_angle(&W::angle_c, &W::angle_a, &W::angle_b, solve_from_side_y); }},
-    {{&W::x, &W::angle_b, &W::angle_c},
-     [] { solve_and_show_with_missing_angle(&W::angle_a, &W::angle_c, &W::angle_b, solve_from_side_x); }},
-    {{&W::z, &W::angle_a, &W::angle_c},
-     [] { solve_and_show_with_missing_angle(&W::angle_b, &W::angle_a, &W::angle_c, solve_from_side_z); }},
-    {{&W::x, &W::z, &W::angle_a}, nullptr, 1},
-    {{&W::y, &W::z, &W::angle_b}, nullptr, 2},
-    {{&W::x, &W::y, &W::angle_c}, nullptr, 3},
-    {{&W::x, &W::z, &W::angle_c}, nullptr, 4},
-    {{&W::x, &W::y, &W::angle_b}, nullptr, 5},
-    {{&W::y, &W::z, &W::angle_a}, nullptr, 6},
-}};
-// clang-format on
-
-// The first combination whose quantities are all given.
-template <class IsGiven>
-const Combination* first_given(IsGiven is_given) {
-  for (const Combination& combination : combinations) {
-    bool all_given = true;
-    for (Quantity quantity : combination.given) all_given = all_given && is_given(quantity);
-    if (all_given) return &combination;
-  }
-  return nullptr;
-}
-
-// A quantity counts as given once it is above 0: a side of 0 takes it back.
-const Combination* first_admissible() {
-  return first_given([](Quantity quantity) { return ws.*quantity > 0; });
-}
 
 void solve(const Combination& combination) {
-  if (combination.arrangement != 0) {
-    solve_and_show_side_side_angle(combination.arrangement);
-  } else {
-    combination.solve();
-  }
+  const Solution solution = solve_combination(combination, ws);
+  show_solution(solution, ws);
 }
 
 constexpr std::string_view side_field = "######.####";
@@ -212,14 +152,6 @@ const std::array<entry::Choice, 14> choices = {
 
 }  // namespace
 
-std::optional<int> arrangement_for(std::span<const Quantity> givens) {
-  const Combination* combination = first_given([&](Quantity quantity) {
-    return std::find(givens.begin(), givens.end(), quantity) != givens.end();
-  });
-  if (combination == nullptr) return std::nullopt;
-  return combination->arrangement;
-}
-
 void triangle_screen() {
   console::mouse_hide();
   start_over();
@@ -230,7 +162,7 @@ void triangle_screen() {
       continue;
     }
     // A complete combination acts in this pass whatever the input, so the pass must not wait.
-    const Combination* admissible = first_admissible();
+    const Combination* admissible = first_admissible(ws);
     entry::PollSample sample;
     sample.key = admissible != nullptr ? console::read_pending_key() : console::read_key();
     console::mouse_status(sample.buttons, sample.column, sample.row);

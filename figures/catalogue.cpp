@@ -1,0 +1,206 @@
+#include "figures/catalogue.h"
+
+#include <cstdlib>
+
+#include "console/keys.h"
+#include "entry/acknowledge.h"
+#include "entry/number_editor.h"
+#include "figures/box_polygon.h"
+#include "figures/circle.h"
+#include "figures/cone_cylinder.h"
+#include "figures/ellipse_trapezoid.h"
+#include "figures/formulas.h"
+#include "figures/rectangle.h"
+#include "figures/sphere_cube.h"
+
+namespace figures {
+namespace {
+
+namespace keys = console::keys;
+using entry::Prompt;
+
+Given dimension(std::string_view name, const Prompt& prompt,
+                void (*then)(worksheet::Worksheet&) = nullptr) {
+  return Given{name, &prompt, nullptr, then};
+}
+Given central_angle(const entry::CentralAngle& angle) {
+  return Given{"angle", nullptr, &angle, nullptr};
+}
+
+Given radius() {
+  return dimension("radius", entry::radius_prompt);
+}
+Given diameter() {
+  return dimension("diameter", entry::diameter_prompt);
+}
+Given area() {
+  return dimension("area", entry::area_prompt);
+}
+Given length() {
+  return dimension("length", entry::length_prompt);
+}
+Given width() {
+  return dimension("width", entry::width_prompt);
+}
+Given height() {
+  return dimension("height", entry::height_prompt);
+}
+Given diagonal() {
+  return dimension("diagonal", entry::diagonal_prompt);
+}
+Given volume() {
+  return dimension("volume", entry::volume_prompt);
+}
+// The cone's and the cylinder's diameter is halved into the radius at once.
+Given diameter_halved() {
+  return dimension("diameter", entry::diameter_prompt, halve_diameter);
+}
+
+std::vector<Figure> table() {
+  std::vector<Figure> all;
+  all.push_back({"circle",
+                 "one of diameter, radius, area, circumference",
+                 {{keys::f1, {diameter()}, compute_circle_from_diameter, print_circle_sheet},
+                  {keys::f2, {radius()}, compute_circle_from_radius, print_circle_sheet},
+                  {keys::f3, {area()}, compute_circle_from_area, print_circle_sheet},
+                  {keys::f4,
+                   {dimension("circumference", entry::circumference_prompt)},
+                   compute_circle_from_circumference,
+                   print_circle_sheet}}});
+  all.push_back({"sector",
+                 "radius and angle",
+                 {{keys::f5,
+                   {radius(), central_angle(entry::sector_angle)},
+                   compute_sector,
+                   print_sector_sheet}}});
+  all.push_back({"annulus",
+                 "radius1, radius2 and angle",
+                 {{keys::f6,
+                   {dimension("radius1", entry::radius1_prompt),
+                    dimension("radius2", entry::radius2_prompt, order_radii),
+                    central_angle(entry::annulus_angle)},
+                   compute_annulus_sector,
+                   print_annulus_sheet}}});
+  all.push_back(
+      {"rectangle",
+       "two of length, width, area, diagonal",
+       {{keys::f1,
+         {length(), width()},
+         compute_rectangle_from_length_and_width,
+         print_rectangle_sheet},
+        {keys::f2,
+         {length(), diagonal()},
+         compute_rectangle_from_length_and_diagonal,
+         print_rectangle_sheet},
+        {keys::f3,
+         {length(), area()},
+         compute_rectangle_from_length_and_area,
+         print_rectangle_sheet},
+        {keys::f4,
+         {width(), diagonal()},
+         compute_rectangle_from_width_and_diagonal,
+         print_rectangle_sheet},
+        {keys::f5, {width(), area()}, compute_rectangle_from_width_and_area, print_rectangle_sheet},
+        {keys::f6,
+         {diagonal(), area()},
+         compute_rectangle_from_area_and_diagonal,
+         print_rectangle_sheet}}});
+  all.push_back({"trapezoid",
+                 "side1, side2 and height",
+                 {{"",
+                   {dimension("side1", entry::parallel_side1_prompt),
+                    dimension("side2", entry::parallel_side2_prompt), height()},
+                   compute_trapezoid,
+                   print_trapezoid_sheet}}});
+  all.push_back({"ellipse",
+                 "long and short (the diameters)",
+                 {{"",
+                   {dimension("long", entry::long_diameter_prompt),
+                    dimension("short", entry::short_diameter_prompt)},
+                   compute_ellipse,
+                   print_ellipse_sheet}}});
+  all.push_back({"cube",
+                 "one of side, volume, diagonal",
+                 {{keys::f1,
+                   {dimension("side", entry::side_prompt)},
+                   compute_cube_from_side,
+                   print_cube_sheet},
+                  {keys::f2, {volume()}, compute_cube_from_volume, print_cube_sheet},
+                  {keys::f3, {diagonal()}, compute_cube_from_diagonal, print_cube_sheet}}});
+  all.push_back({"box",
+                 "length, width and height",
+                 {{"", {length(), width(), height()}, compute_rectangular_box, print_box_sheet}}});
+  all.push_back(
+      {"cylinder",
+       "radius or diameter, and height",
+       {{keys::f1, {radius(), height()}, compute_cylinder_from_radius, print_cylinder_sheet},
+        {keys::f2,
+         {diameter_halved(), height()},
+         compute_cylinder_from_diameter,
+         print_cylinder_sheet}}});
+  all.push_back(
+      {"cone",
+       "radius or diameter, and height",
+       {{keys::f1, {radius(), height()}, compute_cone_from_radius, print_cone_sheet},
+        {keys::f2, {diameter_halved(), height()}, compute_cone_from_diameter, print_cone_sheet}}});
+  all.push_back({"sphere",
+                 "one of radius, diameter, volume",
+                 {{keys::f1, {radius()}, compute_sphere_from_radius, print_sphere_sheet},
+                  {keys::f2, {diameter()}, compute_sphere_from_diameter, print_sphere_sheet},
+                  {keys::f3, {volume()}, compute_sphere_from_volume, print_sphere_sheet}}});
+  // The polygon's side is typed at the length's prompt.
+  all.push_back(
+      {"polygon",
+       "sides (a whole number) and side",
+       {{"",
+         {dimension("sides", entry::side_count_prompt), dimension("side", entry::length_prompt)},
+         compute_regular_polygon,
+         print_polygon_sheet}}});
+  return all;
+}
+
+// Asks for one given; false when the user cancelled.
+bool ask(const Given& given) {
+  if (given.prompt != nullptr) {
+    entry::run_prompt(*given.prompt);
+  } else {
+    given.angle->enter();
+  }
+  if (entry::cancelled()) return false;
+  if (given.then != nullptr) given.then(worksheet::ws);
+  return true;
+}
+
+}  // namespace
+
+std::span<const Figure> figure_table() {
+  static const std::vector<Figure> all = table();
+  return all;
+}
+
+const Figure* find_figure(std::string_view name) {
+  for (const Figure& figure : figure_table()) {
+    if (figure.name == name) return &figure;
+  }
+  return nullptr;
+}
+
+const FigureChoice& choice_of(std::string_view name, std::string_view menu_key) {
+  for (const FigureChoice& choice : find_figure(name)->choices) {
+    if (choice.menu_key == menu_key) return choice;
+  }
+  std::abort();  // every menu names a choice of the table
+}
+
+void run_choice(const FigureChoice& choice) {
+  for (const Given& given : choice.givens) {
+    if (!ask(given)) return;
+  }
+  const worksheet::Outcome outcome = choice.compute(worksheet::ws);
+  for (int box = 0; box < outcome.boxes_before_sheet; ++box) entry::show_data_error();
+  if (!outcome.sheet) return;
+  choice.print_sheet(worksheet::ws);
+  entry::wait_for_acknowledge();
+}
+
+}  // namespace figures

@@ -1,0 +1,49 @@
+// The one table of the figures: for each, the menu choices that solve it, the quantities each
+// choice takes (in the order its screen asks for them), the function that computes it and the
+// sheet that shows it. The menus run their choices from it, and `solve` reads it.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "entry/angle_entry.h"
+#include "entry/prompts.h"
+#include "worksheet/outcome.h"
+#include "worksheet/worksheet.h"
+
+namespace figures {
+
+// One quantity a choice takes: a dimension typed at its prompt, or a central angle.
+struct Given {
+  std::string_view name;  // as `solve` takes it
+  const entry::Prompt* prompt = nullptr;
+  const entry::CentralAngle* angle = nullptr;
+  // A step of the calculation taken as soon as the given is in, before the next is asked for.
+  void (*then)(worksheet::Worksheet&) = nullptr;
+};
+
+struct FigureChoice {
+  std::string_view menu_key;  // what chooses it in the figure's menu; "" for a figure without one
+  std::vector<Given> givens;
+  worksheet::Outcome (*compute)(worksheet::Worksheet&);
+  void (*print_sheet)(const worksheet::Worksheet&);  // on a cleared screen, without waiting
+};
+
+struct Figure {
+  std::string_view name;   // as `solve` takes it
+  std::string_view takes;  // its givens in words
+  std::vector<FigureChoice> choices;
+};
+
+std::span<const Figure> figure_table();
+const Figure* find_figure(std::string_view name);
+
+// The choice of figure `name` chosen by `menu_key`; the table holds every one the menus use.
+const FigureChoice& choice_of(std::string_view name, std::string_view menu_key);
+
+// What a menu choice does on the screen: asks for its givens in order (a cancel abandons it at
+// once), computes on the run's worksheet, then shows the box or the sheet until acknowledged.
+void run_choice(const FigureChoice& choice);
+
+}  // namespace figures

@@ -1,0 +1,90 @@
+#include <cmath>
+
+#include "entry/degrees.h"
+#include "figures/formulas.h"
+#include "worksheet/arithmetic.h"
+
+namespace figures {
+namespace {
+
+using worksheet::square;
+
+// Once both sides are known: the perimeter, and angle 2's triple where the sheet reads it.
+Outcome finish_rectangle(Worksheet& w) {
+  w.perimeter = 2 * w.length + 2 * w.width;
+  const DiagonalAngles a = diagonal_angles(w);
+  w.x = a.degrees2;
+  w.y = a.minutes2;
+  w.z = a.seconds2;
+  return worksheet::solved;
+}
+
+// The missing side from the diagonal and the given one as sqrt((D - L)(D + L)): D^2 - L^2 would
+// cancel away its digits when the diagonal is close to the side. False when the diagonal is
+// shorter than the side.
+bool other_side(double diagonal, double side, double& other) {
+  const double rest = (diagonal - side) * (diagonal + side);
+  if (rest < 0) return false;
+  other = std::sqrt(rest);
+  return true;
+}
+
+}  // namespace
+
+Outcome compute_rectangle_from_length_and_width(Worksheet& w) {
+  w.area = w.length * w.width;
+  w.diagonal = std::sqrt(square(w.length) + square(w.width));
+  return finish_rectangle(w);
+}
+
+Outcome compute_rectangle_from_length_and_diagonal(Worksheet& w) {
+  if (!other_side(w.diagonal, w.length, w.width)) return worksheet::data_refused;
+  w.area = w.width * w.length;
+  return finish_rectangle(w);
+}
+
+Outcome compute_rectangle_from_length_and_area(Worksheet& w) {
+  w.width = w.area / w.length;
+  w.diagonal = std::sqrt(square(w.length) + square(w.width));
+  return finish_rectangle(w);
+}
+
+Outcome compute_rectangle_from_width_and_diagonal(Worksheet& w) {
+  if (!other_side(w.diagonal, w.width, w.length)) return worksheet::data_refused;
+  w.area = w.width * w.length;
+  return finish_rectangle(w);
+}
+
+Outcome compute_rectangle_from_width_and_area(Worksheet& w) {
+  w.length = w.area / w.width;
+  w.diagonal = std::sqrt(square(w.length) + square(w.width));
+  return finish_rectangle(w);
+}
+
+// The sides are the roots of t^2 - D^2 t + A^2 = 0 in t = side^2; the longer one is the length.
+// The shorter root, (D^2 - q) / 2, cancels badly for a thin rectangle, so the width is taken
+// from the area instead: W = A / L. The length is then never the shorter side.
+Outcome compute_rectangle_from_area_and_diagonal(Worksheet& w) {
+  const double d2 = square(w.diagonal);
+  const double discriminant = std::pow(w.diagonal, 4) - 4 * w.area * w.area;
+  if (discriminant / 2 < 0) return worksheet::data_refused;
+  const double q = std::sqrt(discriminant);
+  w.length = std::sqrt((d2 + q) / 2);
+  w.width = w.area / w.length;
+  w.area = w.length * w.width;
+  w.diagonal = std::sqrt(square(w.length) + square(w.width));
+  return finish_rectangle(w);
+}
+
+DiagonalAngles diagonal_angles(const Worksheet& w) {
+  DiagonalAngles a;
+  // A length of 0 (a diagonal equal to the width) lays the diagonal along the width: take the
+  // formula's limit rather than divide by zero.
+  a.angle1 = w.length == 0 ? 90.0 : std::atan(w.width / w.length) * 180 / w.pi;
+  entry::split_degrees(a.angle1, a.degrees1, a.minutes1, a.seconds1);
+  a.angle2 = 90 - a.angle1;
+  entry::split_degrees(a.angle2, a.degrees2, a.minutes2, a.seconds2);
+  return a;
+}
+
+}  // namespace figures
