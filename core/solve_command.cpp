@@ -150,9 +150,17 @@ int solve_batch(int input_fd, std::FILE* out, std::FILE* err) {
     }
     if (output.buffer().size() >= (1 << 16) && !output.flush()) break;
   }
-  if (output.flush()) return status;
-  console::report_error(program, output.failure(), err);
-  return 1;
+  if (!output.flush()) {
+    console::report_error(program, output.failure(), err);
+    return 1;
+  }
+  if (reader.read_error() != 0) {
+    console::report_error(
+        program, std::string("cannot read standard input: ") + std::strerror(reader.read_error()),
+        err);
+    return 1;
+  }
+  return status;
 }
 
 }  // namespace
