@@ -4,14 +4,13 @@
 #include <bit>
 #include <optional>
 
+#include "console/command_line.h"
 #include "triangle/triangle_screen.h"
 
 namespace core {
 namespace {
 
-std::string quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
+using console::quoted;
 
 std::string figure_names() {
   std::string names;

@@ -180,8 +180,8 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
       help = true;
     } else if (word.starts_with("--")) {
       console::report_error(
-          program, "unknown option '" + std::string(word) + "' (options: --json, --batch, --help)",
-          err);
+          program,
+          "unknown option " + console::quoted(word) + " (options: --json, --batch, --help)", err);
       return 2;
     } else {
       words.push_back(word);
@@ -196,10 +196,10 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
   }
   if (batch) {
     if (!words.empty()) {
-      console::report_error(program,
-                            "--batch reads its questions from standard input, not '" +
-                                std::string(words.front()) + "'",
-                            err);
+      console::report_error(
+          program,
+          "--batch reads its questions from standard input, not " + console::quoted(words.front()),
+          err);
       return 2;
     }
     return solve_batch(input_fd, out, err);

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "console/command_line.h"
 #include "core/solve_command.h"
 #include "solve_support.h"
 
@@ -74,6 +75,28 @@ INSTANTIATE_TEST_SUITE_P(Table, BadCommandLines, ::testing::Values(
     BadLine{"unknown_option", "--pretty circle radius=1", "'--pretty'", "--json, --batch"},
     BadLine{"batch_with_words", "--batch circle radius=1", "'circle'", "standard input"}));
 // clang-format on
+
+// A value is echoed with its characters whole; a long one only as far as the message needs.
+TEST(SolveErrors, EchoTheArgumentWholeOrCutShort) {
+  const std::string ones(10000, '1');
+  const std::string cut = std::string(console::quoted_characters, '1') + "...'";
+  const struct {
+    std::vector<std::string> args;
+    std::string echoed;
+  } cases[] = {
+      {{"circle", "radius=\u20ac"}, "'radius=\u20ac'"},
+      {{"circle", "radius=" + ones}, "'radius=" + cut.substr(7)},
+      {{"circle", "radius" + ones}, "'radius" + cut.substr(6)},
+      {{ones, "radius=1"}, "'" + cut},
+      {{"--" + ones}, "'--" + cut.substr(2)},
+  };
+  for (const auto& c : cases) {
+    const Solved solved = run_solve(c.args);
+    EXPECT_EQ(solved.status, 2);
+    EXPECT_NE(solved.err.find(c.echoed), std::string::npos) << solved.err;
+    EXPECT_LT(solved.err.size(), 300u) << solved.err;
+  }
+}
 
 TEST(SolveHelp, ListsEveryFigureWithItsNames) {
   const Solved solved = run_solve({"--help"});
