@@ -1,14 +1,33 @@
 #include "angvert/angle_forms.h"
 
+#include "console/number_format.h"
 #include "entry/angle_entry.h"
 #include "entry/degrees.h"
 
 namespace angvert {
+namespace {
+
+// Carries what the sheet would print as 60 (seconds rounded to its decimals, whole minutes) into
+// the next unit, deciding by the printer's own rounding so the two always agree. The seconds are
+// below 60 and the minutes whole, so a carry leaves zero behind.
+void carry_as_shown(AngleForms& forms) {
+  if (console::shown_value(forms.seconds, seconds_decimals) >= 60) {
+    forms.minutes += 1;
+    forms.seconds = 0;
+  }
+  if (forms.minutes >= 60) {
+    forms.whole_degrees += 1;
+    forms.minutes = 0;
+  }
+}
+
+}  // namespace
 
 AngleForms from_degrees(double degrees, double pi) {
   AngleForms forms;
   forms.degrees = degrees;
-  entry::split_degrees(degrees, forms.whole_degrees, forms.minutes, forms.seconds);
+  entry::split_degrees_floored(degrees, forms.whole_degrees, forms.minutes, forms.seconds);
+  carry_as_shown(forms);
   forms.radians = degrees * pi / 180;
   return forms;
 }
@@ -19,6 +38,7 @@ AngleForms from_triple(double degrees, double minutes, double seconds, double pi
   forms.whole_degrees = degrees;
   forms.minutes = minutes;
   forms.seconds = seconds;
+  carry_as_shown(forms);
   forms.radians = forms.degrees * pi / 180;
   return forms;
 }

@@ -11,9 +11,13 @@ struct AngleForms {
   double radians = 0;
 };
 
-// `pi` is the worksheet's circle constant. The given form is kept as it was typed; the others
-// are computed from it, the triple through split_degrees (so seconds that would show as 60
-// carry into the minutes).
+// The decimals the sheet shows of the seconds ("##.####").
+inline constexpr int seconds_decimals = 4;
+
+// `pi` is the worksheet's circle constant. The given decimal degrees or radians are kept as they
+// were typed, the others computed from them. The triple, given or computed, is the one the sheet
+// shows: seconds that would print as 60.0000 carry into the minutes, and 60 minutes into the
+// degrees.
 AngleForms from_degrees(double degrees, double pi);
 AngleForms from_triple(double degrees, double minutes, double seconds, double pi);
 AngleForms from_radians(double radians, double pi);

@@ -3,28 +3,36 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console/utf8.h"
+
 namespace console {
 namespace {
 
-// C0 and C1 control characters, as UTF-8 code points or as single bytes of another encoding.
-bool is_control(unsigned char byte) {
-  return byte < 0x20 || (byte >= 0x7f && byte <= 0x9f);
+// C0 and C1 control characters.
+bool is_control(char32_t code_point) {
+  return code_point < 0x20 || (code_point >= 0x7f && code_point <= 0x9f);
 }
 
-std::string shown_safely(const std::string& text) {
+// The length of the character at `at`: its UTF-8 sequence, or the one byte that begins none
+// (`valid` false then).
+std::size_t character_at(std::string_view text, std::size_t at, char32_t& code_point, bool& valid) {
+  const std::size_t length = utf8_sequence(text, at, code_point);
+  valid = length != 0;
+  return valid ? length : 1;
+}
+
+std::string shown_safely(std::string_view text) {
   std::string shown;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    // U+0080 to U+009F are encoded as C2 80 to C2 9F.
-    const bool utf8_c1 = byte == 0xc2 && i + 1 < text.size() &&
-                         static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                         static_cast<unsigned char>(text[i + 1]) <= 0x9f;
-    if (utf8_c1) {
-      shown += '?';
-      ++i;
+  for (std::size_t at = 0; at < text.size();) {
+    char32_t code_point = 0;
+    bool valid = false;
+    const std::size_t length = character_at(text, at, code_point, valid);
+    if (valid && !is_control(code_point)) {
+      shown.append(text.substr(at, length));
     } else {
-      shown += is_control(byte) ? '?' : text[i];
+      shown += '?';
     }
+    at += length;
   }
   return shown;
 }
@@ -40,6 +48,18 @@ bool write_all(std::string_view text, std::FILE* out) {
 void report_error(std::string_view name, const std::string& message, std::FILE* err) {
   const std::string line = shown_safely(std::string(name) + ": " + message) + "\n";
   write_all(line, err);
+}
+
+std::string quoted(std::string_view argument) {
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < argument.size() && characters < quoted_characters;
+       ++characters) {
+    char32_t code_point = 0;
+    bool valid = false;
+    end += character_at(argument, end, code_point, valid);
+  }
+  const std::string_view more = end < argument.size() ? "..." : "";
+  return "'" + std::string(argument.substr(0, end)) + std::string(more) + "'";
 }
 
 std::optional<int> answer_arguments(const ProgramInfo& program, std::span<char* const> args,
@@ -62,11 +82,11 @@ std::optional<int> answer_arguments(const ProgramInfo& program, std::span<char* 
     return 1;
   }
   // Name the first argument that cannot be taken: an option must stand alone.
-  const std::string refused = (help || version) ? args[1] : args[0];
-  report_error(
-      program.name,
-      "unexpected argument '" + refused + "' (try '" + std::string(program.name) + " --help')",
-      err);
+  const std::string_view refused = (help || version) ? args[1] : args[0];
+  report_error(program.name,
+               "unexpected argument " + quoted(refused) + " (try '" + std::string(program.name) +
+                   " --help')",
+               err);
   return 2;
 }
 

@@ -2,6 +2,7 @@
 // the terminal: --help (or -h) and --version print and end, anything else is refused.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <span>
@@ -22,8 +23,18 @@ struct ProgramInfo {
 std::optional<int> answer_arguments(const ProgramInfo& program, std::span<char* const> args,
                                     std::FILE* out, std::FILE* err);
 
-// Writes "name: message" as one line on `err`. Control characters from outside (an argument,
-// TERM) are shown as '?', so a message can never send a control sequence to the terminal.
+// Writes "name: message" as one line on `err`. Control characters (C0 and C1, as code points)
+// and bytes that are not UTF-8, as text from outside may hold (an argument, TERM), are each shown
+// as '?', so a message can never send a control sequence to the terminal; every other character
+// is shown as it is.
 void report_error(std::string_view name, const std::string& message, std::FILE* err);
+
+// How many characters of an argument a message quotes.
+inline constexpr std::size_t quoted_characters = 60;
+
+// `argument` in single quotes for a message: its first `quoted_characters` characters, then
+// "..." when there are more, so a runaway argument cannot flood the message. A byte that is not
+// UTF-8 counts as one character; none is cut in two.
+std::string quoted(std::string_view argument);
 
 }  // namespace console

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "console/console.h"
 #include "console/cp437.h"
@@ -72,6 +73,11 @@ Decimal round_to_digits(const Decimal& d, int keep) {
     ++r.exponent;
   }
   return r;
+}
+
+// `magnitude` rounded at the power of ten `unit_power`, the last position a field shows.
+Decimal rounded_at(const Decimal& magnitude, int unit_power) {
+  return round_to_digits(magnitude, magnitude.exponent - unit_power + 1);
 }
 
 int field_width(const FieldShape& shape) {
@@ -155,8 +161,7 @@ std::string format_field(double value, const FieldShape& shape) {
   const Decimal magnitude = sixteen_digits(std::fabs(value));
 
   // Round at the field's last position: 10^-D, or the units without a point.
-  const int unit_power = -shape.decimal_digits;
-  const Decimal rounded = round_to_digits(magnitude, magnitude.exponent - unit_power + 1);
+  const Decimal rounded = rounded_at(magnitude, -shape.decimal_digits);
   std::string integer;
   for (int power = rounded.exponent; power >= 0 && !rounded.digits.empty(); --power) {
     integer.push_back(digit_at(rounded, power));
@@ -175,6 +180,16 @@ std::string format_field(double value, const FieldShape& shape) {
   if (negative) out.push_back('-');
   if (leading_zero) out.push_back('0');
   return out + integer + decimals;
+}
+
+double shown_value(double value, int decimal_digits) {
+  const Decimal rounded = rounded_at(sixteen_digits(std::fabs(value)), -decimal_digits);
+  if (rounded.digits.empty()) return 0;
+  // "0.DIGITSeN" with the first digit at 10^(N-1).
+  const std::string text = "0." + rounded.digits + "e" + std::to_string(rounded.exponent + 1);
+  double magnitude = 0;
+  std::from_chars(text.data(), text.data() + text.size(), magnitude);
+  return value < 0 ? -magnitude : magnitude;
 }
 
 std::string format_template(std::string_view template_text, std::span<const double> values) {

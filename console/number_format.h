@@ -21,6 +21,12 @@ struct FieldShape {
 // Infinities and NaN print as "%" followed by '*' up to the field's width.
 std::string format_field(double value, const FieldShape& shape);
 
+// The value a field with `decimal_digits` decimals prints for a finite `value`, as a double:
+// its 16-significant-digit decimal rounded half away from zero at the last decimal, as
+// format_field rounds it. Lets a caller decide by what the sheet will show (59.99996 seconds
+// print as 60.0000).
+double shown_value(double value, int decimal_digits);
+
 // The whole template with its fields filled, without the line end. Values beyond the number
 // of fields are ignored; with fewer values the line stops before the first unfilled field.
 std::string format_template(std::string_view template_text, std::span<const double> values);

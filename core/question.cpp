@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "console/command_line.h"
 #include "console/cp437.h"
 #include "entry/number_editor.h"
 #include "triangle/dialogs.h"
@@ -12,15 +13,12 @@
 namespace core {
 namespace {
 
+using console::quoted;
 using worksheet::Worksheet;
 using enum ValueKind;
 
 constexpr std::string_view triangle_takes =
     "three of x, y, z (sides) and A, B, C (angles), a side among them";
-
-std::string quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
 
 std::string figure_names() {
   std::string names;

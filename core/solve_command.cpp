@@ -149,9 +149,17 @@ int solve_batch(int input_fd, std::FILE* out, std::FILE* err) {
     }
     if (output.buffer().size() >= (1 << 16) && !output.flush()) break;
   }
-  if (output.flush()) return status;
-  console::report_error(program, output.failure(), err);
-  return 1;
+  if (!output.flush()) {
+    console::report_error(program, output.failure(), err);
+    return 1;
+  }
+  if (reader.read_error() != 0) {
+    console::report_error(
+        program, std::string("cannot read standard input: ") + std::strerror(reader.read_error()),
+        err);
+    return 1;
+  }
+  return status;
 }
 
 }  // namespace
@@ -171,8 +179,8 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
       help = true;
     } else if (word.starts_with("--")) {
       console::report_error(
-          program, "unknown option '" + std::string(word) + "' (options: --json, --batch, --help)",
-          err);
+          program,
+          "unknown option " + console::quoted(word) + " (options: --json, --batch, --help)", err);
       return 2;
     } else {
       words.push_back(word);
@@ -187,10 +195,10 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
   }
   if (batch) {
     if (!words.empty()) {
-      console::report_error(program,
-                            "--batch reads its questions from standard input, not '" +
-                                std::string(words.front()) + "'",
-                            err);
+      console::report_error(
+          program,
+          "--batch reads its questions from standard input, not " + console::quoted(words.front()),
+          err);
       return 2;
     }
     return solve_batch(input_fd, out, err);

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "angvert/angle_forms.h"
 #include "angvert_support.h"
 #include "console/console.h"
+#include "console/number_format.h"
 #include "screen_harness.h"
 #include "worksheet/worksheet.h"
 
@@ -86,46 +89,52 @@ TEST_P(ConverterSheet, ShowsTheAngleInAllThreeFormsThenTheMenuAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Converter, ConverterSheet,
-    ::testing::Values(SheetCase{"degrees", key(k::f1), keys("12.3456789\r"),
-                                sheet(from_degrees, "    12.3456789000",
-                                      "    12 deg 20 min 44.4440 sec", "     0.2154727452")},
-                      SheetCase{"whole_degrees", key(k::f1), keys("45\r"),
-                                sheet(from_degrees, "    45.0000000000",
-                                      "    45 deg  0 min  0.0000 sec", "     0.7853981634")},
-                      // 59.99996 seconds would show as 60: they carry into the minutes, and those
-                      // into the degrees.
-                      SheetCase{"degrees_carry_to_a_whole_degree", key(k::f1),
-                                keys("10.99999999\r"),
-                                sheet(from_degrees, "    10.9999999900",
-                                      "    11 deg  0 min  0.0000 sec", "     0.1919862175")},
-                      SheetCase{"degrees_zero", key(k::f1), keys("0\r"),
-                                sheet(from_degrees, "     0.0000000000",
-                                      "     0 deg  0 min  0.0000 sec", "     0.0000000000")},
-                      SheetCase{"degrees_empty_entry_is_zero", click(12, 7), keys("\r"),
-                                sheet(from_degrees, "     0.0000000000",
-                                      "     0 deg  0 min  0.0000 sec", "     0.0000000000")},
-                      SheetCase{"degrees_too_wide_for_the_field", key(k::f1), keys("1000000\r"),
-                                sheet(from_degrees, "%1000000.0000000000",
-                                      "%1000000 deg  0 min  0.0000 sec", " 17453.2925199433")},
-                      SheetCase{"triple", key(k::f2), keys("30\r15\r36\r"),
-                                sheet(from_triple, "    30.2600000000",
-                                      "    30 deg 15 min 36.0000 sec", "     0.5281366317")},
-                      SheetCase{"triple_any_number_of_degrees", click(13, 10), keys("1000\r\r\r"),
-                                sheet(from_triple, "  1000.0000000000",
-                                      "  1000 deg  0 min  0.0000 sec", "    17.4532925199")},
-                      SheetCase{"triple_largest_minutes_and_seconds", key(k::f2),
-                                keys("0\r59\r59.99\r"),
-                                sheet(from_triple, "     0.9999972222",
-                                      "     0 deg 59 min 59.9900 sec", "     0.0174532440")},
-                      SheetCase{"radians", key(k::f3), keys("0.2154727452\r"),
-                                sheet(from_radians, "    12.3456789001",
-                                      "    12 deg 20 min 44.4440 sec", "     0.2154727452")},
-                      SheetCase{"one_radian", click(12, 13), keys("1\r"),
-                                sheet(from_radians, "    57.2957795131",
-                                      "    57 deg 17 min 44.8062 sec", "     1.0000000000")},
-                      SheetCase{"radians_zero", key(k::f3), keys("0\r"),
-                                sheet(from_radians, "     0.0000000000",
-                                      "     0 deg  0 min  0.0000 sec", "     0.0000000000")}),
+    ::testing::Values(
+        SheetCase{"degrees", key(k::f1), keys("12.3456789\r"),
+                  sheet(from_degrees, "    12.3456789000", "    12 deg 20 min 44.4440 sec",
+                        "     0.2154727452")},
+        SheetCase{"whole_degrees", key(k::f1), keys("45\r"),
+                  sheet(from_degrees, "    45.0000000000", "    45 deg  0 min  0.0000 sec",
+                        "     0.7853981634")},
+        // 59.99996 seconds would show as 60: they carry into the minutes, and those
+        // into the degrees.
+        SheetCase{"degrees_carry_to_a_whole_degree", key(k::f1), keys("10.99999999\r"),
+                  sheet(from_degrees, "    10.9999999900", "    11 deg  0 min  0.0000 sec",
+                        "     0.1919862175")},
+        // 59.995 seconds show as they are: only what would show as 60 carries.
+        SheetCase{"degrees_seconds_just_below_sixty", key(k::f1), keys("0.016665278\r"),
+                  sheet(from_degrees, "     0.0166652780", "     0 deg  0 min 59.9950 sec",
+                        "     0.0002908640")},
+        SheetCase{"degrees_zero", key(k::f1), keys("0\r"),
+                  sheet(from_degrees, "     0.0000000000", "     0 deg  0 min  0.0000 sec",
+                        "     0.0000000000")},
+        SheetCase{"degrees_empty_entry_is_zero", click(12, 7), keys("\r"),
+                  sheet(from_degrees, "     0.0000000000", "     0 deg  0 min  0.0000 sec",
+                        "     0.0000000000")},
+        SheetCase{"degrees_too_wide_for_the_field", key(k::f1), keys("1000000\r"),
+                  sheet(from_degrees, "%1000000.0000000000", "%1000000 deg  0 min  0.0000 sec",
+                        " 17453.2925199433")},
+        SheetCase{"triple", key(k::f2), keys("30\r15\r36\r"),
+                  sheet(from_triple, "    30.2600000000", "    30 deg 15 min 36.0000 sec",
+                        "     0.5281366317")},
+        SheetCase{"triple_any_number_of_degrees", click(13, 10), keys("1000\r\r\r"),
+                  sheet(from_triple, "  1000.0000000000", "  1000 deg  0 min  0.0000 sec",
+                        "    17.4532925199")},
+        SheetCase{"triple_largest_minutes_and_seconds", key(k::f2), keys("0\r59\r59.99\r"),
+                  sheet(from_triple, "     0.9999972222", "     0 deg 59 min 59.9900 sec",
+                        "     0.0174532440")},
+        SheetCase{"triple_seconds_shown_as_sixty_carry", key(k::f2), keys("0\r0\r59.99996\r"),
+                  sheet(from_triple, "     0.0166666556", "     0 deg  1 min  0.0000 sec",
+                        "     0.0002908880")},
+        SheetCase{"radians", key(k::f3), keys("0.2154727452\r"),
+                  sheet(from_radians, "    12.3456789001", "    12 deg 20 min 44.4440 sec",
+                        "     0.2154727452")},
+        SheetCase{"one_radian", click(12, 13), keys("1\r"),
+                  sheet(from_radians, "    57.2957795131", "    57 deg 17 min 44.8062 sec",
+                        "     1.0000000000")},
+        SheetCase{"radians_zero", key(k::f3), keys("0\r"),
+                  sheet(from_radians, "     0.0000000000", "     0 deg  0 min  0.0000 sec",
+                        "     0.0000000000")}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Converter, SheetIsLeftByAClickToo) {
@@ -134,6 +143,86 @@ TEST_F(Converter, SheetIsLeftByAClickToo) {
   ASSERT_FALSE(run.script_ended);
   ASSERT_EQ(run.frames().size(), 4u);
   EXPECT_TRUE(rows_are(run.frame(3), 1, converter_menu_rows));
+}
+
+// --- The triple as shown ------------------------------------------------------------------------
+
+const char* const triple_template = "###### deg ## min ##.#### sec";
+
+std::string shown_triple(const angvert::AngleForms& forms) {
+  const double values[] = {forms.whole_degrees, forms.minutes, forms.seconds};
+  return console::format_template(triple_template, values);
+}
+
+constexpr double pi = 3.141592653589793;
+
+// Decimal degrees of a triple, as exactly as a double holds them.
+constexpr double degrees_of(double degrees, double minutes, double seconds) {
+  return degrees + minutes / 60 + seconds / 3600;
+}
+
+struct TripleCase {
+  const char* name;
+  angvert::AngleForms forms;
+  const char* shown;
+};
+
+void PrintTo(const TripleCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ShownTriple : public ::testing::TestWithParam<TripleCase> {};
+
+TEST_P(ShownTriple, CarriesOnlyWhatWouldShowAsSixty) {
+  EXPECT_EQ(shown_triple(GetParam().forms), GetParam().shown);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Converter, ShownTriple, ::testing::Values(
+    TripleCase{"degrees_59_995_seconds", angvert::from_degrees(0.016665278, pi),
+               "     0 deg  0 min 59.9950 sec"},
+    TripleCase{"degrees_59_9999_seconds", angvert::from_degrees(degrees_of(7, 15, 59.99994), pi),
+               "     7 deg 15 min 59.9999 sec"},
+    TripleCase{"degrees_seconds_carry", angvert::from_degrees(degrees_of(7, 15, 59.99996), pi),
+               "     7 deg 16 min  0.0000 sec"},
+    TripleCase{"degrees_carry_ripples", angvert::from_degrees(degrees_of(7, 59, 59.99996), pi),
+               "     8 deg  0 min  0.0000 sec"},
+    TripleCase{"degrees_negative_floor", angvert::from_degrees(-0.5, pi),
+               "    -1 deg 30 min  0.0000 sec"},
+    // 1 + value rounds to 1: 60 minutes, carried into the degrees.
+    TripleCase{"degrees_tiny_negative", angvert::from_degrees(-1e-17, pi),
+               "     0 deg  0 min  0.0000 sec"},
+    TripleCase{"triple_59_9999_seconds", angvert::from_triple(0, 0, 59.99994, pi),
+               "     0 deg  0 min 59.9999 sec"},
+    TripleCase{"triple_seconds_carry", angvert::from_triple(0, 0, 59.99996, pi),
+               "     0 deg  1 min  0.0000 sec"},
+    TripleCase{"triple_carry_ripples", angvert::from_triple(10, 59, 59.99996, pi),
+               "    11 deg  0 min  0.0000 sec"},
+    TripleCase{"radians_59_995_seconds", angvert::from_radians(0.016665278 * pi / 180, pi),
+               "     0 deg  0 min 59.9950 sec"},
+    TripleCase{"radians_carry_ripples",
+               angvert::from_radians(degrees_of(7, 59, 59.99996) * pi / 180, pi),
+               "     8 deg  0 min  0.0000 sec"}),
+    [](const auto& p) { return std::string(p.param.name); });
+// clang-format on
+
+TEST(ConverterTriple, CarriesExactlyWhereTheSheetWouldPrintSixtySeconds) {
+  // Every double from well below to well above 59.99995, where the field's rounding turns.
+  const console::FieldShape seconds_field{2, 4, true};
+  double seconds = 59.99995;
+  for (int step = 0; step < 3000; ++step) seconds = std::nextafter(seconds, 0.0);
+  bool carried_any = false;
+  bool kept_any = false;
+  for (int step = 0; step < 6000; ++step, seconds = std::nextafter(seconds, 60.0)) {
+    const std::string printed = console::format_field(seconds, seconds_field);
+    const bool sixty = printed == "60.0000";
+    carried_any |= sixty;
+    kept_any |= !sixty;
+    const std::string expected =
+        sixty ? "     0 deg 13 min  0.0000 sec" : "     0 deg 12 min " + printed + " sec";
+    ASSERT_EQ(shown_triple(angvert::from_triple(0, 12, seconds, pi)), expected) << seconds;
+  }
+  EXPECT_TRUE(carried_any && kept_any);
 }
 
 // --- Entries ------------------------------------------------------------------------------------

@@ -150,6 +150,26 @@ Printed print_at(int row, int column, const char* text, double value) {
   return p;
 }
 
+// The value a field prints, as a number: the same rounding of the 16-digit decimal, so a value
+// whose binary form lies just below a half still rounds up as printed.
+TEST(ShownValue, IsWhatTheFieldPrints) {
+  const struct {
+    double value;
+    int decimals;
+    double shown;
+  } cases[] = {
+      {59.99995, 4, 60}, {59.99994999, 4, 59.9999}, {1.005, 2, 1.01},      {-2.5, 0, -3},
+      {0.00004, 4, 0},   {12.3456789, 4, 12.3457},  {1e20 + 3e4, 4, 1e20}, {-0.00005, 4, -0.0001},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(console::shown_value(c.value, c.decimals), c.shown) << c.value;
+    const console::FieldShape field{8, c.decimals, c.decimals > 0};
+    EXPECT_EQ(console::format_field(console::shown_value(c.value, c.decimals), field),
+              console::format_field(c.value, field))
+        << c.value;
+  }
+}
+
 // 69 literal characters and an 11-position field: 80 characters when the value fits.
 const std::string lead = std::string(59, '-') + " Area  =  ";
 const std::string full_row = lead + "######.####";

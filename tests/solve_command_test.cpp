@@ -1,14 +1,23 @@
 // The solve command's line: bad command lines, --help, a batch read line by line, and output
 // that cannot be written.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "console/command_line.h"
 #include "core/solve_command.h"
 #include "solve_support.h"
 
@@ -68,6 +77,28 @@ INSTANTIATE_TEST_SUITE_P(Table, BadCommandLines, ::testing::Values(
     BadLine{"batch_with_words", "--batch circle radius=1", "'circle'", "standard input"}));
 // clang-format on
 
+// A value is echoed with its characters whole; a long one only as far as the message needs.
+TEST(SolveErrors, EchoTheArgumentWholeOrCutShort) {
+  const std::string ones(10000, '1');
+  const std::string cut = std::string(console::quoted_characters, '1') + "...'";
+  const struct {
+    std::vector<std::string> args;
+    std::string echoed;
+  } cases[] = {
+      {{"circle", "radius=\u20ac"}, "'radius=\u20ac'"},
+      {{"circle", "radius=" + ones}, "'radius=" + cut.substr(7)},
+      {{"circle", "radius" + ones}, "'radius" + cut.substr(6)},
+      {{ones, "radius=1"}, "'" + cut},
+      {{"--" + ones}, "'--" + cut.substr(2)},
+  };
+  for (const auto& c : cases) {
+    const Solved solved = run_solve(c.args);
+    EXPECT_EQ(solved.status, 2);
+    EXPECT_NE(solved.err.find(c.echoed), std::string::npos) << solved.err;
+    EXPECT_LT(solved.err.size(), 300u) << solved.err;
+  }
+}
+
 TEST(SolveHelp, ListsEveryFigureWithItsNames) {
   const Solved solved = run_solve({"--help"});
   EXPECT_EQ(solved.status, 0);
@@ -118,6 +149,101 @@ TEST(SolveBatch, SucceedsWhenEveryLineIsSolvedAndRefusesAnOverlongLine) {
   ASSERT_EQ(lines.size(), 2u) << solved.out;
   EXPECT_NE(lines[0]["error"].get<std::string>().find("longer than"), std::string::npos);
   EXPECT_EQ(lines[1]["result"]["volume"], 8.0);
+}
+
+// Inputs whose reading fails, and the error each read gives.
+int directory_input() {
+  return ::open("/", O_RDONLY | O_DIRECTORY);
+}
+
+int closed_input() {
+  const int fd = ::open("/dev/null", O_RDONLY);
+  ::close(fd);
+  return fd;
+}
+
+// A terminal's master side after its other side has written one question and closed: the
+// question, then EIO.
+int hung_up_terminal() {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return -1;
+  const int other_side = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+  if (other_side < 0) return -1;
+  const std::string question = "cube side=2\n";
+  const bool written = ::write(other_side, question.data(), question.size()) ==
+                       static_cast<ssize_t>(question.size());
+  ::close(other_side);
+  return written ? master : -1;
+}
+
+struct UnreadableInput {
+  const char* name;
+  int (*open_input)();
+  int error;             // what the read fails with
+  std::size_t answered;  // questions read before it
+};
+
+void PrintTo(const UnreadableInput& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class UnreadableBatchInput : public ::testing::TestWithParam<UnreadableInput> {};
+
+TEST_P(UnreadableBatchInput, FailsWithTheReasonAfterTheAnswersSoFar) {
+  const UnreadableInput& c = GetParam();
+  const int fd = c.open_input();
+  ASSERT_NE(fd, -1) << std::strerror(errno);
+  const Solved solved = run_solve_on(fd, {"--batch"});
+  ::close(fd);
+  EXPECT_EQ(solved.status, 1);
+  EXPECT_EQ(solved.err, "figurometer: cannot read standard input: " +
+                            std::string(std::strerror(c.error)) + "\n");
+  const std::vector<json> lines = json_lines(solved.out);
+  ASSERT_EQ(lines.size(), c.answered) << solved.out;
+  for (const json& line : lines) EXPECT_EQ(line["result"]["volume"], 8.0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, UnreadableBatchInput, ::testing::Values(
+    UnreadableInput{"directory", directory_input, EISDIR, 0},
+    UnreadableInput{"closed", closed_input, EBADF, 0},
+    UnreadableInput{"input_output_error", hung_up_terminal, EIO, 1}),
+    [](const auto& p) { return std::string(p.param.name); });
+// clang-format on
+
+double thread_seconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// A non-blocking pipe with nothing in it yet is not the end of the input: the batch waits for
+// the next question, asleep.
+TEST(SolveBatch, WaitsOnAnEmptyNonBlockingInputWithoutSpinning) {
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  ASSERT_EQ(::fcntl(pipe_ends[0], F_SETFL, O_NONBLOCK), 0);
+  const auto write_text = [&](const std::string& text) {
+    return ::write(pipe_ends[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  };
+  ASSERT_TRUE(write_text("cube side=2\n"));
+  constexpr double pause = 0.3;
+  std::thread later([&] {
+    std::this_thread::sleep_for(std::chrono::duration<double>(pause));
+    EXPECT_TRUE(write_text("sphere radius=1\n"));
+    ::close(pipe_ends[1]);
+  });
+  const double cpu_before = thread_seconds();
+  const Solved solved = run_solve_on(pipe_ends[0], {"--batch"});
+  const double cpu_used = thread_seconds() - cpu_before;
+  later.join();
+  ::close(pipe_ends[0]);
+  EXPECT_EQ(solved.status, 0);
+  EXPECT_EQ(solved.err, "");
+  const std::vector<json> lines = json_lines(solved.out);
+  ASSERT_EQ(lines.size(), 2u) << solved.out;
+  EXPECT_EQ(lines[1]["result"]["radius"], 1.0);
+  EXPECT_LT(cpu_used, pause / 3);
 }
 
 TEST(SolveOutput, ThatCannotBeWrittenIsAnError) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/scripted_backend.h"
@@ -34,12 +35,8 @@ inline std::string text_of(char* buffer, std::size_t size) {
   return text;
 }
 
-// `figurometer solve ARGS`, with `input` on its standard input.
-inline Solved run_solve(std::vector<std::string> args, const std::string& input = "") {
-  std::FILE* in = std::tmpfile();
-  std::fwrite(input.data(), 1, input.size(), in);
-  std::fflush(in);
-  ::lseek(fileno(in), 0, SEEK_SET);
+// `figurometer solve ARGS` reading its standard input from `input_fd`.
+inline Solved run_solve_on(int input_fd, std::vector<std::string> args) {
   char* out_buffer = nullptr;
   char* err_buffer = nullptr;
   std::size_t out_size = 0, err_size = 0;
@@ -48,12 +45,22 @@ inline Solved run_solve(std::vector<std::string> args, const std::string& input 
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   Solved solved;
-  solved.status = core::solve_command(argv, fileno(in), out, err);
+  solved.status = core::solve_command(argv, input_fd, out, err);
   std::fclose(out);
   std::fclose(err);
-  std::fclose(in);
   solved.out = text_of(out_buffer, out_size);
   solved.err = text_of(err_buffer, err_size);
+  return solved;
+}
+
+// `figurometer solve ARGS`, with `input` on its standard input.
+inline Solved run_solve(std::vector<std::string> args, const std::string& input = "") {
+  std::FILE* in = std::tmpfile();
+  std::fwrite(input.data(), 1, input.size(), in);
+  std::fflush(in);
+  ::lseek(fileno(in), 0, SEEK_SET);
+  Solved solved = run_solve_on(fileno(in), std::move(args));
+  std::fclose(in);
   return solved;
 }
 

@@ -129,6 +129,38 @@ class Batch(unittest.TestCase):
             child.stdout.close()
             child.stderr.close()
 
+    def test_unreadable_input_fails_with_the_reason(self):
+        # The shell's redirection of standard input, and the reason the read gives.
+        for redirection, reason in (("< /", "Is a directory"), ("<&-", "Bad file descriptor")):
+            with self.subTest(redirection):
+                result = subprocess.run(["sh", "-c", f'"$0" solve --batch {redirection}', BINARY],
+                                        capture_output=True, text=True, timeout=20, check=False)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(result.stdout, "")
+                self.assertEqual(result.stderr,
+                                 f"figurometer: cannot read standard input: {reason}\n")
+
+    def test_a_non_blocking_input_is_waited_on(self):
+        read_end, write_end = os.pipe()
+        os.set_blocking(read_end, False)
+        try:
+            os.write(write_end, b"cube side=2\n")
+            child = subprocess.Popen([BINARY, "solve", "--batch"], stdin=read_end,
+                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            os.close(read_end)
+            read_end = None
+            self.assertIn("result", json.loads(child.stdout.readline()))
+            os.write(write_end, b"cube side=3\n")
+            os.close(write_end)
+            write_end = None
+            out, err = child.communicate(timeout=10)
+            self.assertEqual((child.returncode, err), (0, ""))
+            self.assertEqual(json.loads(out)["result"]["volume"], 27.0)
+        finally:
+            for fd in (read_end, write_end):
+                if fd is not None:
+                    os.close(fd)
+
 
 if __name__ == "__main__":
     if not BINARY or not os.access(BINARY, os.X_OK):

@@ -1,0 +1,125 @@
+// Error lines as the terminal shows them: control characters and malformed UTF-8 made harmless,
+// every valid character kept, and arguments quoted no longer than a line can bear.
+#include "console/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+namespace {
+
+std::string reported(const std::string& message) {
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* err = open_memstream(&text, &size);
+  console::report_error("prog", message, err);
+  std::fclose(err);
+  std::string line(text, size);
+  std::free(text);
+  return line;
+}
+
+struct ShownCase {
+  const char* name;
+  std::string message;
+  std::string shown;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ErrorLine : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ErrorLine, ShowsTheMessageSafely) {
+  EXPECT_EQ(reported(GetParam().message), "prog: " + GetParam().shown + "\n");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, ErrorLine, ::testing::Values(
+    // Valid characters stay whole, however their continuation bytes look on their own.
+    ShownCase{"ascii", "radius=2.5 'x'", "radius=2.5 'x'"},
+    ShownCase{"euro", "radius=\u20ac", "radius=\u20ac"},              // E2 82 AC
+    ShownCase{"ellipsis", "a\u2026b", "a\u2026b"},                    // E2 80 A6
+    ShownCase{"a_ogonek", "\u0105", "\u0105"},                        // C4 85
+    ShownCase{"y_diaeresis", "\u0178", "\u0178"},                     // C5 B8
+    ShownCase{"box_and_astral", "\u2554\U0001F600", "\u2554\U0001F600"},
+    ShownCase{"highest_code_point", "\U0010FFFF", "\U0010FFFF"},
+    // C0 and C1 controls, one '?' per character.
+    ShownCase{"escape_sequence", "a\x1b[2Jb", "a?[2Jb"},
+    ShownCase{"tab_and_line_end", "a\tb\nc\rd", "a?b?c?d"},
+    ShownCase{"delete", "a\x7f" "b", "a?b"},
+    ShownCase{"c1_as_code_points", "a\u0085b\u009bc", "a?b?c"},
+    // Bytes that are not UTF-8, one '?' each.
+    ShownCase{"lone_c1_byte", "a\x9b" "2J", "a?2J"},
+    ShownCase{"lone_continuation", "\x80x", "?x"},
+    ShownCase{"latin1_e_acute", "caf\xe9", "caf?"},
+    ShownCase{"cut_short", "\xe2\x82x", "??x"},
+    ShownCase{"cut_at_the_end", "x\xf0\x9f\x98", "x???"},
+    ShownCase{"overlong_slash", "\xc0\xaf", "??"},
+    ShownCase{"overlong_three_bytes", "\xe0\x80\xaf", "???"},
+    ShownCase{"surrogate", "\xed\xa0\x80", "???"},
+    ShownCase{"above_the_last_code_point", "\xf4\x90\x80\x80", "????"},
+    ShownCase{"not_a_lead_byte", "\xf8\x88\x80\x80\x80", "?????"}),
+    [](const auto& p) { return std::string(p.param.name); });
+// clang-format on
+
+struct QuotedCase {
+  const char* name;
+  std::string argument;
+  std::string quoted;
+};
+
+void PrintTo(const QuotedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class QuotedArgument : public ::testing::TestWithParam<QuotedCase> {};
+
+TEST_P(QuotedArgument, KeepsTheFirstCharactersOfALongOne) {
+  EXPECT_EQ(console::quoted(GetParam().argument), GetParam().quoted);
+}
+
+std::string repeated(const std::string& text, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+const std::size_t kept = console::quoted_characters;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, QuotedArgument, ::testing::Values(
+    QuotedCase{"short", "radius=2", "'radius=2'"},
+    QuotedCase{"empty", "", "''"},
+    QuotedCase{"just_fits", std::string(kept, '1'), "'" + std::string(kept, '1') + "'"},
+    QuotedCase{"one_too_many", std::string(kept + 1, '1'), "'" + std::string(kept, '1') + "...'"},
+    QuotedCase{"ten_thousand_digits", "radius=" + std::string(10000, '1'),
+               "'radius=" + std::string(kept - 7, '1') + "...'"},
+    // Characters are counted, never bytes, and never cut in two.
+    QuotedCase{"multibyte_just_fits", repeated("\u20ac", kept), "'" + repeated("\u20ac", kept) + "'"},
+    QuotedCase{"multibyte_cut", repeated("\u20ac", kept + 1), "'" + repeated("\u20ac", kept) + "...'"},
+    QuotedCase{"malformed_bytes_count_one_each", std::string(kept, '\xff') + "x",
+               "'" + std::string(kept, '\xff') + "...'"}),
+    [](const auto& p) { return std::string(p.param.name); });
+// clang-format on
+
+TEST(RefusedArgument, IsQuotedCutShort) {
+  std::string argument(500, 'x');
+  char* args[] = {argument.data()};
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* err = open_memstream(&text, &size);
+  const console::ProgramInfo program{.name = "prog", .version = "1", .usage = "Usage: prog\n"};
+  EXPECT_EQ(console::answer_arguments(program, args, stdout, err), 2);
+  std::fclose(err);
+  const std::string line(text, size);
+  std::free(text);
+  EXPECT_EQ(line,
+            "prog: unexpected argument '" + std::string(kept, 'x') + "...' (try 'prog --help')\n");
+}
+
+}  // namespace
