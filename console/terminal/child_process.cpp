@@ -8,15 +8,42 @@
 
 #include <cerrno>
 #include <climits>
+#include <utility>
 
 extern char** environ;
 
 namespace console::terminal {
 
+std::string find_interpreter(std::string_view name, const char* search_path,
+                             const RunnableCheck& is_runnable) {
+  if (name.empty()) return "";
+  if (name.front() == '/') return is_runnable(std::string(name)) ? std::string(name) : "";
+  // A name with a directory of its own would be relative to the working directory.
+  if (name.find('/') != std::string_view::npos) return "";
+  // The search path a shell uses when PATH is unset.
+  std::string_view entries = search_path != nullptr ? search_path : "/bin:/usr/bin";
+  while (!entries.empty()) {
+    const std::size_t colon = entries.find(':');
+    const std::string_view entry = entries.substr(0, colon);
+    entries = colon == std::string_view::npos ? std::string_view() : entries.substr(colon + 1);
+    // An empty or relative entry would mean the working directory.
+    if (entry.empty() || entry.front() != '/') continue;
+    std::string path(entry);
+    if (path.back() != '/') path += '/';
+    path += name;
+    if (is_runnable(path)) return path;
+  }
+  return "";
+}
+
 std::vector<std::string> command_line(std::string_view command, const char* comspec,
-                                      const std::string& program_dir,
+                                      const char* search_path, const std::string& program_dir,
                                       const RunnableCheck& is_runnable) {
-  if (comspec != nullptr && *comspec != '\0') return {comspec, "/C", std::string(command)};
+  if (comspec != nullptr && *comspec != '\0') {
+    std::string interpreter = find_interpreter(comspec, search_path, is_runnable);
+    if (interpreter.empty()) return {};
+    return {std::move(interpreter), "/C", std::string(command)};
+  }
   // The command is a program name only: a path of its own would leave the executable's directory.
   if (command.empty() || program_dir.empty() || command.find('/') != std::string_view::npos) {
     return {};

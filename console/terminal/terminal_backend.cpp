@@ -349,8 +349,8 @@ void TerminalBackend::wait_for_input(const Display& display, InputQueue& queue, 
 
 void TerminalBackend::run_command(std::string_view command) {
   State& s = *state_;
-  const std::vector<std::string> argv =
-      command_line(command, std::getenv("COMSPEC"), program_directory(), is_runnable_file);
+  const std::vector<std::string> argv = command_line(
+      command, std::getenv("COMSPEC"), std::getenv("PATH"), program_directory(), is_runnable_file);
   // With nothing to start the terminal is not even handed over.
   if (argv.empty() || !is_runnable_file(argv.front()) || s.terminal == nullptr) return;
   def_prog_mode();

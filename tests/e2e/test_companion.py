@@ -117,15 +117,24 @@ class Companion(PaneTest):
                                          f"beside args=<> {found}", "read <>"])
 
     def test_command_interpreter_gets_slash_c_and_the_command(self):
-        interpreter = os.path.join(self.root, "interpreter")
-        write_script(interpreter, f'echo "interpreter args=<$*>" >> {self.log}\n')
-        pane = self.open_calculator(COMSPEC=interpreter)
-        pane.send_keys("D")
-        self.wait_for_log_lines(1)
-        pane.wait_for_rows(1, MENU_ROWS)
-        pane.send_keys("Escape")
-        self.assert_terminal_restored(pane, 0)
-        self.assertEqual(self.logged(), ["interpreter args=</C angvert.exe>"])
+        # An absolute COMSPEC runs as given; a bare name is looked up on PATH, where an empty
+        # entry does not mean the working directory and its decoy "angvert" never runs.
+        shelf = os.path.join(self.root, "shelf")
+        os.mkdir(shelf)
+        write_script(os.path.join(shelf, "angvert"), f'echo "interpreter args=<$*>" >> {self.log}\n')
+        system_path = os.environ.get("PATH", "/usr/bin:/bin")
+        for comspec, path in ((os.path.join(shelf, "angvert"), self.env["PATH"]),
+                              ("angvert", f":{shelf}:{system_path}")):
+            with self.subTest(comspec=comspec):
+                open(self.log, "w").close()
+                pane = self.open_calculator(COMSPEC=comspec, PATH=path)
+                pane.send_keys("D")
+                self.wait_for_log_lines(1)
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.send_keys("Escape")
+                self.assert_terminal_restored(pane, 0)
+                self.assertEqual(self.logged(), ["interpreter args=</C angvert.exe>"])
+                pane.close()
 
     def test_nothing_to_start_returns_to_the_menu(self):
         output = os.path.join(self.root, "output")
