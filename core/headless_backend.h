@@ -41,7 +41,7 @@ class HeadlessBackend final : public console::Backend {
 
   void wait_for_input(const console::Display& display, console::InputQueue& queue,
                       int timeout_ms) override;
-  void run_command(std::string_view) override {}
+  console::CommandResult run_command(std::string_view) override { return {}; }
   [[noreturn]] void end_program(const console::Display& display) override;
 
   Showing showing() const { return showing_; }

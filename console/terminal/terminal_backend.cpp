@@ -379,20 +379,28 @@ void TerminalBackend::wait_for_input(const Display& display, InputQueue& queue, 
   }
 }
 
-void TerminalBackend::run_command(std::string_view command) {
+CommandResult TerminalBackend::run_command(std::string_view command) {
   State& s = *state_;
-  const std::vector<std::string> argv = command_line(
-      command, std::getenv("COMSPEC"), std::getenv("PATH"), program_directory(), is_runnable_file);
+  const char* comspec = std::getenv("COMSPEC");
+  const std::vector<std::string> argv =
+      command_line(command, comspec, std::getenv("PATH"), program_directory(), is_runnable_file);
   // With nothing to start the terminal is not even handed over.
-  if (argv.empty() || !is_runnable_file(argv.front()) || s.terminal == nullptr) return;
+  if (argv.empty() || s.terminal == nullptr)
+    return nothing_to_run(command, comspec, program_name());
   def_prog_mode();
   leave_terminal(s);
-  run_and_wait(argv);
-  // Ctrl-C and the like typed meanwhile were the child's; a signal that ends the program, sent
-  // to it meanwhile, ends it now.
-  forget_keyboard_signals();
+  ChildEnd end = run_and_wait(argv, SignalWatch{signal_wake_fd(), take_ending_signal});
+  if (end.ending_signal != 0) {
+    // The child has been ended, perhaps killed in the middle of its own screen.
+    write_restore_bytes();
+    end_by(s, end.ending_signal);
+  }
+  // A signal that ends the program, arrived as the child ended, ends it now; the rest that came
+  // meanwhile are stale.
   if (const int signo = take_pending_signals().end; signo != 0) end_by(s, signo);
   resume(s);
+  end.result.program = child_name(argv, comspec != nullptr && *comspec != '\0');
+  return end.result;
 }
 
 void TerminalBackend::end_program(const Display& display) {
