@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "console/command_result.h"
 #include "console/input.h"
 #include "console/screen.h"
 
@@ -23,8 +24,8 @@ class Backend {
   virtual void wait_for_input(const Display& display, InputQueue& queue, int timeout_ms) = 0;
 
   // Runs `command` through the command interpreter and returns when it has ended, whatever
-  // happened; the caller redraws its whole screen afterwards.
-  virtual void run_command(std::string_view command) = 0;
+  // happened, saying how it went; the caller redraws its whole screen afterwards.
+  virtual CommandResult run_command(std::string_view command) = 0;
 
   // Leaves the program showing `display`; never returns.
   [[noreturn]] virtual void end_program(const Display& display) = 0;

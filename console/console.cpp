@@ -16,7 +16,7 @@ class NoBackend final : public Backend {
   void wait_for_input(const Display&, InputQueue&, int) override {
     throw std::logic_error("console: no backend installed");
   }
-  void run_command(std::string_view) override {}
+  CommandResult run_command(std::string_view) override { return {}; }
   [[noreturn]] void end_program(const Display&) override {
     throw std::logic_error("console: no backend installed");
   }
@@ -191,8 +191,8 @@ std::string read_pending_key() {
   return "";
 }
 
-void run_command(std::string_view command) {
-  the_console().backend->run_command(command);
+CommandResult run_command(std::string_view command) {
+  return the_console().backend->run_command(command);
 }
 
 void end_program() {

@@ -37,7 +37,7 @@ std::string read_key();
 // pass that can act without any input.
 std::string read_pending_key();
 
-void run_command(std::string_view command);
+CommandResult run_command(std::string_view command);
 [[noreturn]] void end_program();
 
 // The mouse driver's register block (functions 0 to 3 in ax).

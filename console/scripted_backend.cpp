@@ -34,8 +34,9 @@ void ScriptedBackend::wait_for_input(const Display& display, InputQueue& queue, 
   ++next_;
 }
 
-void ScriptedBackend::run_command(std::string_view command) {
+CommandResult ScriptedBackend::run_command(std::string_view command) {
   commands_.push_back(CommandRun{std::string(command), mouse_level() == 0});
+  return command_result_;
 }
 
 void ScriptedBackend::end_program(const Display& display) {

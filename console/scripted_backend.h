@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/backend.h"
@@ -41,7 +42,9 @@ class ScriptedBackend final : public Backend {
   explicit ScriptedBackend(std::vector<ScriptStep> script);
 
   void wait_for_input(const Display& display, InputQueue& queue, int timeout_ms) override;
-  void run_command(std::string_view command) override;
+  // Records the command; it went as answer_commands said (it ran, unless told otherwise).
+  CommandResult run_command(std::string_view command) override;
+  void answer_commands(CommandResult result) { command_result_ = std::move(result); }
   [[noreturn]] void end_program(const Display& display) override;
 
   const std::vector<Frame>& frames() const { return frames_; }
@@ -55,6 +58,7 @@ class ScriptedBackend final : public Backend {
   bool timed_out_ = false;  // the last wait ran out without input
   std::vector<Frame> frames_;
   std::vector<CommandRun> commands_;
+  CommandResult command_result_;
 };
 
 }  // namespace console

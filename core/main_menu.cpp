@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
 #include "console/keys.h"
+#include "entry/acknowledge.h"
 #include "entry/choices.h"
 #include "figures/box_polygon.h"
 #include "figures/circle.h"
@@ -92,7 +94,9 @@ void reset_data_error() {
 }
 
 void start_converter() {
-  console::run_command("angvert.exe");
+  const std::string problem = console::describe_failure(console::run_command("angvert.exe"));
+  // What the converter printed is gone with the redraw: the notice says what went wrong.
+  if (!problem.empty()) entry::show_notice(problem);
 }
 
 void exit_sequence() {

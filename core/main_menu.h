@@ -17,7 +17,8 @@ const entry::ChoiceScreen& main_menu_screen();
 // What the menu does before each drawing, so every figure starts from it: data_error "no".
 void reset_data_error();
 
-// Starts the companion converter; the exit sequence clears the screen and ends the program.
+// Starts the companion converter, and when it does not run, says why until a key or a click;
+// the exit sequence clears the screen and ends the program.
 void start_converter();
 void exit_sequence();
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <ostream>
+
 #include <string>
 #include <utility>
 
@@ -172,6 +176,77 @@ TEST_F(MainMenuScreen, ConverterRunsByNameWithThePointerHiddenOnlyAfterAClick) {
   EXPECT_TRUE(rows_are(run.last(), 1, menu_screen));
   EXPECT_TRUE(run.last().pointer_visible);  // shown again by the next pass
 }
+
+// A converter that does not run, and the notice that says why until a key or a click.
+struct ConverterFailure {
+  const char* name;
+  console::CommandResult result;
+  std::vector<std::string> notice;
+};
+void PrintTo(const ConverterFailure& c, std::ostream* os) {
+  *os << c.name;
+}
+
+using ConverterNotice = FreshWorksheetTable<ConverterFailure>;
+using Outcome = console::CommandResult::Outcome;
+
+TEST_P(ConverterNotice, SaysWhyUntilAKeyOrAClickThenTheMenuIsBack) {
+  const ConverterFailure& c = GetParam();
+  for (const ScriptStep& answer : {keys("2"), click(7, 8)}) {
+    // The answer is used up: "2" or a click on box 2 does not open the circle menu.
+    ScriptRun run = run_script(core::start_up, {keys("d"), answer}, c.result);
+    ASSERT_EQ(run.frames().size(), 3u);
+    EXPECT_TRUE(rows_are(run.frame(1), 1, c.notice));
+    for (int r = static_cast<int>(c.notice.size()) + 1; r <= console::screen_rows; ++r) {
+      EXPECT_EQ(trimmed_row(run.frame(1), r), "") << "row " << r;
+    }
+    EXPECT_TRUE(rows_are(run.last(), 1, menu_screen));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainMenu, ConverterNotice,
+    ::testing::Values(
+        ConverterFailure{"not_found",
+                         {Outcome::not_found, 0, "angvert", "beside figurometer"},
+                         {" ╔══════════════════════════════════════════╗",
+                          " ║ angvert was not found beside figurometer ║",
+                          " ║ <hit any key to continue>                ║",
+                          " ╚══════════════════════════════════════════╝"}},
+        ConverterFailure{"interpreter_cannot_run",
+                         {Outcome::not_found, 0, "/opt/cmd", ""},
+                         {" ╔═══════════════════════════╗", " ║ /opt/cmd cannot be run    ║",
+                          " ║ <hit any key to continue> ║", " ╚═══════════════════════════╝"}},
+        ConverterFailure{"status",
+                         {Outcome::failed, 2, "/bin/sh /C angvert.exe", ""},
+                         {" ╔════════════════════════════════════════════╗",
+                          " ║ /bin/sh /C angvert.exe ended with status 2 ║",
+                          " ║ <hit any key to continue>                  ║",
+                          " ╚════════════════════════════════════════════╝"}},
+        ConverterFailure{
+            "signal",
+            {Outcome::signalled, SIGKILL, "angvert", ""},
+            {" ╔════════════════════════════════════╗", " ║ angvert ended by signal 9 (Killed) ║",
+             " ║ <hit any key to continue>          ║", " ╚════════════════════════════════════╝"}},
+        ConverterFailure{"not_started",
+                         {Outcome::not_started, ENOEXEC, "angvert", ""},
+                         {" ╔═════════════════════════════════════════════════╗",
+                          " ║ angvert could not be started: Exec format error ║",
+                          " ║ <hit any key to continue>                       ║",
+                          " ╚═════════════════════════════════════════════════╝"}},
+        // Too long for one row: broken at the last blank that fits.
+        ConverterFailure{
+            "wrapped",
+            {Outcome::failed, 1,
+             "/opt/a-rather-long-directory-name/and-another-one-below-it/"
+             "interpreter /C angvert.exe",
+             ""},
+            {" ╔═══════════════════════════════════════════════════════════════════════════╗",
+             " ║ /opt/a-rather-long-directory-name/and-another-one-below-it/interpreter /C ║",
+             " ║ angvert.exe ended with status 1                                           ║",
+             " ║ <hit any key to continue>                                                 ║",
+             " ╚═══════════════════════════════════════════════════════════════════════════╝"}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(MainMenuScreen, DataErrorIsResetBeforeEveryDraw) {
   ScriptRun run = run_script(

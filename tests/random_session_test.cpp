@@ -274,7 +274,9 @@ class CheckedBackend final : public console::Backend {
     check(display.screen);
     scripted_.wait_for_input(display, queue, timeout_ms);
   }
-  void run_command(std::string_view command) override { scripted_.run_command(command); }
+  console::CommandResult run_command(std::string_view command) override {
+    return scripted_.run_command(command);
+  }
   [[noreturn]] void end_program(const console::Display& display) override {
     check(display.screen);
     scripted_.end_program(display);

@@ -8,9 +8,11 @@
 
 namespace testing_support {
 
-ScriptRun run_script(const std::function<void()>& procedure, std::vector<ScriptStep> script) {
+ScriptRun run_script(const std::function<void()>& procedure, std::vector<ScriptStep> script,
+                     console::CommandResult commands_go) {
   ScriptRun run;
   run.backend = std::make_unique<console::ScriptedBackend>(std::move(script));
+  run.backend->answer_commands(std::move(commands_go));
   console::install_backend(*run.backend);
   try {
     procedure();

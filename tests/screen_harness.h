@@ -31,8 +31,9 @@ struct ScriptRun {
 };
 
 // Installs a fresh scripted console and runs `procedure` until it returns, ends the program or
-// runs out of script.
-ScriptRun run_script(const std::function<void()>& procedure, std::vector<ScriptStep> script);
+// runs out of script. Every command the program runs goes as `commands_go`.
+ScriptRun run_script(const std::function<void()>& procedure, std::vector<ScriptStep> script,
+                     console::CommandResult commands_go = {});
 
 // Script steps.
 ScriptStep key(const std::string& text);  // one keystroke text, e.g. console::keys::f1

@@ -49,6 +49,13 @@ constexpr std::string_view mouse_reports_off = "\033[?1002l\033[?1006l\033[?1000
 // The smallest terminal the screen fits on: row 25 is only ever cleared, so 24 rows will do.
 constexpr int least_rows = 24;
 
+// The most curses is told of a larger terminal. Its screens cost memory for every cell, and
+// nothing is drawn past 80 x 25 but the border colour, so however large a size the terminal
+// reports, curses is given at most a few times the screen. Beyond that the terminal keeps its
+// own background.
+constexpr int most_rows = 4 * screen_rows;
+constexpr int most_columns = 4 * screen_columns;
+
 void write_raw(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
@@ -72,6 +79,8 @@ struct TerminalBackend::State {
   bool release_due = false;       // a release may have gone to someone else meanwhile
   Screen drawn;                   // what the terminal shows, unless stale
   bool stale = true;
+  int rows = 0;  // the size the terminal reports, which curses may know only in part
+  int columns = 0;
   bool too_small = false;
   bool resize_due = false;
   KeyTable keys;             // the key sequences of this terminal
@@ -130,7 +139,7 @@ void draw_border(State& s, int border) {
 void draw_notice(State& s) {
   werase(stdscr);
   char size[64];
-  std::snprintf(size, sizeof size, "this one is %d x %d.", COLS, LINES);
+  std::snprintf(size, sizeof size, "this one is %d x %d.", s.columns, s.rows);
   const char* lines[] = {"The terminal is too small:", "it needs 80 x 24,", size};
   for (int y = 0; y < 3 && y < LINES; ++y) mvwaddnstr(stdscr, y, 0, lines[y], COLS);
   s.stale = true;
@@ -153,7 +162,7 @@ void draw_screen(State& s, const Screen& screen) {
 
 // Brings the terminal up to date with `screen`; only the cells that changed go out.
 void show(State& s, const Screen& screen) {
-  s.too_small = LINES < least_rows || COLS < screen_columns;
+  s.too_small = s.rows < least_rows || s.columns < screen_columns;
   if (s.too_small) {
     draw_notice(s);
   } else {
@@ -167,10 +176,22 @@ void show(State& s, const Screen& screen) {
   }
 }
 
+[[noreturn]] void end_without_memory(const State& s);
+
+// Tells curses the terminal's size, capped. Should even that fail for want of memory, the
+// smallest size that holds the screen will do; failing that, the program cannot go on.
 void take_size(State& s) {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    resize_term(size.ws_row, size.ws_col);
+    s.rows = size.ws_row;
+    s.columns = size.ws_col;
+  } else if (s.rows == 0) {
+    s.rows = LINES;
+    s.columns = COLS;
+  }
+  if (resize_term(std::min(s.rows, most_rows), std::min(s.columns, most_columns)) != OK &&
+      resize_term(std::min(s.rows, screen_rows), std::min(s.columns, screen_columns)) != OK) {
+    end_without_memory(s);
   }
   clearok(curscr, TRUE);
   s.stale = true;
@@ -213,6 +234,13 @@ void suspend(State& s) {
   leave_terminal(s);
   stop_until_continued();
   resume(s);
+}
+
+void end_without_memory(const State& s) {
+  leave_terminal(s);
+  static constexpr char message[] = "out of memory for the terminal's screen\n";
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+  std::_Exit(1);
 }
 
 [[noreturn]] void end_by(State& s, int signo) {
@@ -283,9 +311,13 @@ std::string TerminalBackend::start() {
   save_terminal_modes(STDOUT_FILENO);
   if (!install_signal_handlers()) return "cannot watch for signals";
   State& s = *state_;
+  // Curses starts at the size terminfo gives and is told the real one, capped, at once: the
+  // size the terminal reports might not fit in memory.
+  use_env(FALSE);
   s.terminal = newterm(nullptr, stdout, stdin);
   if (s.terminal == nullptr) return "the terminal cannot be set up";
   set_term(s.terminal);
+  take_size(s);
 
   s.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   cbreak();  // Ctrl-C and Ctrl-Z still send their signals
@@ -347,20 +379,28 @@ void TerminalBackend::wait_for_input(const Display& display, InputQueue& queue, 
   }
 }
 
-void TerminalBackend::run_command(std::string_view command) {
+CommandResult TerminalBackend::run_command(std::string_view command) {
   State& s = *state_;
+  const char* comspec = std::getenv("COMSPEC");
   const std::vector<std::string> argv =
-      command_line(command, std::getenv("COMSPEC"), program_directory(), is_runnable_file);
+      command_line(command, comspec, std::getenv("PATH"), program_directory(), is_runnable_file);
   // With nothing to start the terminal is not even handed over.
-  if (argv.empty() || !is_runnable_file(argv.front()) || s.terminal == nullptr) return;
+  if (argv.empty() || s.terminal == nullptr)
+    return nothing_to_run(command, comspec, program_name());
   def_prog_mode();
   leave_terminal(s);
-  run_and_wait(argv);
-  // Ctrl-C and the like typed meanwhile were the child's; a signal that ends the program, sent
-  // to it meanwhile, ends it now.
-  forget_keyboard_signals();
+  ChildEnd end = run_and_wait(argv, SignalWatch{signal_wake_fd(), take_ending_signal});
+  if (end.ending_signal != 0) {
+    // The child has been ended, perhaps killed in the middle of its own screen.
+    write_restore_bytes();
+    end_by(s, end.ending_signal);
+  }
+  // A signal that ends the program, arrived as the child ended, ends it now; the rest that came
+  // meanwhile are stale.
   if (const int signo = take_pending_signals().end; signo != 0) end_by(s, signo);
   resume(s);
+  end.result.program = child_name(argv, comspec != nullptr && *comspec != '\0');
+  return end.result;
 }
 
 void TerminalBackend::end_program(const Display& display) {

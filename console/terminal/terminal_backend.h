@@ -19,7 +19,7 @@ class TerminalBackend final : public Backend {
   std::string start();
 
   void wait_for_input(const Display& display, InputQueue& queue, int timeout_ms) override;
-  void run_command(std::string_view command) override;
+  CommandResult run_command(std::string_view command) override;
   [[noreturn]] void end_program(const Display& display) override;
 
   struct State;  // what the terminal shows and how it is set up; curses' types stay inside

@@ -4,6 +4,8 @@
 // bytes, then let the crash go on.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string_view>
 
 namespace console::terminal {
@@ -16,9 +18,9 @@ void save_terminal_modes(int fd);
 // (truncated if longer).
 void set_crash_restore(int fd, std::string_view bytes);
 
-// Installs the flag-only handlers (TSTP, WINCH, CONT, and every signal from outside whose default
-// action ends the program: INT, TERM, HUP, QUIT, PIPE, ALRM, USR1, the real-time ones and the
-// rest) and the crash handlers (SEGV, BUS, FPE, ILL, ABRT, TRAP, SYS), on an alternate stack.
+// Installs the flag-only handlers (TSTP, WINCH, CONT, CHLD, and every signal from outside whose
+// default action ends the program: INT, TERM, HUP, QUIT, PIPE, ALRM, USR1, the real-time ones and
+// the rest) and the crash handlers (SEGV, BUS, FPE, ILL, ABRT, TRAP, SYS), on an alternate stack.
 // Call before curses starts, so it keeps its own hands off them.
 // False when the wake-up pipe cannot be made.
 bool install_signal_handlers();
@@ -36,8 +38,18 @@ struct PendingSignals {
 // The flagged signals that arrived since the last call; clears them and empties the pipe.
 PendingSignals take_pending_signals();
 
-// Forgets a Ctrl-C, Ctrl-\ or Ctrl-Z that arrived meanwhile: they were meant for a child program.
-void forget_keyboard_signals();
+// The first signal that ends the program to have arrived since the last call, or 0; clears the
+// ending ones and empties the pipe, and leaves the other flags as they are.
+int take_ending_signal();
+
+// The child program that has the terminal now, or 0. Meanwhile Ctrl-C, Ctrl-\ and Ctrl-Z typed
+// at the terminal are the child's alone (the same signals sent by a process still count), and a
+// crash ends the child before it restores the terminal.
+void set_running_child(pid_t child);
+
+// Writes the bytes that undo the program's terminal modes (set_crash_restore); also after a child
+// program that may have left its own modes behind.
+void write_restore_bytes();
 
 // Ends the program the way `signo` would have, with its default action (the exit status a shell
 // shows is 128 + signo); the caller has restored the terminal.

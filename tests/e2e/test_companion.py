@@ -117,34 +117,72 @@ class Companion(PaneTest):
                                          f"beside args=<> {found}", "read <>"])
 
     def test_command_interpreter_gets_slash_c_and_the_command(self):
-        interpreter = os.path.join(self.root, "interpreter")
-        write_script(interpreter, f'echo "interpreter args=<$*>" >> {self.log}\n')
-        pane = self.open_calculator(COMSPEC=interpreter)
-        pane.send_keys("D")
-        self.wait_for_log_lines(1)
-        pane.wait_for_rows(1, MENU_ROWS)
-        pane.send_keys("Escape")
-        self.assert_terminal_restored(pane, 0)
-        self.assertEqual(self.logged(), ["interpreter args=</C angvert.exe>"])
+        # An absolute COMSPEC runs as given; a bare name is looked up on PATH, where an empty
+        # entry does not mean the working directory and its decoy "angvert" never runs.
+        shelf = os.path.join(self.root, "shelf")
+        os.mkdir(shelf)
+        write_script(os.path.join(shelf, "angvert"), f'echo "interpreter args=<$*>" >> {self.log}\n')
+        system_path = os.environ.get("PATH", "/usr/bin:/bin")
+        for comspec, path in ((os.path.join(shelf, "angvert"), self.env["PATH"]),
+                              ("angvert", f":{shelf}:{system_path}")):
+            with self.subTest(comspec=comspec):
+                open(self.log, "w").close()
+                pane = self.open_calculator(COMSPEC=comspec, PATH=path)
+                pane.send_keys("D")
+                self.wait_for_log_lines(1)
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.send_keys("Escape")
+                self.assert_terminal_restored(pane, 0)
+                self.assertEqual(self.logged(), ["interpreter args=</C angvert.exe>"])
+                pane.close()
 
-    def test_nothing_to_start_returns_to_the_menu(self):
+    def test_nothing_to_start_says_so_until_a_key(self):
         output = os.path.join(self.root, "output")
-        for name, env in (("no companion", {}),
-                          ("missing interpreter", {"COMSPEC": os.path.join(self.root, "none")})):
+        none = os.path.join(self.root, "none")
+        for name, env, notice in (
+                ("no companion", {}, "angvert was not found beside figurometer"),
+                ("missing interpreter", {"COMSPEC": none}, f"{none} cannot be run"),
+                ("interpreter not on PATH", {"COMSPEC": "no-such-interpreter"},
+                 "no-such-interpreter was not found on PATH")):
             with self.subTest(name):
                 pane = self.open_calculator(**env)
                 # What the program writes from here on, until the menu has answered a key.
                 open(output, "wb").close()
                 self.server.run("pipe-pane", "-t", pane.target, f"cat >> {output}")
                 pane.send_keys("d")
+                pane.wait_for_text(notice)
+                pane.wait_for_text("<hit any key to continue>")
+                # The key that acknowledges is used up: "2" does not open the circle menu.
+                pane.send_keys("2")
+                pane.wait_for_rows(1, MENU_ROWS)
                 pane.prove_answering()
                 self.server.run("pipe-pane", "-t", pane.target)
-                # The call simply returned: the screen was never handed back to the shell.
+                # Nothing was started: the screen was never handed back to the shell.
                 with open(output, "rb") as f:
                     self.assertFalse(b"\x1b[?1049l" in f.read(), "the alternate screen was left")
                 pane.send_keys("Escape")
                 self.assert_terminal_restored(pane, 0)
                 self.assertEqual(self.logged(), [])
+                pane.close()
+
+    def test_companion_that_fails_says_how_until_a_key(self):
+        # What the companion printed is wiped by the redraw; the notice stays until a key.
+        for name, body, env, notice in (
+                ("status", "echo oops; exit 3\n", {}, "angvert ended with status 3"),
+                ("signal", "kill -KILL $$\n", {}, "angvert ended by signal 9"),
+                ("interpreter refusing /C", "", {"COMSPEC": "/bin/sh"},
+                 "/bin/sh /C angvert.exe ended with status ")):
+            with self.subTest(name):
+                write_script(os.path.join(self.bin, "angvert"), body)
+                pane = self.open_calculator(**env)
+                pane.send_keys("d")
+                pane.wait_for_text(notice)
+                pane.wait_for_flag("mouse_button_flag", "1")
+                pane.click(40, 12)
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.prove_answering()
+                pane.send_keys("Escape")
+                self.assert_terminal_restored(pane, 0)
                 pane.close()
 
     def write_companion_waiting_for_a_line(self):
@@ -168,23 +206,78 @@ class Companion(PaneTest):
                 self.assertEqual(self.logged(), ["started"])
                 pane.close()
 
-    def test_ending_signal_while_it_runs_ends_the_calculator_after_it(self):
-        self.write_companion_waiting_for_a_line()
-        for signo in (signal.SIGTERM, signal.SIGHUP):
+    def open_real_converter(self):
+        beside = os.path.join(self.bin, "angvert")
+        if not os.path.exists(beside):
+            shutil.copy2(ANGVERT, beside)
+        pane = self.open_calculator()
+        pane.send_keys("D")
+        pane.wait_for_text("Degree Converter Menu")
+        calculator = pane.program_pid()
+        converter = wait_until(lambda: children_of(calculator), lambda: "the converter's process")
+        return pane, calculator, converter
+
+    def test_signal_that_ends_the_calculator_ends_the_converter_first(self):
+        # Sent by pid, as a script or a service manager does: none waits for a person to leave
+        # the converter, and none leaves it running on the terminal.
+        for signo in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT,
+                      signal.SIGUSR1, signal.SIGALRM, signal.SIGSEGV, signal.SIGABRT,
+                      signal.SIGBUS, signal.SIGFPE, signal.SIGILL, signal.SIGTRAP, signal.SIGSYS):
             with self.subTest(signal=signo.name):
-                open(self.log, "w").close()
-                pane = self.open_calculator()
-                pane.send_keys("d")
-                self.wait_for_log_lines(1)
-                calculator = pane.program_pid()
+                pane, calculator, converter = self.open_real_converter()
                 os.kill(calculator, signo)
-                time.sleep(0.3)
-                os.kill(calculator, 0)  # still there while the companion runs
-                pane.send_text("done")
-                pane.send_keys("Enter")
                 self.assert_terminal_restored(pane, 128 + signo)
-                self.assertEqual(self.logged(), ["started", "read <done>"])
+                self.assertEqual(converter_left(converter), [])
                 pane.close()
+
+    def test_companion_ignoring_the_signal_is_killed(self):
+        write_script(os.path.join(self.bin, "angvert"),
+                     f"trap '' TERM; echo started >> {self.log}; exec sleep 60\n")
+        pane = self.open_calculator()
+        pane.send_keys("d")
+        self.wait_for_log_lines(1)
+        calculator = pane.program_pid()
+        companion = wait_until(lambda: children_of(calculator), lambda: "the companion's process")
+        os.kill(calculator, signal.SIGTERM)
+        self.assert_terminal_restored(pane, 128 + signal.SIGTERM)
+        self.assertEqual(converter_left(companion), [])
+
+    def test_ctrl_c_in_the_real_converter_is_its_own(self):
+        pane, calculator, converter = self.open_real_converter()
+        pane.send_keys("C-c")
+        pane.wait_for_rows(1, MENU_ROWS)  # no notice: a person left it as one does
+        self.assertEqual(converter_left(converter), [])
+        pane.prove_answering()
+        pane.send_keys("Escape")
+        self.assert_terminal_restored(pane, 0)
+
+
+def children_of(pid):
+    """The pids of the processes whose parent is `pid`."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                stat = f.read()
+        except OSError:
+            continue
+        if int(stat[stat.rindex(")") + 2:].split()[1]) == pid:
+            found.append(int(entry))
+    return found
+
+
+def converter_left(pids):
+    """Those of `pids` that still exist (zombies included)."""
+    left = []
+    for pid in pids:
+        try:
+            os.kill(pid, 0)
+            left.append(pid)
+        except ProcessLookupError:
+            pass
+    return left
 
 
 if __name__ == "__main__":

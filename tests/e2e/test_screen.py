@@ -1,9 +1,17 @@
 """The menu on a real terminal: glyphs, colours, keys, mouse, sizes."""
 
+import fcntl
+import os
+import pty
+import signal
+import struct
+import subprocess
+import termios
+import threading
 import time
 import unittest
 
-from tmux_driver import MENU_ROWS, PaneTest, require_tmux_and_binary, wait_until
+from tmux_driver import BINARY, LOCALE_ENV, MENU_ROWS, PaneTest, require_tmux_and_binary, wait_until
 
 YELLOW, BLUE, CYAN, BRIGHT_YELLOW = 3, 4, 6, 11
 
@@ -246,6 +254,118 @@ class MenuScreen(PaneTest):
         pane = self.open(env={"LANG": "C", "LC_ALL": "C"})
         wait_until(lambda: pane.shown_rows()[:23] == expected,
                    lambda: "single-line menu:\n" + "\n".join(pane.shown_rows()))
+
+
+class PtyProgram:
+    """The program on a pty whose size the test sets itself, beyond what tmux allows."""
+
+    def __init__(self, rows, columns):
+        self.master, slave = pty.openpty()
+        self.set_size(rows, columns)
+        self.output = bytearray()
+        self.lock = threading.Lock()
+        env = dict(os.environ, TERM="xterm-256color", **LOCALE_ENV)
+        self.process = subprocess.Popen([BINARY], stdin=slave, stdout=slave, stderr=slave,
+                                        env=env, start_new_session=True)
+        os.close(slave)
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        while True:
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            with self.lock:
+                self.output += chunk
+
+    def set_size(self, rows, columns):
+        fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+
+    def resize(self, rows, columns):
+        self.set_size(rows, columns)
+        self.process.send_signal(signal.SIGWINCH)  # no controlling terminal to send it
+
+    def mark(self):
+        with self.lock:
+            return len(self.output)
+
+    def wait_for(self, text, since=0):
+        needle = text.encode()
+
+        def shown():
+            with self.lock:
+                return needle in self.output[since:]
+        wait_until(shown, lambda: f"{text!r} in the output")
+
+    def peak_memory_kb(self):
+        with open(f"/proc/{self.process.pid}/status") as f:
+            line = next(l for l in f if l.startswith("VmHWM:"))
+        return int(line.split()[1])
+
+    def send(self, data):
+        os.write(self.master, data)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait(timeout=10)
+        os.close(self.master)
+
+
+class ReportedSize(unittest.TestCase):
+    """Whatever size the terminal reports, memory stays bounded: the program never draws past
+    80 x 25, and curses is given no more than a few times that."""
+
+    # Beyond this a terminal size has cost curses memory in proportion to its cells.
+    allowance_kb = 16 * 1024
+
+    def start(self, rows, columns):
+        program = PtyProgram(rows, columns)
+        self.addCleanup(program.close)
+        return program
+
+    def baseline_kb(self):
+        program = self.start(25, 80)
+        program.wait_for("Figurometer Calculations")
+        return program.peak_memory_kb()
+
+    def test_huge_sizes_cost_no_more_than_80_by_25(self):
+        baseline = self.baseline_kb()
+        for rows, columns in ((2000, 4000), (65535, 65535)):
+            with self.subTest(size=f"{columns}x{rows}"):
+                program = self.start(rows, columns)
+                program.wait_for("Figurometer Calculations")
+                self.assertLess(program.peak_memory_kb(), baseline + self.allowance_kb)
+                program.send(b"2")
+                program.wait_for("Circle Menu")
+                since = program.mark()
+                program.send(b"\x1b")
+                program.wait_for("Figurometer Calculations", since)
+                program.send(b"\x1b")
+                self.assertEqual(program.process.wait(timeout=10), 0)
+
+    def test_growing_to_a_huge_size_and_back(self):
+        baseline = self.baseline_kb()
+        program = self.start(25, 80)
+        program.wait_for("Figurometer Calculations")
+        program.resize(65535, 65535)
+        since = program.mark()
+        program.send(b"2")
+        program.wait_for("Circle Menu", since)
+        self.assertLess(program.peak_memory_kb(), baseline + self.allowance_kb)
+        # The notice still tells the size the terminal really has.
+        program.resize(10, 65535)
+        program.wait_for("this one is 65535 x 10.", since)
+        program.resize(25, 80)
+        since = program.mark()
+        program.send(b"\x1b")
+        program.wait_for("Figurometer Calculations", since)
+        program.send(b"\x1b")
+        self.assertEqual(program.process.wait(timeout=10), 0)
 
 
 if __name__ == "__main__":
