@@ -23,6 +23,8 @@ constexpr console::ProgramInfo program{
         "solids. It needs a terminal of at least 80 x 24.\n"
         "Choose with the keys shown, or click a box's number or letter or a key label with\n"
         "the left button. Esc cancels an entry or goes back; in the main menu it quits.\n"
+        "In the figure menus the digits 1 to 6 do what F1 to F6 do, for terminals that\n"
+        "keep a function key for themselves.\n"
         "  -h, --help   print this text and exit\n"
         "  --version    print the version and exit\n"
         "The keys of every screen are in figurometer(1).\n",

@@ -17,8 +17,12 @@ bool left_button_on(const PollSample& sample, int row, int first_column, int las
          sample.column <= last_column;
 }
 
+bool is_key_of(const Choice& choice, const std::string& key) {
+  return !key.empty() && (key == choice.key || key == choice.second_key);
+}
+
 bool holds(const Choice& choice, const PollSample& sample) {
-  if (!choice.key.empty() && sample.key == choice.key) return true;
+  if (is_key_of(choice, sample.key)) return true;
   return choice.row != 0 &&
          left_button_on(sample, choice.row, choice.first_column, choice.last_column);
 }
@@ -31,7 +35,7 @@ const Choice* choice_for(std::span<const Choice> choices, const PollSample& samp
 }
 
 void prepare_action(const Choice& choice, const PollSample& sample) {
-  const bool by_key = !choice.key.empty() && sample.key == choice.key;
+  const bool by_key = is_key_of(choice, sample.key);
   if (!by_key || choice.key_hides_pointer) console::mouse_hide();
   if (!by_key) console::mouse_press_used();
 }

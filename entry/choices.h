@@ -20,7 +20,8 @@ struct PollSample {
 using Action = void (*)();
 
 // One choice: its key (none when empty), and its hot spot on `row` from `first_column` to
-// `last_column` (none when `row` is 0). A null action leaves the screen.
+// `last_column` (none when `row` is 0). A null action leaves the screen. A second key, when
+// set, takes the choice exactly as its key does.
 struct Choice {
   std::string key;
   int row = 0;
@@ -28,6 +29,7 @@ struct Choice {
   int last_column = 0;
   bool key_hides_pointer = false;  // a click always hides the pointer before its action
   Action action = nullptr;
+  std::string second_key = {};
 };
 
 inline Choice key_choice(std::string_view key, Action action, bool hides_pointer = false) {
@@ -49,7 +51,11 @@ PollSample poll_sample();
 // The left button alone, with the pointer on `row` between `first_column` and `last_column`.
 bool left_button_on(const PollSample& sample, int row, int first_column, int last_column);
 
-// Whether `choice` holds for `sample`: its key was read, or the left button alone is on its spot.
+// Whether `key` is the key or the second key of `choice` (never when `key` is empty).
+bool is_key_of(const Choice& choice, const std::string& key);
+
+// Whether `choice` holds for `sample`: one of its keys was read, or the left button alone is on its
+// spot.
 bool holds(const Choice& choice, const PollSample& sample);
 
 // The first choice that holds for `sample`, each choice's key before its spot; nullptr for none.

@@ -1,8 +1,24 @@
 #include "entry/function_key_menu.h"
 
+#include <array>
+
 #include "console/keys.h"
 
 namespace entry {
+namespace {
+
+// The digit a function key's label also answers to ("1" for F1 ... "6" for F6); "" for any
+// other key.
+std::string digit_for_function_key(const std::string& key) {
+  using namespace console::keys;
+  const std::array<const std::string*, 6> function_keys = {&f1, &f2, &f3, &f4, &f5, &f6};
+  for (std::size_t i = 0; i < function_keys.size(); ++i) {
+    if (key == *function_keys[i]) return std::string(1, static_cast<char>('1' + i));
+  }
+  return {};
+}
+
+}  // namespace
 
 std::vector<std::string_view> menu_rows(std::string_view title,
                                         std::initializer_list<LabelLine> lines,
@@ -19,7 +35,8 @@ std::vector<std::string_view> menu_rows(std::string_view title,
 
 Choice label_choice(const std::string& key, int row, int column, bool key_hides_pointer,
                     Action action) {
-  return Choice{key, row, column, column + 1, key_hides_pointer, action};
+  return Choice{
+      key, row, column, column + 1, key_hides_pointer, action, digit_for_function_key(key)};
 }
 
 Choice esc_choice(int row) {

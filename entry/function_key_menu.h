@@ -58,7 +58,8 @@ inline constexpr int right_label = 41;  // "F2", "F4", "F6": columns 41 and 42
 
 // A left-label or right-label choice (its key, and the label's two cells on `row` from
 // `column`), and the Esc choice (three cells), which leaves the menu. A key choice hides the
-// pointer when asked to.
+// pointer when asked to. The digits 1 to 6 choose what F1 to F6 choose: many terminals keep F1
+// (and some F10, F11) for themselves, so each label has a key that always reaches the program.
 Choice label_choice(const std::string& key, int row, int column, bool key_hides_pointer,
                     Action action);
 Choice esc_choice(int row);

@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         PickCase{"key_f3", k::f3, 0, 1, 1, k::f3}, PickCase{"key_esc", k::esc, 0, 1, 1, k::esc},
         PickCase{"key_f4_nothing", k::f4, 0, 1, 1, ""},
         PickCase{"key_enter_nothing", k::enter, 0, 1, 1, ""},
-        PickCase{"key_d_nothing", "d", 0, 1, 1, ""}, PickCase{"key_1_nothing", "1", 0, 1, 1, ""},
+        PickCase{"key_d_nothing", "d", 0, 1, 1, ""},
+        // The digits 1 to 3 take the labels F1 to F3.
+        PickCase{"key_1", "1", 0, 1, 1, k::f1}, PickCase{"key_2", "2", 0, 1, 1, k::f2},
+        PickCase{"key_3", "3", 0, 1, 1, k::f3}, PickCase{"key_4_nothing", "4", 0, 1, 1, ""},
         // Both cells of each label, all three of "Esc".
         PickCase{"f1_first_cell", "", 1, 12, 7, k::f1},
         PickCase{"f1_second_cell", "", 1, 13, 7, k::f1},
@@ -103,7 +106,7 @@ TEST_F(ConverterStart, EscByKeyOrClickEndsTheProgramOnACleanScreen) {
 }
 
 TEST_F(ConverterStart, KeysAndCellsThatChooseNothingLeaveTheMenuWaiting) {
-  ScriptRun run = run_script(angvert::start_up, {keys("d1\r"), key(k::f4), click(20, 13)});
+  ScriptRun run = run_script(angvert::start_up, {keys("d40\r"), key(k::f4), click(20, 13)});
   ASSERT_TRUE(run.script_ended);
   EXPECT_FALSE(run.program_ended);
   for (const Frame& frame : run.frames()) EXPECT_TRUE(rows_are(frame, 1, converter_menu_rows));

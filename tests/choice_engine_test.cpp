@@ -1,5 +1,5 @@
-// The choice engine on a small table of its own: which cells a label, the Esc label and a hot
-// spot answer to and which they do not, which buttons count, which choice wins when several
+// The choice engine on a small table of its own: which keys and cells a label, the Esc label and
+// a hot spot answer to and which they do not, which buttons count, which choice wins when several
 // hold, and when a taken choice hides the pointer. The menus' tables only check their own keys
 // and spots against this rule.
 #include "entry/choices.h"
@@ -57,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         key_poll("key_f2", k::f2, "f2"), key_poll("key_f3", k::f3, "f3"),
         key_poll("key_without_spot", "k", "key_k"), key_poll("other_key", "x", "none"),
         key_poll("other_function_key", k::f4, "none"),
+        // A label's digit is its function key's: "1" for F1, up to the labels there are.
+        key_poll("digit_1", "1", "f1"), key_poll("digit_2", "2", "f2"),
+        key_poll("digit_3", "3", "f3"), key_poll("digit_without_label", "4", "none"),
+        key_poll("digit_0", "0", "none"),
         // No key and no button: a choice without a key is not taken by the empty key.
         PollCase{"nothing_read", "", 0, 12, 5, "none"},
         // A label is its two cells; the cells around it are not.
@@ -92,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         PollCase{"earlier_spot_beats_later_key", k::f3, 1, left_label, 5, "f1"},
         PollCase{"key_with_the_button_on_its_own_label", k::f3, 1, left_label + 1, 7, "f3"},
         cell_poll("spot_under_an_earlier_label", left_label + 1, 7, "f3"),
-        key_poll("key_of_an_earlier_choice", k::f1, "f1")),
+        key_poll("key_of_an_earlier_choice", k::f1, "f1"),
+        // A digit meets the other choices as its function key does.
+        PollCase{"earlier_spot_beats_later_digit", "3", 1, left_label, 5, "f1"},
+        PollCase{"digit_with_the_button_on_its_own_label", "3", 1, left_label + 1, 7, "f3"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 const entry::ChoiceScreen& fixture_screen() {
@@ -115,13 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
     Engine, PointerAfterChoice,
     ::testing::Values(PointerCase{"key_that_hides", fixture_screen, key(k::f1), false},
                       PointerCase{"key_that_does_not", fixture_screen, key(k::f2), true},
+                      PointerCase{"digit_of_a_key_that_hides", fixture_screen, key("1"), false},
+                      PointerCase{"digit_of_a_key_that_does_not", fixture_screen, key("2"), true},
                       PointerCase{"key_without_spot", fixture_screen, keys("k"), true},
                       PointerCase{"esc_key", fixture_screen, key(k::esc), false},
                       PointerCase{"click_on_a_label_whose_key_does_not_hide", fixture_screen,
                                   click(right_label, 5), false},
                       PointerCase{"click_on_a_spot", fixture_screen, click(10, 11), false},
                       PointerCase{"key_with_the_button_held_on_its_own_label", fixture_screen,
-                                  both(key(k::f2), click(right_label + 1, 5)), true}),
+                                  both(key(k::f2), click(right_label + 1, 5)), true},
+                      PointerCase{"digit_with_the_button_held_on_its_own_label", fixture_screen,
+                                  both(key("2"), click(right_label, 5)), true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

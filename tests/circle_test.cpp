@@ -54,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         key_poll("key_f4", k::f4, "F4"), key_poll("key_f5", k::f5, "F5"),
         key_poll("key_f6", k::f6, "F6"), key_poll("key_f7_nothing", k::extended(65), "none"),
         key_poll("key_enter_nothing", k::enter, "none"),
-        key_poll("key_letter_nothing", "a", "none"), key_poll("key_digit_nothing", "2", "none"),
+        key_poll("key_letter_nothing", "a", "none"),
+        // The digits 1 to 6 reach the labels F1 to F6; the others nothing.
+        key_poll("key_1", "1", "F1"), key_poll("key_2", "2", "F2"), key_poll("key_3", "3", "F3"),
+        key_poll("key_4", "4", "F4"), key_poll("key_5", "5", "F5"), key_poll("key_6", "6", "F6"),
+        key_poll("key_7_nothing", "7", "none"), key_poll("key_0_nothing", "0", "none"),
         // One cell of each label, first and second cells mixed on each side.
         cell_poll("f1_cell", 12, 7, "F1"), cell_poll("f2_cell", 42, 7, "F2"),
         cell_poll("f3_cell", 13, 10, "F3"), cell_poll("f4_cell", 41, 10, "F4"),

@@ -1,6 +1,7 @@
 // Whether each menu's choices leave the pointer shown: a click always hides it; of the keys, in
 // the main menu none hides it, in the circle menu all but F6 do, in the rectangle menu only Esc
-// does, and in the cone, cylinder, sphere and cube menus all do. The screen a choice opens may
+// does, and in the cone, cylinder, sphere and cube menus all do. A label's digit does what its
+// function key does. The screen a choice opens may
 // show or hide the pointer itself (every prompt shows it before it waits), so this is seen in a
 // wait made right after the menu's poll.
 #include <gtest/gtest.h>
@@ -65,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PointerCase{"circle_key_f5", circle_menu_table, key(k::f5), false},
                       PointerCase{"circle_key_f6", circle_menu_table, key(k::f6), true},
                       PointerCase{"circle_click_f6", circle_menu_table, click(41, 13), false},
+                      PointerCase{"circle_key_1", circle_menu_table, key("1"), false},
+                      PointerCase{"circle_key_6", circle_menu_table, key("6"), true},
                       PointerCase{"rectangle_key_esc", rectangle_menu_table, key(k::esc), false},
                       PointerCase{"rectangle_key_f1", rectangle_menu_table, key(k::f1), true},
                       PointerCase{"rectangle_key_f2", rectangle_menu_table, key(k::f2), true},
@@ -73,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PointerCase{"rectangle_key_f5", rectangle_menu_table, key(k::f5), true},
                       PointerCase{"rectangle_key_f6", rectangle_menu_table, key(k::f6), true},
                       PointerCase{"rectangle_click_f1", rectangle_menu_table, click(12, 7), false},
+                      PointerCase{"rectangle_key_1", rectangle_menu_table, key("1"), true},
                       PointerCase{"rectangle_click_esc", rectangle_menu_table, click(12, 16),
                                   false},
                       PointerCase{"cone_key_esc", cone_menu_table, key(k::esc), false},

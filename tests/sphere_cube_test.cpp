@@ -62,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         key_poll("esc_key", esc, "Esc"), key_poll("f1_key", f1, "F1"), key_poll("f2_key", f2, "F2"),
         key_poll("f3_key", f3, "F3"), key_poll("f4_key_nothing", console::keys::f4, "none"),
-        key_poll("letter_nothing", "v", "none"), cell_poll("esc_label", 12, 13, "Esc"),
+        key_poll("letter_nothing", "v", "none"), key_poll("digit_1", "1", "F1"),
+        key_poll("digit_2", "2", "F2"), key_poll("digit_3", "3", "F3"),
+        key_poll("digit_4_nothing", "4", "none"), cell_poll("esc_label", 12, 13, "Esc"),
         cell_poll("circle_menus_esc_row", 12, 16, "none"), cell_poll("f1_label", 13, 7, "F1"),
         cell_poll("f2_label", 41, 7, "F2"), cell_poll("f3_label", 12, 10, "F3"),
         // The third label stands alone on its line.

@@ -6,7 +6,7 @@ import shutil
 import sys
 import unittest
 
-from tmux_driver import SKIP_STATUS, PaneTest
+from tmux_driver import SKIP_STATUS, MenuLabel, PaneTest
 
 ANGVERT = os.environ.get("ANGVERT_BINARY", "")
 
@@ -80,6 +80,17 @@ class Converter(PaneTest):
         pane.send_keys("F5")  # an extended key leaves the sheet too
         pane.wait_for_rows(1, MENU_ROWS)
         pane.send_keys("Escape")
+        self.assert_terminal_restored(pane, 0)
+
+    def test_each_digit_opens_what_its_function_key_opens(self):
+        pane = self.start()
+        self.assert_digits_choose_as_function_keys(pane, "Degree Converter Menu", [
+            MenuLabel(1, "Enter Decimal Degrees:", "Radians  ="),
+            MenuLabel(2, "Enter Angle: [degrees/minutes/seconds]", "Radians  =",
+                      ("3", "Enter", "0", "Enter", "0", "Enter")),
+            MenuLabel(3, "Enter Radians:", "Radians  ="),
+        ])
+        pane.send_keys("4", "Escape")  # no fourth label: the Esc quits
         self.assert_terminal_restored(pane, 0)
 
     def test_conversion_by_clicks(self):

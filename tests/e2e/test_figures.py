@@ -3,7 +3,8 @@
 import time
 import unittest
 
-from tmux_driver import MENU_ROWS, PaneTest, require_tmux_and_binary, wait_until
+from tmux_driver import (MENU_ROWS, MenuLabel, PaneTest, require_tmux_and_binary,
+                         wait_until)
 
 CIRCLE_SHEET = [
     "",
@@ -86,6 +87,63 @@ class Figures(PaneTest):
         pane.wait_for_rows(1, MENU_ROWS)
         pane.send_keys("Escape")
         self.assert_terminal_restored(pane, 0)
+
+
+# Each figure menu, by its main-menu key and title, and what its labels open: the first prompt
+# and what follows once "3" is accepted there. Within a menu no two labels lead to the same pair
+# of screens.
+SHEET = "Circumference   ="
+SOLID_SHEET = "Surface Area  ="
+FIGURE_MENU_LABELS = [
+    ("2", "Circle Menu", [
+        MenuLabel(1, "Enter Diameter:", SHEET), MenuLabel(2, "Enter Radius:", SHEET),
+        MenuLabel(3, "Enter Area:", SHEET), MenuLabel(4, "Enter Circumference:", SHEET),
+        MenuLabel(5, "Enter Radius:", "Enter Central Angle:"),
+        MenuLabel(6, "Enter 1st Radius:", "Enter 2nd Radius:")]),
+    ("3", "Rectangle Menu", [
+        MenuLabel(1, "Enter Length:", "Enter Width:"),
+        MenuLabel(2, "Enter Length:", "Enter Diagonal:"),
+        MenuLabel(3, "Enter Length:", "Enter Area:"),
+        MenuLabel(4, "Enter Width:", "Enter Diagonal:"),
+        MenuLabel(5, "Enter Width:", "Enter Area:"),
+        MenuLabel(6, "Enter Diagonal:", "Enter Area:")]),
+    ("9", "Cone Menu", [
+        MenuLabel(1, "Enter Radius:", "Enter Height:"),
+        MenuLabel(2, "Enter Diameter:", "Enter Height:")]),
+    ("8", "Cylinder Menu", [
+        MenuLabel(1, "Enter Radius:", "Enter Height:"),
+        MenuLabel(2, "Enter Diameter:", "Enter Height:")]),
+    ("0", "Sphere Menu", [
+        MenuLabel(1, "Enter Radius:", SOLID_SHEET), MenuLabel(2, "Enter Diameter:", SOLID_SHEET),
+        MenuLabel(3, "Enter Volume:", SOLID_SHEET)]),
+    ("6", "Cube Menu", [
+        MenuLabel(1, "Enter Side:", SOLID_SHEET), MenuLabel(2, "Enter Volume:", SOLID_SHEET),
+        MenuLabel(3, "Enter Diagonal:", SOLID_SHEET)]),
+]
+
+
+class DigitKeys(PaneTest):
+    """The digits 1 to 6 reach the labels F1 to F6 of every figure menu, for terminals that keep
+    a function key for themselves."""
+
+    def test_each_digit_opens_what_its_function_key_opens(self):
+        pane = self.open()
+        pane.wait_for_rows(1, MENU_ROWS)
+        for menu_key, title, labels in FIGURE_MENU_LABELS:
+            pane.send_keys(menu_key)
+            pane.wait_for_text(title)
+            self.assert_digits_choose_as_function_keys(pane, title, labels)
+            pane.send_keys("Escape")
+            pane.wait_for_rows(1, MENU_ROWS)
+
+    def test_digit_beyond_the_labels_chooses_nothing(self):
+        pane = self.open()
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("9")
+        pane.wait_for_text("Cone Menu")
+        # Had "3" opened a prompt, the Esc would only have cancelled it.
+        pane.send_keys("3", "Escape")
+        pane.wait_for_rows(1, MENU_ROWS)
 
 
 # How long a real mouse keeps the button down for one click: not at all (press and release in

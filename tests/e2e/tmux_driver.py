@@ -13,6 +13,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import typing
 import unittest
 
 # A test file exits with this status when tmux is missing; ctest reports it as skipped.
@@ -166,6 +167,19 @@ class Pane:
     def wait_for_text(self, needle, deadline=DEADLINE_SECONDS):
         wait_until(lambda: any(needle in row for row in self.rows()),
                    lambda: f"{needle!r} on screen:\n" + "\n".join(self.rows()), deadline)
+
+    def wait_for_settled_rows(self, needle):
+        """Waits for `needle`, then for two captures in a row to agree; returns those rows."""
+        self.wait_for_text(needle)
+        previous = None
+
+        def settled():
+            nonlocal previous
+            rows, previous = previous, self.rows()
+            return rows == previous
+
+        wait_until(settled, lambda: "the screen to settle:\n" + "\n".join(previous))
+        return previous
 
     def wait_for_flag(self, name, value):
         wait_until(lambda: self.flag(name) == value,
@@ -323,6 +337,15 @@ def apply_sgr(params, fg, bg, bold):
     return fg, bg, bold
 
 
+class MenuLabel(typing.NamedTuple):
+    """A function-key menu's label: its number (F1 is 1), the text its first screen shows,
+    and the text shown once `answer` is typed there."""
+    number: int
+    prompt: str
+    after: str
+    answer: tuple = ("3", "Enter")
+
+
 class PaneTest(unittest.TestCase):
     """Gives each test a fresh server; panes opened through `open` are closed after it."""
 
@@ -334,6 +357,29 @@ class PaneTest(unittest.TestCase):
         pane = Pane(self.server, **kwargs)
         self.addCleanup(pane.close)
         return pane
+
+    def assert_digits_choose_as_function_keys(self, pane, menu_text, labels):
+        """In a function-key menu showing `menu_text`, each digit opens what its function key
+        opens: for each of `labels` (MenuLabel), the screen the digit shows and the one after
+        the answer must be those of F<number>. Esc then leads back to the menu."""
+        def screen_after(keys, needle, expected):
+            pane.send_keys(*keys)
+            if expected is None:
+                return pane.wait_for_settled_rows(needle)
+            pane.wait_for_rows(1, expected)
+            return expected
+
+        def walk(key, label, expected=(None, None)):
+            """Chooses `key` and answers; returns both screens (waiting for `expected` ones)."""
+            opened = screen_after([key], label.prompt, expected[0])
+            answered = screen_after(label.answer, label.after, expected[1])
+            pane.send_keys("Escape")
+            pane.wait_for_text(menu_text)
+            return opened, answered
+
+        for label in labels:
+            with self.subTest(menu=menu_text, key=label.number):
+                walk(str(label.number), label, walk(f"F{label.number}", label))
 
     def assert_terminal_restored(self, pane, status):
         self.assertEqual(pane.wait_for_exit(), status)
