@@ -1,6 +1,6 @@
 // The arithmetic of a batch of triangles alone, for comparison with `figurometer solve --batch`:
-// the triangle solutions the screens use, called straight on the worksheet, without screens,
-// parsing or output.
+// the triangle calculations the screens and `solve` use, called on a worksheet, without parsing
+// or output.
 //
 //     solve_arithmetic COUNT    prints the triangles solved per second
 #include <chrono>
@@ -15,7 +15,7 @@
 
 namespace {
 
-using worksheet::ws;
+worksheet::Worksheet ws;
 
 // The kinds of the generated batch that have a solution free of screens: three sides, a side
 // and the angles at its ends, two sides and an angle facing one (both triangles).
@@ -27,17 +27,16 @@ double solve_one(long i) {
   switch (i % 3) {
     case 0:
       ws.x = 3 + d, ws.y = 4 + d, ws.z = 5 + d;
-      triangle::solve_from_sides();
+      triangle::compute_from_sides(ws);
       return ws.area;
     case 1:
       ws.z = 7 + d, ws.angle_b = 50.25, ws.angle_c = 60;
-      triangle::solve_from_side_z();
-      triangle::solve_from_sides();
+      triangle::complete_from_side_z(ws);
       return ws.area;
     default: {
       ws.x = 10 + d, ws.z = 6 + d, ws.angle_a = 30;
-      triangle::solve_side_side_angle();
-      const triangle::TwoSolutionValues v = triangle::two_solution_values(1);
+      triangle::TwoSolutionValues v;
+      triangle::compute_side_side_angle(1, ws, v);
       return v.triangles[0].area + v.triangles[1].area;
     }
   }
