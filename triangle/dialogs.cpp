@@ -51,8 +51,8 @@ bool angle_degrees_refused(double degrees) {
 }
 
 void enter_angle(const AngleQuantities& angle) {
-  const entry::AngleDialog dialog{angle_dialog_top, false, angle.question,
-                                  angle_degrees_refused, angle_range_message};
+  const entry::AngleDialog dialog{angle_dialog_top, false, angle.question, angle_degrees_refused,
+                                  angle_range_message};
   if (!entry::enter_angle(dialog)) return;
   ws.*angle.degrees = ws.entry_deg;
   ws.*angle.minutes = ws.entry_min;
@@ -70,7 +70,6 @@ constexpr AngleQuantities angle_b{"║ Enter Angle B: [degrees/minutes/seconds]"
 constexpr AngleQuantities angle_c{"║ Enter Angle C: [degrees/minutes/seconds]",
                                   &Worksheet::angle_c_deg, &Worksheet::angle_c_min,
                                   &Worksheet::angle_c_sec, &Worksheet::angle_c};
-
 
 constexpr std::string_view side_x_question = "║ Enter Length x: ";
 
