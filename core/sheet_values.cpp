@@ -8,10 +8,15 @@
 
 namespace core {
 
-void add_angle(Json& out, std::string_view name, double degrees,
+void add_angle(JsonWriter& out, std::string_view name, double degrees,
                const std::array<double, 3>& triple) {
-  out[std::string(name)] = degrees;
-  out[std::string(name) + "_dms"] = {triple[0], triple[1], triple[2]};
+  out.member(name, degrees);
+  std::string dms(name);
+  dms += "_dms";
+  out.key(dms);
+  out.begin_array();
+  for (double part : triple) out.number(part);
+  out.end_array();
 }
 
 namespace {
@@ -19,38 +24,40 @@ namespace {
 using worksheet::Worksheet;
 using Shown = std::pair<std::string_view, double Worksheet::*>;
 
-void add(Json& out, const Worksheet& ws, std::initializer_list<Shown> quantities) {
-  for (const auto& [name, quantity] : quantities) out[std::string(name)] = ws.*quantity;
+void add(JsonWriter& out, const Worksheet& ws, std::initializer_list<Shown> quantities) {
+  for (const auto& [name, quantity] : quantities) out.member(name, ws.*quantity);
 }
 
-void add_central_angle(Json& out, const Worksheet& ws) {
+void add_central_angle(JsonWriter& out, const Worksheet& ws) {
   add_angle(out, "angle", ws.central_angle, {ws.entry_deg, ws.entry_min, ws.entry_sec});
 }
 
-Json one_triangle(const Worksheet& ws) {
-  Json t = Json::object();
+void one_triangle(const Worksheet& ws, JsonWriter& t) {
+  t.begin_object();
   add(t, ws, {{"x", &Worksheet::x}, {"y", &Worksheet::y}, {"z", &Worksheet::z}});
   add_angle(t, "A", ws.angle_a, {ws.angle_a_deg, ws.angle_a_min, ws.angle_a_sec});
   add_angle(t, "B", ws.angle_b, {ws.angle_b_deg, ws.angle_b_min, ws.angle_b_sec});
   add_angle(t, "C", ws.angle_c, {ws.angle_c_deg, ws.angle_c_min, ws.angle_c_sec});
   add(t, ws, {{"area", &Worksheet::area}});
-  t["perimeter"] = triangle::perimeter_of_sides(ws);
-  return t;
+  t.member("perimeter", triangle::perimeter_of_sides(ws));
+  t.end_object();
 }
 
-Json named_triangle(const triangle::TriangleValues& values) {
-  Json t = Json::object();
-  for (std::size_t i = 0; i < 3; ++i) t[std::string(1, "xyz"[i])] = values.sides[i];
+void named_triangle(const triangle::TriangleValues& values, JsonWriter& t) {
+  constexpr std::string_view sides[] = {"x", "y", "z"};
+  constexpr std::string_view angles[] = {"A", "B", "C"};
+  t.begin_object();
+  for (std::size_t i = 0; i < 3; ++i) t.member(sides[i], values.sides[i]);
   for (std::size_t i = 0; i < 3; ++i) {
     const triangle::ShownAngle& a = values.angles[i];
-    add_angle(t, std::string(1, "ABC"[i]), a.degrees, {a.whole_degrees, a.minutes, a.seconds});
+    add_angle(t, angles[i], a.degrees, {a.whole_degrees, a.minutes, a.seconds});
   }
-  t["area"] = values.area;
-  t["perimeter"] = values.perimeter;
-  return t;
+  t.member("area", values.area);
+  t.member("perimeter", values.perimeter);
+  t.end_object();
 }
 
-void circle_result(const Worksheet& ws, Json& out) {
+void circle_result(const Worksheet& ws, JsonWriter& out) {
   add(out, ws,
       {{"radius", &Worksheet::radius},
        {"diameter", &Worksheet::diameter},
@@ -58,7 +65,7 @@ void circle_result(const Worksheet& ws, Json& out) {
        {"circumference", &Worksheet::circumference}});
 }
 
-void sector_result(const Worksheet& ws, Json& out) {
+void sector_result(const Worksheet& ws, JsonWriter& out) {
   add(out, ws, {{"radius", &Worksheet::radius}});
   add_central_angle(out, ws);
   add(out, ws,
@@ -70,7 +77,7 @@ void sector_result(const Worksheet& ws, Json& out) {
        {"arc_length", &Worksheet::s}});
 }
 
-void annulus_result(const Worksheet& ws, Json& out) {
+void annulus_result(const Worksheet& ws, JsonWriter& out) {
   add(out, ws, {{"radius1", &Worksheet::radius1}, {"radius2", &Worksheet::radius2}});
   add_central_angle(out, ws);
   add(out, ws,
@@ -79,7 +86,7 @@ void annulus_result(const Worksheet& ws, Json& out) {
        {"area", &Worksheet::area}});
 }
 
-void rectangle_result(const Worksheet& ws, Json& out) {
+void rectangle_result(const Worksheet& ws, JsonWriter& out) {
   add(out, ws,
       {{"length", &Worksheet::length},
        {"width", &Worksheet::width},
@@ -91,7 +98,7 @@ void rectangle_result(const Worksheet& ws, Json& out) {
   add_angle(out, "angle2", a.angle2, {ws.x, ws.y, ws.z});
 }
 
-void trapezoid_result(const Worksheet& ws, Json& out) {
+void trapezoid_result(const Worksheet& ws, JsonWriter& out) {
   add(out, ws,
       {{"side1", &Worksheet::parallel_side1},
        {"side2", &Worksheet::parallel_side2},
@@ -99,7 +106,7 @@ void trapezoid_result(const Worksheet& ws, Json& out) {
        {"area", &Worksheet::area}});
 }
 
-void ellipse_result(const Worksheet& ws, Json& out) {
+void ellipse_result(const Worksheet& ws, JsonWriter& out) {
   add(out, ws,
       {{"long", &Worksheet::long_diameter},
        {"short", &Worksheet::short_diameter},
@@ -107,7 +114,7 @@ void ellipse_result(const Worksheet& ws, Json& out) {
        {"perimeter", &Worksheet::perimeter}});
 }
 
-void cube_result(const Worksheet& ws, Json& out) {
+void cube_result(const Worksheet& ws, JsonWriter& out) {
   add(out, ws,
       {{"side", &Worksheet::length},
        {"volume", &Worksheet::volume},
@@ -115,7 +122,7 @@ void cube_result(const Worksheet& ws, Json& out) {
        {"surface_area", &Worksheet::surface_area}});
 }
 
-void box_result(const Worksheet& ws, Json& out) {
+void box_result(const Worksheet& ws, JsonWriter& out) {
   add(out, ws,
       {{"length", &Worksheet::length},
        {"width", &Worksheet::width},
@@ -125,7 +132,7 @@ void box_result(const Worksheet& ws, Json& out) {
        {"surface_area", &Worksheet::surface_area}});
 }
 
-void cylinder_result(const Worksheet& ws, Json& out) {
+void cylinder_result(const Worksheet& ws, JsonWriter& out) {
   add(out, ws,
       {{"radius", &Worksheet::radius},
        {"diameter", &Worksheet::diameter},
@@ -134,19 +141,19 @@ void cylinder_result(const Worksheet& ws, Json& out) {
        {"surface_area", &Worksheet::surface_area}});
 }
 
-void cone_result(const Worksheet& ws, Json& out) {
+void cone_result(const Worksheet& ws, JsonWriter& out) {
   add(out, ws,
       {{"radius", &Worksheet::radius},
        {"diameter", &Worksheet::diameter},
        {"height", &Worksheet::height},
        {"volume", &Worksheet::volume}});
   const figures::ConeSurfaces s = figures::cone_surfaces(ws);
-  out["slant_height"] = s.slant_height;
-  out["lateral_surface"] = s.lateral_surface;
-  out["total_surface"] = s.total_surface;
+  out.member("slant_height", s.slant_height);
+  out.member("lateral_surface", s.lateral_surface);
+  out.member("total_surface", s.total_surface);
 }
 
-void sphere_result(const Worksheet& ws, Json& out) {
+void sphere_result(const Worksheet& ws, JsonWriter& out) {
   add(out, ws,
       {{"radius", &Worksheet::radius},
        {"diameter", &Worksheet::diameter},
@@ -154,18 +161,18 @@ void sphere_result(const Worksheet& ws, Json& out) {
        {"surface_area", &Worksheet::surface_area}});
 }
 
-void polygon_result(const Worksheet& ws, Json& out) {
+void polygon_result(const Worksheet& ws, JsonWriter& out) {
   const figures::PolygonShape shape = figures::polygon_shape(ws);
   add(out, ws, {{"sides", &Worksheet::side_count}, {"side", &Worksheet::s}});
   add_angle(out, "interior_angle", shape.interior_angle,
             {ws.entry_deg, shape.minutes, shape.seconds});
-  out["inscribed_radius"] = shape.inscribed_radius;
-  out["circumscribed_radius"] = shape.circumscribed_radius;
+  out.member("inscribed_radius", shape.inscribed_radius);
+  out.member("circumscribed_radius", shape.circumscribed_radius);
   add(out, ws, {{"area", &Worksheet::area}});
-  out["perimeter"] = shape.perimeter;
+  out.member("perimeter", shape.perimeter);
 }
 
-using FigureResult = void (*)(const Worksheet&, Json&);
+using FigureResult = void (*)(const Worksheet&, JsonWriter&);
 
 // Each figure's sheet by the figure's name.
 constexpr std::pair<std::string_view, FigureResult> figure_results[] = {
@@ -179,21 +186,23 @@ constexpr std::pair<std::string_view, FigureResult> figure_results[] = {
 
 }  // namespace
 
-void add_figure_result(std::string_view figure, const Worksheet& w, Json& out) {
-  out = Json::object();
+void add_figure_result(std::string_view figure, const Worksheet& w, JsonWriter& out) {
+  out.begin_object();
   for (const auto& [name, result] : figure_results) {
     if (name == figure) result(w, out);
   }
+  out.end_object();
 }
 
-void add_triangle_result(const triangle::Solution& solution, const Worksheet& w, Json& out) {
-  out = Json::array();
+void add_triangle_result(const triangle::Solution& solution, const Worksheet& w, JsonWriter& out) {
+  out.begin_array();
   if (solution.arrangement == 0) {
-    out.push_back(one_triangle(w));
-    return;
+    one_triangle(w, out);
+  } else {
+    named_triangle(solution.two.triangles[0], out);
+    if (solution.two.second_triangle) named_triangle(solution.two.triangles[1], out);
   }
-  out.push_back(named_triangle(solution.two.triangles[0]));
-  if (solution.two.second_triangle) out.push_back(named_triangle(solution.two.triangles[1]));
+  out.end_array();
 }
 
 }  // namespace core

@@ -2,27 +2,24 @@
 // for the values a sheet keeps to itself from the figure's own computation of them.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <string_view>
 
+#include "core/json_writer.h"
 #include "triangle/solution.h"
 #include "worksheet/worksheet.h"
 
 namespace core {
 
-using Json = nlohmann::ordered_json;
-
 // The sheet of figure `figure` (as `solve` names it) from `w`.
-void add_figure_result(std::string_view figure, const worksheet::Worksheet& w, Json& out);
+void add_figure_result(std::string_view figure, const worksheet::Worksheet& w, JsonWriter& out);
 
 // A list of the solution's one or two triangles.
 void add_triangle_result(const triangle::Solution& solution, const worksheet::Worksheet& w,
-                         Json& out);
+                         JsonWriter& out);
 
 // An angle by name: its decimal degrees, and as "NAME_dms" its degrees, minutes and seconds.
-void add_angle(Json& out, std::string_view name, double degrees,
+void add_angle(JsonWriter& out, std::string_view name, double degrees,
                const std::array<double, 3>& triple);
 
 }  // namespace core

@@ -93,10 +93,7 @@ int answer(std::span<const std::string_view> words, bool json, Question& questio
     return 1;
   }
   if (json) {
-    Json result;
-    result_json(question, answered, result);
-    out += result.dump(-1, ' ', false, Json::error_handler_t::replace);
-    out += '\n';
+    append_result_json(question, answered, out);
   } else {
     append_sheet_text(question, answered, out);
   }
@@ -126,7 +123,6 @@ int solve_batch(int input_fd, std::FILE* out, std::FILE* err) {
   LineReader reader(input_fd, [&] { return output.flush(); });
   std::vector<std::string_view> words;
   std::string error;
-  Json error_object;
   int status = 0;
   std::string_view line;
   bool too_long = false;
@@ -142,10 +138,7 @@ int solve_batch(int input_fd, std::FILE* out, std::FILE* err) {
     }
     if (line_status != 0) {
       status = 1;
-      error_object = Json::object();
-      error_object["error"] = error;
-      output.buffer() += error_object.dump(-1, ' ', false, Json::error_handler_t::replace);
-      output.buffer() += '\n';
+      append_error_json(error, output.buffer());
     }
     if (output.buffer().size() >= (1 << 16) && !output.flush()) break;
   }

@@ -105,23 +105,38 @@ void append_sheet_text(const Question& question, const Answer& answer, std::stri
   append_screen_text(console::screen(), out);
 }
 
-void result_json(const Question& question, const Answer& answer, Json& out) {
-  out = Json::object();
-  out["figure"] = question.figure == nullptr ? triangle_name : question.figure->name;
-  Json& given = out["given"] = Json::object();
+void append_result_json(const Question& question, const Answer& answer, std::string& out) {
+  JsonWriter json(out);
+  json.begin_object();
+  json.member("figure", question.figure == nullptr ? triangle_name : question.figure->name);
+  json.key("given");
+  json.begin_object();
   for (const QuestionGiven& g : question.givens) {
     if (g.kind == ValueKind::angle) {
       const auto& [degrees, minutes, seconds] = g.typed.triple;
-      add_angle(given, g.name, entry::triple_degrees(degrees, minutes, seconds), g.typed.triple);
+      add_angle(json, g.name, entry::triple_degrees(degrees, minutes, seconds), g.typed.triple);
     } else {
-      given[std::string(g.name)] = g.typed.value;
+      json.member(g.name, g.typed.value);
     }
   }
+  json.end_object();
   if (question.figure == nullptr) {
-    add_triangle_result(answer.solution, answer.w, out["solutions"]);
+    json.key("solutions");
+    add_triangle_result(answer.solution, answer.w, json);
   } else {
-    add_figure_result(question.figure->name, answer.w, out["result"]);
+    json.key("result");
+    add_figure_result(question.figure->name, answer.w, json);
   }
+  json.end_object();
+  out += '\n';
+}
+
+void append_error_json(std::string_view error, std::string& out) {
+  JsonWriter json(out);
+  json.begin_object();
+  json.member("error", error);
+  json.end_object();
+  out += '\n';
 }
 
 }  // namespace core

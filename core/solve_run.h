@@ -2,17 +2,14 @@
 // the result as the sheet's text or as JSON.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <string>
+#include <string_view>
 
 #include "core/question.h"
 #include "triangle/solution.h"
 #include "worksheet/worksheet.h"
 
 namespace core {
-
-using Json = nlohmann::ordered_json;
 
 // What a question came to.
 struct Answer {
@@ -29,8 +26,11 @@ void answer_question(const Question& question, Answer& answer);
 // The solved answer's sheet as the screen shows it, as plain text.
 void append_sheet_text(const Question& question, const Answer& answer, std::string& out);
 
-// The solved answer as JSON: the figure, the givens as typed, and what the sheet shows (for the
-// triangle, a list of one or two solutions).
-void result_json(const Question& question, const Answer& answer, Json& out);
+// The solved answer as one line of JSON: the figure, the givens as typed, and what the sheet
+// shows (for the triangle, a list of one or two solutions).
+void append_result_json(const Question& question, const Answer& answer, std::string& out);
+
+// {"error": ...} on one line.
+void append_error_json(std::string_view error, std::string& out);
 
 }  // namespace core

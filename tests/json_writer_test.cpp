@@ -1,0 +1,99 @@
+// The JSON writer, read back by a JSON library: numbers come back as the same doubles, strings
+// as the same text (bytes that are not UTF-8 as U+FFFD), and members and elements in order.
+#include "core/json_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+
+std::string number_text(double value) {
+  std::string out;
+  core::JsonWriter(out).number(value);
+  return out;
+}
+
+TEST(JsonWriter, NumbersReadBackAsTheSameDoubles) {
+  std::mt19937_64 bits(7);
+  for (int i = 0; i < 100000; ++i) {
+    const double value = std::bit_cast<double>(bits());
+    if (!std::isfinite(value)) continue;
+    const json read = json::parse(number_text(value));
+    ASSERT_TRUE(read.is_number_float()) << number_text(value);
+    ASSERT_EQ(read.get<double>(), value) << number_text(value);
+  }
+}
+
+TEST(JsonWriter, NumbersAreShortestAndAlwaysFloatingPoint) {
+  struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {2, "2.0"},
+      {0.1, "0.1"},
+      {-0.5, "-0.5"},
+      {9.999999999999999e-05, "9.999999999999999e-05"},
+      {2.0943951240272073e+15, "2094395124027207.2"},  // shorter than the exponent form
+      {1e300, "1e+300"},
+      {0, "0.0"},
+      {std::numeric_limits<double>::infinity(), "null"},
+      {std::numeric_limits<double>::quiet_NaN(), "null"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(number_text(c.value), c.text) << c.value;
+}
+
+TEST(JsonWriter, StringsReadBackAsTheirText) {
+  struct {
+    std::string text, read;
+  } cases[] = {
+      {"plain", "plain"},
+      {"quote \" and \\ backslash", "quote \" and \\ backslash"},
+      {"line\nend\r\ttab \x01 \x1f", "line\nend\r\ttab \x01 \x1f"},
+      {"radius=€ 30°", "radius=€ 30°"},
+      {"bad \xff byte, cut \xe2\x82", "bad \xEF\xBF\xBD byte, cut \xEF\xBF\xBD\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    core::JsonWriter(out).string(c.text);
+    EXPECT_EQ(json::parse(out).get<std::string>(), c.read) << out;
+  }
+}
+
+TEST(JsonWriter, MembersAndElementsKeepTheirOrderAndNesting) {
+  std::string out;
+  core::JsonWriter w(out);
+  w.begin_object();
+  w.member("figure", "triangle");
+  w.key("solutions");
+  w.begin_array();
+  for (double side : {3.0, 4.0}) {
+    w.begin_object();
+    w.member("x", side);
+    w.key("A_dms");
+    w.begin_array();
+    w.number(30);
+    w.number(15);
+    w.end_array();
+    w.end_object();
+  }
+  w.end_array();
+  w.key("empty");
+  w.begin_object();
+  w.end_object();
+  w.end_object();
+  const nlohmann::ordered_json read = nlohmann::ordered_json::parse(out);
+  EXPECT_EQ(read.dump(), R"({"figure":"triangle","solutions":[{"x":3.0,"A_dms":[30.0,15.0]},)"
+                         R"({"x":4.0,"A_dms":[30.0,15.0]}],"empty":{}})");
+}
+
+}  // namespace
