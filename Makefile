@@ -28,7 +28,8 @@ FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_TARGETS = input_decoder number_format
 
 # `make bench`: the terminal benchmarks, beside a busy-poll build in a folder of its own, then
-# the solve command beside start-up and the bare arithmetic.
+# the solve command beside its floors; all on a Release build, as README installs it.
+BENCH_BUILD_DIR ?= build-release
 BENCH_BUSY_POLL_DIR ?= build-busy-poll
 
 .PHONY: run test build programs configure prerequisites build-prerequisites clean random-walk \
@@ -62,13 +63,14 @@ fuzz: build-prerequisites
 	@./tools/run-fuzzers $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
 
 bench: build-prerequisites
-	@$(CONFIGURE) $(RUN_OPTIONS) $(CMAKE_FLAGS) >/dev/null
-	@cmake -S . -B $(BENCH_BUSY_POLL_DIR) -G Ninja -DFIGUROMETER_BENCH_BUSY_POLL=ON \
-	  -DFIGUROMETER_TESTS=OFF -DFIGUROMETER_BENCH=OFF >/dev/null
+	@cmake -S . -B $(BENCH_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DFIGUROMETER_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BENCH_BUSY_POLL_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DFIGUROMETER_BENCH_BUSY_POLL=ON -DFIGUROMETER_TESTS=OFF -DFIGUROMETER_BENCH=OFF >/dev/null
 	cmake --build $(BENCH_BUSY_POLL_DIR) --target figurometer
 	FIGUROMETER_BUSY_POLL_BINARY=$(abspath $(BENCH_BUSY_POLL_DIR))/bin/figurometer \
-	  cmake --build $(BUILD_DIR) --target bench
-	cmake --build $(BUILD_DIR) --target solve_bench
+	  cmake --build $(BENCH_BUILD_DIR) --target bench
+	cmake --build $(BENCH_BUILD_DIR) --target solve_bench
 
 prerequisites:
 	@./tools/check-prerequisites

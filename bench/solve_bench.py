@@ -1,18 +1,19 @@
 #!/usr/bin/env python3
 """What `figurometer solve` costs.
 
-    solve_bench.py PATH/TO/figurometer PATH/TO/solve_arithmetic [LINES]
+    solve_bench.py PATH/TO/figurometer PATH/TO/solve_arithmetic PATH/TO/batch_floor [LINES]
 
 - One `solve` call (the ambiguous triangle, as text and as JSON) beside the program's start-up
   alone (`--version`), medians of many runs.
 - `solve --batch` on LINES generated triangle lines (a million by default) of every kind the
-  screen solves, the ambiguous case and a few lines without a solution included: lines per
-  second and peak memory, beside the same kinds solved by the bare arithmetic in a loop.
+  screen solves, the ambiguous case and lines without a solution included, and on LINES mixed
+  figure lines: lines per second and the batch's own peak memory, beside the floor measured in
+  the same run (batch_floor: read a line, take its numbers, a triangle's arithmetic, one JSON
+  object of twenty numbers), and the bare triangle arithmetic in a loop.
 """
 
 import os
 import random
-import resource
 import statistics
 import subprocess
 import sys
@@ -45,23 +46,53 @@ def triangle_lines(count):
         yield kinds[i % len(kinds)]() + "\n"
 
 
-def run_batch(binary, path):
-    with open(path, "rb") as questions:
+def figure_lines(count):
+    rng = random.Random(2)
+    kinds = (
+        lambda: f"circle radius={rng.randint(1, 99)}.{rng.randint(0, 99)}",
+        lambda: f"rectangle area={rng.randint(10, 20)} diagonal={rng.randint(7, 9)}",
+        lambda: f"cone diameter={rng.randint(1, 9)} height={rng.randint(1, 9)}",
+        lambda: f"sector radius={rng.randint(1, 9)} angle={rng.randint(1, 179)}:15:36",
+        lambda: f"polygon sides={rng.randint(3, 12)} side={rng.randint(1, 9)}",
+        lambda: f"sphere volume={rng.randint(1, 999)}",
+        lambda: f"box length={rng.randint(1, 9)} width={rng.randint(1, 9)} height=2.5",
+        lambda: f"annulus radius1={rng.randint(1, 9)} radius2=5 angle={rng.randint(1, 360)}",
+    )
+    for i in range(count):
+        yield kinds[i % len(kinds)]() + "\n"
+
+
+def write_lines(lines):
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+        f.writelines(lines)
+        return f.name
+
+
+def run_batch(args, path):
+    """Lines answered, error lines, seconds and the child's own peak memory in KiB (None when
+    /usr/bin/time is missing). The answers go to a file, so the reader costs nothing."""
+    timer = ["/usr/bin/time", "-f", "%M"] if os.path.exists("/usr/bin/time") else []
+    with open(path, "rb") as questions, tempfile.TemporaryFile() as answers:
         start = time.perf_counter()
-        child = subprocess.Popen([binary, "solve", "--batch"], stdin=questions,
-                                 stdout=subprocess.PIPE)
+        child = subprocess.run(timer + args, stdin=questions, stdout=answers,
+                               stderr=subprocess.PIPE)
+        took = time.perf_counter() - start
+        answers.seek(0)
         lines = errors = 0
-        for line in child.stdout:
+        for line in answers:
             lines += 1
             errors += line.startswith(b'{"error"')
-        _, _, usage = os.wait4(child.pid, 0)
-        took = time.perf_counter() - start
-    return lines, errors, took, usage.ru_maxrss
+    peak_kib = int(child.stderr.split()[-1]) if timer else None
+    return lines, errors, took, peak_kib
+
+
+def memory(peak_kib):
+    return "n/a (no /usr/bin/time)" if peak_kib is None else f"{peak_kib / 1024:.1f} MiB"
 
 
 def main():
-    binary, arithmetic = sys.argv[1], sys.argv[2]
-    count = int(sys.argv[3]) if len(sys.argv) > 3 else 1_000_000
+    binary, arithmetic, floor = sys.argv[1], sys.argv[2], sys.argv[3]
+    count = int(sys.argv[4]) if len(sys.argv) > 4 else 1_000_000
     question = ["triangle", "x=10", "z=6", "A=30"]
     start_up = median_seconds([binary, "--version"])
     one = median_seconds([binary, "solve", *question])
@@ -70,15 +101,22 @@ def main():
     print(f"one solve, sheet                {one * 1e3:8.2f} ms")
     print(f"one solve, --json               {one_json * 1e3:8.2f} ms")
 
-    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
-        f.writelines(triangle_lines(count))
-        path = f.name
+    triangles = write_lines(triangle_lines(count))
+    figures = write_lines(figure_lines(count))
     try:
-        lines, errors, took, peak_kib = run_batch(binary, path)
+        floor_lines, _, floor_took, floor_kib = run_batch([floor], triangles)
+        floor_rate = floor_lines / floor_took
+        print(f"floor, {floor_lines} triangle lines    {floor_took:8.2f} s  {floor_rate:10.0f}"
+              f" lines/s  peak memory {memory(floor_kib)}")
+        for what, path in (("triangle", triangles), ("figure", figures)):
+            lines, errors, took, peak_kib = run_batch([binary, "solve", "--batch"], path)
+            rate = lines / took
+            print(f"batch of {lines} {what} lines {took:8.2f} s  {rate:10.0f} lines/s"
+                  f"  {floor_rate / rate:4.2f} x the floor  ({errors} without a solution)"
+                  f"  peak memory {memory(peak_kib)}")
     finally:
-        os.unlink(path)
-    print(f"batch of {lines} triangle lines   {took:8.2f} s  {lines / took:10.0f} lines/s"
-          f"  ({errors} without a solution)  peak memory {peak_kib / 1024:.1f} MiB")
+        os.unlink(triangles)
+        os.unlink(figures)
     bare = subprocess.run([arithmetic, str(count)], capture_output=True, text=True, check=True)
     per_second = float(bare.stdout.split()[0])
     print(f"arithmetic alone, same kinds    {count / per_second:8.2f} s  {per_second:10.0f}"

@@ -1,5 +1,6 @@
 #include "core/json_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -62,25 +63,53 @@ void JsonWriter::end_array() {
   after_value_ = true;
 }
 
-void JsonWriter::key(std::string_view name) {
-  string(name);
-  out_ += ':';
-  after_value_ = false;
+void JsonWriter::key(std::string_view name, std::string_view suffix) {
+  before_value();
+  out_ += '"';
+  out_ += name;
+  out_ += suffix;
+  out_ += "\":";
 }
 
 void JsonWriter::number(double value) {
-  before_value();
+  // The comma, the digits and a ".0" go out in one piece: a sheet is mostly numbers.
+  char text[40];
+  char* at = text;
+  if (after_value_) *at++ = ',';
   after_value_ = true;
+  char* const last = text + sizeof text;
   if (!std::isfinite(value)) {
+    out_.append(text, at);
     out_ += "null";
     return;
   }
-  char digits[32];
-  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
-  const std::string_view text(digits, static_cast<std::size_t>(end.ptr - digits));
-  out_ += text;
-  if (text.find_first_of(".e") == std::string_view::npos) out_ += ".0";
+  // Whole numbers of up to 15 digits (an angle's degrees and minutes, most givens) are their
+  // digits and ".0", as the shortest form has them, without its search.
+  if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+    if (std::signbit(value)) *at++ = '-';
+    at = std::to_chars(at, last, static_cast<long long>(std::fabs(value))).ptr;
+    *at++ = '.';
+    *at++ = '0';
+  } else {
+    char* const digits = at;
+    at = std::to_chars(at, last, value).ptr;
+    if (std::none_of(digits, at, [](char c) { return c == '.' || c == 'e'; })) {
+      *at++ = '.';
+      *at++ = '0';
+    }
+  }
+  out_.append(text, at);
 }
+
+namespace {
+
+// Whether JSON text can hold the byte as it is: printable ASCII other than the quote and the
+// backslash.
+bool plain(unsigned char c) {
+  return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+}
+
+}  // namespace
 
 void JsonWriter::string(std::string_view text) {
   before_value();
@@ -88,13 +117,15 @@ void JsonWriter::string(std::string_view text) {
   out_ += '"';
   std::size_t at = 0;
   while (at < text.size()) {
+    // Plain bytes go out a run at a time.
+    std::size_t run = at;
+    while (run < text.size() && plain(static_cast<unsigned char>(text[run]))) ++run;
+    out_.append(text.substr(at, run - at));
+    at = run;
+    if (at == text.size()) break;
     const auto c = static_cast<unsigned char>(text[at]);
     if (c < 0x80) {
-      if (c < 0x20 || c == '"' || c == '\\') {
-        escape_into(out_, c);
-      } else {
-        out_ += static_cast<char>(c);
-      }
+      escape_into(out_, c);
       ++at;
       continue;
     }
@@ -104,7 +135,7 @@ void JsonWriter::string(std::string_view text) {
       out_ += "\xEF\xBF\xBD";  // U+FFFD for a byte that begins no UTF-8 character
       ++at;
     } else {
-      out_ += text.substr(at, length);
+      out_.append(text.substr(at, length));
       at += length;
     }
   }

@@ -18,8 +18,9 @@ class JsonWriter {
   void end_object();
   void begin_array();
   void end_array();
-  // The key of the object's next member.
-  void key(std::string_view name);
+  // The key of the object's next member: `name` and `suffix`, our own names, which need no
+  // escapes.
+  void key(std::string_view name, std::string_view suffix = {});
   void number(double value);
   void string(std::string_view text);
 

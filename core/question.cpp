@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "console/command_line.h"
-#include "console/cp437.h"
 #include "entry/number_editor.h"
 #include "triangle/dialogs.h"
 #include "triangle/solution.h"
@@ -108,8 +107,11 @@ const figures::FigureChoice* choice_taking(const figures::Figure& figure,
 // How many characters the given's editor takes after its question.
 std::size_t room_of(const figures::Given& given) {
   if (given.prompt == nullptr) return 0;  // an angle: its parts have rooms of their own
-  const auto question = console::to_cp437(given.prompt->question);
-  return static_cast<std::size_t>(entry::editor_room(static_cast<int>(question.size()) + 1));
+  // The question's length on the screen: its characters, not its bytes.
+  const std::string_view question = given.prompt->question;
+  const auto characters =
+      std::count_if(question.begin(), question.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  return static_cast<std::size_t>(entry::editor_room(static_cast<int>(characters) + 1));
 }
 
 ValueKind kind_of(const figures::Given& given) {

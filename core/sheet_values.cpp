@@ -11,9 +11,7 @@ namespace core {
 void add_angle(JsonWriter& out, std::string_view name, double degrees,
                const std::array<double, 3>& triple) {
   out.member(name, degrees);
-  std::string dms(name);
-  dms += "_dms";
-  out.key(dms);
+  out.key(name, "_dms");
   out.begin_array();
   for (double part : triple) out.number(part);
   out.end_array();

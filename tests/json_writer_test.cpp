@@ -46,6 +46,10 @@ TEST(JsonWriter, NumbersAreShortestAndAlwaysFloatingPoint) {
       {2.0943951240272073e+15, "2094395124027207.2"},  // shorter than the exponent form
       {1e300, "1e+300"},
       {0, "0.0"},
+      {-0.0, "-0.0"},
+      {-3, "-3.0"},
+      {123456789012345, "123456789012345.0"},
+      {1e15, "1e+15"},
       {std::numeric_limits<double>::infinity(), "null"},
       {std::numeric_limits<double>::quiet_NaN(), "null"},
   };

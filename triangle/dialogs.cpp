@@ -77,7 +77,9 @@ constexpr std::string_view side_x_question = "║ Enter Length x: ";
 
 int side_room() {
   // The three questions are as long.
-  return entry::editor_room(static_cast<int>(console::to_cp437(side_x_question).size()) + 1);
+  static const int room =
+      entry::editor_room(static_cast<int>(console::to_cp437(side_x_question).size()) + 1);
+  return room;
 }
 
 std::string_view angle_refusal(double degrees, double minutes, double seconds) {
