@@ -101,6 +101,13 @@ void JsonWriter::number(double value) {
   out_.append(text, at);
 }
 
+void JsonWriter::integer(long long value) {
+  before_value();
+  after_value_ = true;
+  char digits[24];
+  out_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 namespace {
 
 // Whether JSON text can hold the byte as it is: printable ASCII other than the quote and the

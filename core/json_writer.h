@@ -22,6 +22,8 @@ class JsonWriter {
   // escapes.
   void key(std::string_view name, std::string_view suffix = {});
   void number(double value);
+  // A count, without a point.
+  void integer(long long value);
   void string(std::string_view text);
 
   // A member: the key, then its value.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 
 #include "console/command_line.h"
@@ -18,6 +19,44 @@ using enum ValueKind;
 
 constexpr std::string_view triangle_takes =
     "three of x, y, z (sides) and A, B, C (angles), a side among them";
+
+// Whether `a` becomes `b` by one edit: a character inserted, dropped or changed, or two
+// neighbours exchanged.
+bool one_edit_apart(std::string_view a, std::string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);
+  if (b.size() - a.size() > 1 || a == b) return false;
+  std::size_t i = 0;
+  while (i < a.size() && a[i] == b[i]) ++i;
+  if (a.size() < b.size()) return a.substr(i) == b.substr(i + 1);
+  if (a.substr(i + 1) == b.substr(i + 1)) return true;
+  return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] &&
+         a.substr(i + 2) == b.substr(i + 2);
+}
+
+bool equal_but_case(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char p, char q) {
+    return std::tolower(static_cast<unsigned char>(p)) ==
+           std::tolower(static_cast<unsigned char>(q));
+  });
+}
+
+// ", did you mean 'NAME'?" for the first of `names` one edit from `typed`, or "". Every short
+// name is one edit from any other, so those are offered only for a change of case.
+template <class Names>
+std::string did_you_mean(std::string_view typed, const Names& names) {
+  for (std::string_view name : names) {
+    const bool close = name.size() < 3 ? equal_but_case(typed, name) : one_edit_apart(typed, name);
+    if (close) return ", did you mean '" + std::string(name) + "'?";
+  }
+  return "";
+}
+
+std::vector<std::string_view> all_figure_names() {
+  std::vector<std::string_view> names;
+  for (const figures::Figure& figure : figures::figure_table()) names.push_back(figure.name);
+  names.push_back(triangle_name);
+  return names;
+}
 
 std::string figure_names() {
   std::string names;
@@ -146,7 +185,10 @@ std::string read_figure_givens(const figures::Figure& figure,
     const auto found = std::find_if(all.begin(), all.end(),
                                     [&](const figures::Given* g) { return g->name == name; });
     if (found == all.end()) {
-      return std::string(figure.name) + " has no " + quoted(name) + " (" + takes(figure) + ")";
+      std::vector<std::string_view> names;
+      for (const figures::Given* g : all) names.push_back(g->name);
+      return std::string(figure.name) + " has no " + quoted(name) + did_you_mean(name, names) +
+             " (" + takes(figure) + ")";
     }
     const Bits bit = 1u << (found - all.begin());
     if (bits & bit) return quoted(name) + " is given twice";
@@ -181,8 +223,10 @@ std::string read_triangle_givens(std::span<const std::string_view> words, Questi
     const auto found = std::find_if(givens.begin(), givens.end(),
                                     [&](const TriangleGiven& g) { return g.name == name; });
     if (found == givens.end()) {
-      return std::string(triangle_name) + " has no " + quoted(name) + " (" +
-             takes(triangle_name, triangle_takes) + ")";
+      std::vector<std::string_view> names;
+      for (const TriangleGiven& g : givens) names.push_back(g.name);
+      return std::string(triangle_name) + " has no " + quoted(name) + did_you_mean(name, names) +
+             " (" + takes(triangle_name, triangle_takes) + ")";
     }
     for (std::size_t i = 0; i < count; ++i) {
       if (question.givens[i].name == name) return quoted(name) + " is given twice";
@@ -240,7 +284,8 @@ std::string read_question(std::span<const std::string_view> words, Question& que
   if (words[0] == triangle_name) return read_triangle_givens(words.subspan(1), question);
   question.figure = figures::find_figure(words[0]);
   if (question.figure == nullptr) {
-    return "unknown figure " + quoted(words[0]) + " (figures: " + figure_names() + ")";
+    return "unknown figure " + quoted(words[0]) + did_you_mean(words[0], all_figure_names()) +
+           " (figures: " + figure_names() + ")";
   }
   return read_figure_givens(*question.figure, words.subspan(1), question);
 }

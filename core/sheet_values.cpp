@@ -185,11 +185,9 @@ constexpr std::pair<std::string_view, FigureResult> figure_results[] = {
 }  // namespace
 
 void add_figure_result(std::string_view figure, const Worksheet& w, JsonWriter& out) {
-  out.begin_object();
   for (const auto& [name, result] : figure_results) {
     if (name == figure) result(w, out);
   }
-  out.end_object();
 }
 
 void add_triangle_result(const triangle::Solution& solution, const Worksheet& w, JsonWriter& out) {

@@ -11,7 +11,7 @@
 
 namespace core {
 
-// The sheet of figure `figure` (as `solve` names it) from `w`.
+// The members of the sheet of figure `figure` (as `solve` names it) from `w`.
 void add_figure_result(std::string_view figure, const worksheet::Worksheet& w, JsonWriter& out);
 
 // A list of the solution's one or two triangles.

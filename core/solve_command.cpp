@@ -82,9 +82,16 @@ void split_words(std::string_view line, std::vector<std::string_view>& words, bo
   }
 }
 
-// The status of one question; its answer is appended to `out`, its error to `error`.
+// A line of a batch that asks nothing: empty, blank, or a comment starting with "#".
+bool asks_nothing(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t");
+  return first == std::string_view::npos || line[first] == '#';
+}
+
+// The status of one question; its answer is appended to `out`, its error to `error`. A batch's
+// answers carry their line number.
 int answer(std::span<const std::string_view> words, bool json, Question& question, Answer& answered,
-           std::string& out, std::string& error) {
+           std::string& out, std::string& error, long line = 0) {
   error = read_question(words, question);
   if (!error.empty()) return 2;
   answer_question(question, answered);
@@ -93,11 +100,25 @@ int answer(std::span<const std::string_view> words, bool json, Question& questio
     return 1;
   }
   if (json) {
-    append_result_json(question, answered, out);
+    append_result_json(question, answered, out, line);
   } else {
     append_sheet_text(question, answered, out);
   }
   return 0;
+}
+
+// A refused command line or question: the message on standard error, and with --json also as
+// {"error": ...} on standard output, so a script that reads the output always reads one object.
+int refuse(int status, const std::string& error, bool json, std::FILE* out, std::FILE* err,
+           bool with_hint = true) {
+  const std::string hint = status == 2 && with_hint ? " (try 'figurometer solve --help')" : "";
+  console::report_error(program, error + hint, err);
+  if (json) {
+    Output output(out);
+    append_error_json(error, output.buffer());
+    if (!output.flush()) console::report_error(program, output.failure(), err);
+  }
+  return status;
 }
 
 int solve_one(std::span<const std::string_view> words, bool json, std::FILE* out, std::FILE* err) {
@@ -106,11 +127,7 @@ int solve_one(std::span<const std::string_view> words, bool json, std::FILE* out
   Output output(out);
   std::string error;
   const int status = answer(words, json, question, answered, output.buffer(), error);
-  if (status != 0) {
-    const std::string hint = status == 2 ? " (try 'figurometer solve --help')" : "";
-    console::report_error(program, error + hint, err);
-    return status;
-  }
+  if (status != 0) return refuse(status, error, json, out, err);
   if (output.flush()) return 0;
   console::report_error(program, output.failure(), err);
   return 1;
@@ -126,7 +143,10 @@ int solve_batch(int input_fd, std::FILE* out, std::FILE* err) {
   int status = 0;
   std::string_view line;
   bool too_long = false;
+  long line_number = 0;
   while (reader.next(line, too_long)) {
+    ++line_number;
+    if (!too_long && asks_nothing(line)) continue;
     bool json = true;
     split_words(line, words, json);
     int line_status = 0;
@@ -134,11 +154,11 @@ int solve_batch(int input_fd, std::FILE* out, std::FILE* err) {
       error = "a line longer than " + std::to_string(LineReader::longest_line) + " characters";
       line_status = 1;
     } else {
-      line_status = answer(words, true, question, answered, output.buffer(), error);
+      line_status = answer(words, true, question, answered, output.buffer(), error, line_number);
     }
     if (line_status != 0) {
       status = 1;
-      append_error_json(error, output.buffer());
+      append_error_json(error, output.buffer(), line_number);
     }
     if (output.buffer().size() >= (1 << 16) && !output.flush()) break;
   }
@@ -161,6 +181,7 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
   bool json = false;
   bool batch = false;
   bool help = false;
+  std::string unknown;  // the first unknown option
   std::vector<std::string_view> words;
   for (const char* arg : args) {
     const std::string_view word = arg;
@@ -171,13 +192,15 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
     } else if (word == "--help" || word == "-h") {
       help = true;
     } else if (word.starts_with("--")) {
-      console::report_error(
-          program,
-          "unknown option " + console::quoted(word) + " (options: --json, --batch, --help)", err);
-      return 2;
+      if (unknown.empty()) unknown = word;
     } else {
       words.push_back(word);
     }
+  }
+  if (!unknown.empty()) {
+    return refuse(
+        2, "unknown option " + console::quoted(unknown) + " (options: --json, --batch, --help)",
+        json, out, err, false);
   }
   if (help) {
     Output output(out);
@@ -188,11 +211,10 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
   }
   if (batch) {
     if (!words.empty()) {
-      console::report_error(
-          program,
+      return refuse(
+          2,
           "--batch reads its questions from standard input, not " + console::quoted(words.front()),
-          err);
-      return 2;
+          json, out, err, false);
     }
     return solve_batch(input_fd, out, err);
   }

@@ -85,6 +85,16 @@ std::string answer_triangle(const Question& question, Answer& answer) {
   return "";
 }
 
+// Which typed radius the annulus sheet shows as the first, inner one.
+std::string_view inner_radius(const Question& question) {
+  double radius1 = 0, radius2 = 0;
+  for (const QuestionGiven& g : question.givens) {
+    if (g.name == "radius1") radius1 = std::fabs(g.typed.value);
+    if (g.name == "radius2") radius2 = std::fabs(g.typed.value);
+  }
+  return radius1 > radius2 ? "radius2" : "radius1";
+}
+
 }  // namespace
 
 void answer_question(const Question& question, Answer& answer) {
@@ -105,16 +115,20 @@ void append_sheet_text(const Question& question, const Answer& answer, std::stri
   append_screen_text(console::screen(), out);
 }
 
-void append_result_json(const Question& question, const Answer& answer, std::string& out) {
+void append_result_json(const Question& question, const Answer& answer, std::string& out,
+                        long line) {
   JsonWriter json(out);
   json.begin_object();
+  if (line > 0) {
+    json.key("line");
+    json.integer(line);
+  }
   json.member("figure", question.figure == nullptr ? triangle_name : question.figure->name);
   json.key("given");
   json.begin_object();
   for (const QuestionGiven& g : question.givens) {
     if (g.kind == ValueKind::angle) {
-      const auto& [degrees, minutes, seconds] = g.typed.triple;
-      add_angle(json, g.name, entry::triple_degrees(degrees, minutes, seconds), g.typed.triple);
+      add_angle(json, g.name, g.typed.value, g.typed.triple);
     } else {
       json.member(g.name, g.typed.value);
     }
@@ -125,15 +139,22 @@ void append_result_json(const Question& question, const Answer& answer, std::str
     add_triangle_result(answer.solution, answer.w, json);
   } else {
     json.key("result");
+    json.begin_object();
     add_figure_result(question.figure->name, answer.w, json);
+    if (question.figure->name == "annulus") json.member("inner", inner_radius(question));
+    json.end_object();
   }
   json.end_object();
   out += '\n';
 }
 
-void append_error_json(std::string_view error, std::string& out) {
+void append_error_json(std::string_view error, std::string& out, long line) {
   JsonWriter json(out);
   json.begin_object();
+  if (line > 0) {
+    json.key("line");
+    json.integer(line);
+  }
   json.member("error", error);
   json.end_object();
   out += '\n';

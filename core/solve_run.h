@@ -26,11 +26,13 @@ void answer_question(const Question& question, Answer& answer);
 // The solved answer's sheet as the screen shows it, as plain text.
 void append_sheet_text(const Question& question, const Answer& answer, std::string& out);
 
-// The solved answer as one line of JSON: the figure, the givens as typed, and what the sheet
-// shows (for the triangle, a list of one or two solutions).
-void append_result_json(const Question& question, const Answer& answer, std::string& out);
+// The solved answer as one line of JSON: a batch's line number (`line` above 0), the figure,
+// the givens as typed, and what the sheet shows (for the triangle, a list of one or two
+// solutions).
+void append_result_json(const Question& question, const Answer& answer, std::string& out,
+                        long line = 0);
 
-// {"error": ...} on one line.
-void append_error_json(std::string_view error, std::string& out);
+// {"error": ...} on one line, after a batch's line number.
+void append_error_json(std::string_view error, std::string& out, long line = 0);
 
 }  // namespace core

@@ -135,6 +135,9 @@ std::string type_angle(std::string_view text, TypedValue& typed) {
     typed.keys.append(typed_parts[i]).push_back('\r');
     typed.triple[i] = value_of(typed_parts[i]);
   }
+  // Decimal degrees as typed: the text's own value, not the sum of the triple it splits into.
+  const auto& [d, m, sec] = typed.triple;
+  typed.value = is_decimal(text) ? value_of(text) : entry::triple_degrees(d, m, sec);
   return "";
 }
 

@@ -17,7 +17,7 @@ enum class ValueKind {
 // What is typed for one value, each part ended by Enter, and the value the editors make of it.
 struct TypedValue {
   std::string keys;
-  double value = 0;                // a decimal or whole number
+  double value = 0;                // a decimal or whole number; an angle's decimal degrees
   std::array<double, 3> triple{};  // an angle's degrees, minutes and seconds
 };
 

@@ -123,6 +123,8 @@ TEST(SolveBatch, AnswersEveryLineInOrderAndGoesOnAfterAnError) {
       "circle radius=0\n"
       "triangle x=10 z=6 A=30 --json\n"
       "\n"
+      "# a comment asks nothing, nor does a blank line\n"
+      "   \t\n"
       "circle  radius=2\r\n"
       "rectangle length=5 diagonal=3\n"
       "box length=1 width=2 height=3";  // no line end at the end
@@ -130,14 +132,16 @@ TEST(SolveBatch, AnswersEveryLineInOrderAndGoesOnAfterAnError) {
   EXPECT_EQ(solved.status, 1);
   EXPECT_EQ(solved.err, "");
   const std::vector<json> lines = json_lines(solved.out);
-  ASSERT_EQ(lines.size(), 7u) << solved.out;
+  ASSERT_EQ(lines.size(), 6u) << solved.out;
+  std::vector<int> numbers;
+  for (const json& line : lines) numbers.push_back(line["line"]);
+  EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 7, 8, 9}));
   EXPECT_EQ(lines[0]["solutions"][0]["area"], 6.0);
-  EXPECT_EQ(lines[1], json({{"error", "Radius cannot be zero!"}}));
+  EXPECT_EQ(lines[1], json({{"line", 2}, {"error", "Radius cannot be zero!"}}));
   EXPECT_EQ(lines[2]["solutions"].size(), 2u);
-  EXPECT_TRUE(lines[3].contains("error"));
-  EXPECT_EQ(lines[4]["result"]["diameter"], 4.0);
-  EXPECT_EQ(lines[5], json({{"error", "Error in Data"}}));
-  EXPECT_EQ(lines[6]["result"]["volume"], 6.0);
+  EXPECT_EQ(lines[3]["result"]["diameter"], 4.0);
+  EXPECT_EQ(lines[4], json({{"line", 8}, {"error", "Error in Data"}}));
+  EXPECT_EQ(lines[5]["result"]["volume"], 6.0);
 }
 
 TEST(SolveBatch, SucceedsWhenEveryLineIsSolvedAndRefusesAnOverlongLine) {
@@ -268,5 +272,72 @@ TEST(SolveOutput, ThatCannotBeWrittenIsAnError) {
     std::fclose(input);
   }
 }
+
+}  // namespace
+
+namespace {
+
+// What scripts read: with --json every outcome is one JSON object on standard output.
+struct ScriptCase {
+  const char* name;
+  std::string args;
+  int status;
+  std::string member;  // a member of the output object, "a.b" for one inside another
+  json value;          // its value
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+  *os << c.args;
+}
+
+class ForScripts : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(ForScripts, GetOneJsonObjectOnStandardOutput) {
+  const ScriptCase& c = GetParam();
+  const Solved solved = run_solve(words_of(c.args));
+  EXPECT_EQ(solved.status, c.status) << solved.err;
+  EXPECT_EQ(solved.err.empty(), c.status == 0) << solved.err;
+  ASSERT_EQ(std::count(solved.out.begin(), solved.out.end(), '\n'), 1) << solved.out;
+  json at = json::parse(solved.out);
+  for (std::size_t from = 0; from != std::string::npos;) {
+    const std::size_t dot = c.member.find('.', from);
+    const std::string name = c.member.substr(from, dot == std::string::npos ? dot : dot - from);
+    ASSERT_TRUE(at.contains(name)) << name << " in " << solved.out;
+    at = json(at[name]);
+    from = dot == std::string::npos ? dot : dot + 1;
+  }
+  EXPECT_EQ(at, c.value) << solved.out;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, ForScripts, ::testing::Values(
+    ScriptCase{"refused_value", "--json circle radius=0", 1, "error", "Radius cannot be zero!"},
+    ScriptCase{"no_figure_admitted", "--json rectangle length=5 diagonal=3", 1, "error",
+               "Error in Data"},
+    ScriptCase{"unknown_option", "--bogus --json", 2, "error",
+               "unknown option '--bogus' (options: --json, --batch, --help)"},
+    ScriptCase{"figure_one_edit_off", "--json circel radius=1", 2, "error",
+               "unknown figure 'circel', did you mean 'circle'? (figures: circle, sector, annulus, "
+               "rectangle, trapezoid, ellipse, cube, box, cylinder, cone, sphere, polygon, triangle)"},
+    ScriptCase{"name_one_edit_off", "--json cube sied=2", 2, "error",
+               "cube has no 'sied', did you mean 'side'? (cube takes one of side, volume, diagonal)"},
+    ScriptCase{"name_in_the_wrong_case", "--json triangle X=3 y=4 z=5", 2, "error",
+               "triangle has no 'X', did you mean 'x'? (triangle takes three of x, y, z (sides) and "
+               "A, B, C (angles), a side among them)"},
+    ScriptCase{"nothing_near", "--json triangle q=3 y=4 z=5", 2, "error",
+               "triangle has no 'q' (triangle takes three of x, y, z (sides) and A, B, C (angles), "
+               "a side among them)"},
+    // Angles in decimal degrees stay as typed, not the sum of their triple.
+    ScriptCase{"small_decimal_angle", "--json triangle x=3 y=4 C=0.0001", 0, "given.C", 0.0001},
+    ScriptCase{"decimal_angle", "--json sector radius=2 angle=30.26", 0, "given.angle", 30.26},
+    ScriptCase{"triple_angle", "--json sector radius=2 angle=30:15:36", 0, "given.angle", 30.26},
+    ScriptCase{"annulus_inner_typed_second", "--json annulus radius1=5 radius2=3 angle=45", 0,
+               "result.inner", "radius2"},
+    ScriptCase{"annulus_inner_typed_first", "--json annulus radius1=3 radius2=5 angle=45", 0,
+               "result.inner", "radius1"},
+    ScriptCase{"annulus_given_as_typed", "--json annulus radius1=5 radius2=3 angle=45", 0,
+               "given.radius1", 5.0}),
+    [](const auto& p) { return std::string(p.param.name); });
+// clang-format on
 
 }  // namespace

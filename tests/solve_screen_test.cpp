@@ -411,12 +411,14 @@ TEST_P(SolveJson, CarriesTheValuesTheSheetPrints) {
     numbers.erase(numbers.begin(), numbers.begin() + std::min(l.skip, numbers.size()));
     expect_printed(numbers, result[l.name], l.whole, l.name);
   }
-  // Nothing unchecked: every member is on the sheet or is an angle's decimal beside its triple.
+  // Nothing unchecked: every member is on the sheet, is an angle's decimal beside its triple, or
+  // names the given the sheet took for a quantity (the annulus's inner radius).
   expect_angles_agree(result);
   for (const auto& [name, value] : result.items()) {
     const bool labelled = std::any_of(labels.at(figure).begin(), labels.at(figure).end(),
                                       [&](const Label& l) { return l.name == name; });
-    EXPECT_TRUE(labelled || result.contains(name + "_dms")) << name;
+    const bool names_a_given = value.is_string() && answer["given"].contains(value);
+    EXPECT_TRUE(labelled || result.contains(name + "_dms") || names_a_given) << name;
   }
 }
 
