@@ -9,7 +9,7 @@ constexpr console::ProgramInfo program{
     .name = "angvert",
     .version = FIGUROMETER_VERSION,
     .usage =
-        "Usage: angvert [--help | --version]\n"
+        "Usage: angvert [-h | --help | --version]\n"
         "The degree converter of Figurometer: an angle typed as decimal degrees, as degrees,\n"
         "minutes and seconds, or as radians, shown in all three forms. It needs a terminal of\n"
         "at least 80 x 24. Choose with F1 to F3 (or the digits 1 to 3) or the left mouse\n"

@@ -30,8 +30,8 @@ std::string usage() {
          "\n"
          "Lengths are digits with at most one point (2.5). Angles are decimal degrees (30.26)\n"
          "or degrees, minutes and seconds (30:15:36 or 30d15m36s).\n"
-         "Exit status: 0 solved, 1 a value refused or data that admit no figure, 2 a bad\n"
-         "command line.\n";
+         "Exit status: 0 solved, 1 a value refused, data that admit no figure, a failed\n"
+         "batch line or unreadable input or unwritable output, 2 a bad command line.\n";
 }
 
 // Output gathered and written in large pieces; the first failure is kept.

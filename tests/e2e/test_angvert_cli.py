@@ -20,7 +20,7 @@ class Arguments(unittest.TestCase):
 
     def test_help_and_version(self):
         self.assertTrue(VERSION, "FIGUROMETER_VERSION is not set")
-        for arg, expected in (("--help", "Usage: angvert [--help | --version]\n"),
+        for arg, expected in (("--help", "Usage: angvert [-h | --help | --version]\n"),
                               ("-h", "Usage: angvert"), ("--version", f"angvert {VERSION}\n")):
             with self.subTest(arg):
                 result = run([arg])
