@@ -81,7 +81,7 @@ def run_batch(args, path):
         lines = errors = 0
         for line in answers:
             lines += 1
-            errors += line.startswith(b'{"error"')
+            errors += b'"error":' in line
     peak_kib = int(child.stderr.split()[-1]) if timer else None
     return lines, errors, took, peak_kib
 

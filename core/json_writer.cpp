@@ -64,11 +64,25 @@ void JsonWriter::end_array() {
 }
 
 void JsonWriter::key(std::string_view name, std::string_view suffix) {
-  before_value();
-  out_ += '"';
-  out_ += name;
-  out_ += suffix;
-  out_ += "\":";
+  // The comma, the quoted name and the colon go out in one piece where they fit.
+  char text[64];
+  if (name.size() + suffix.size() + 4 > sizeof text) {
+    before_value();
+    out_ += '"';
+    out_ += name;
+    out_ += suffix;
+    out_ += "\":";
+    return;
+  }
+  char* at = text;
+  if (after_value_) *at++ = ',';
+  after_value_ = false;
+  *at++ = '"';
+  at = std::copy(name.begin(), name.end(), at);
+  at = std::copy(suffix.begin(), suffix.end(), at);
+  *at++ = '"';
+  *at++ = ':';
+  out_.append(text, static_cast<std::size_t>(at - text));
 }
 
 void JsonWriter::number(double value) {
@@ -79,7 +93,7 @@ void JsonWriter::number(double value) {
   after_value_ = true;
   char* const last = text + sizeof text;
   if (!std::isfinite(value)) {
-    out_.append(text, at);
+    out_.append(text, static_cast<std::size_t>(at - text));
     out_ += "null";
     return;
   }
@@ -98,14 +112,15 @@ void JsonWriter::number(double value) {
       *at++ = '0';
     }
   }
-  out_.append(text, at);
+  out_.append(text, static_cast<std::size_t>(at - text));
 }
 
 void JsonWriter::integer(long long value) {
   before_value();
   after_value_ = true;
   char digits[24];
-  out_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out_.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 namespace {
