@@ -7,6 +7,7 @@
 
 #include "console/command_line.h"
 #include "entry/number_editor.h"
+#include "entry/prompts.h"
 #include "triangle/dialogs.h"
 #include "triangle/solution.h"
 
@@ -143,11 +144,13 @@ const figures::FigureChoice* choice_taking(const figures::Figure& figure,
   return nullptr;
 }
 
-// How many characters the given's editor takes after its question.
+// How many characters the given's editor takes after its question. A quantity no prompt asks
+// for takes as many as the roomiest prompt, the area's.
 std::size_t room_of(const figures::Given& given) {
-  if (given.prompt == nullptr) return 0;  // an angle: its parts have rooms of their own
+  if (given.angle != nullptr) return 0;  // its parts have rooms of their own
   // The question's length on the screen: its characters, not its bytes.
-  const std::string_view question = given.prompt->question;
+  const std::string_view question =
+      given.prompt != nullptr ? given.prompt->question : entry::area_prompt.question;
   const auto characters =
       std::count_if(question.begin(), question.end(), [](char c) { return (c & 0xC0) != 0x80; });
   return static_cast<std::size_t>(entry::editor_room(static_cast<int>(characters) + 1));
@@ -155,7 +158,7 @@ std::size_t room_of(const figures::Given& given) {
 
 ValueKind kind_of(const figures::Given& given) {
   if (given.angle != nullptr) return angle;
-  return given.prompt->whole_number ? whole : decimal;
+  return given.prompt != nullptr && given.prompt->whole_number ? whole : decimal;
 }
 
 // Splits NAME=VALUE; false when there is no "=".
@@ -265,14 +268,44 @@ std::span<const TriangleGiven> triangle_givens() {
   return givens;
 }
 
+// The givens of a choice, "volume and height".
+std::string givens_of(const figures::FigureChoice& choice) {
+  std::string text;
+  for (std::size_t i = 0; i < choice.givens.size(); ++i) {
+    text += (i == 0                          ? ""
+             : i + 1 == choice.givens.size() ? " and "
+                                             : ", ") +
+            std::string(choice.givens[i].name);
+  }
+  return text;
+}
+
 std::string figure_list() {
+  constexpr std::size_t indent = 13, width = 79;
   std::string list;
   const auto line = [&](std::string_view name, std::string_view what) {
     std::string padded(name);
-    padded.resize(std::max<std::size_t>(padded.size(), 11), ' ');
+    padded.resize(std::max<std::size_t>(padded.size(), indent - 2), ' ');
     list += "  " + padded + std::string(what) + "\n";
   };
-  for (const figures::Figure& figure : figures::figure_table()) line(figure.name, figure.takes);
+  for (const figures::Figure& figure : figures::figure_table()) {
+    line(figure.name, figure.takes);
+    // The choices only `solve` takes, as many to a line as fit.
+    std::string row = std::string(indent, ' ') + "or";
+    bool first = true;
+    for (const figures::FigureChoice& choice : figure.choices) {
+      if (choice.derive == nullptr) continue;
+      const std::string item = (first ? " " : "; ") + givens_of(choice);
+      if (row.size() + item.size() + 1 > width) {
+        list += row + ";\n";
+        row = std::string(indent + 2, ' ') + item.substr(first ? 1 : 2);
+      } else {
+        row += item;
+      }
+      first = false;
+    }
+    if (!first) list += row + "\n";
+  }
   line(triangle_name, triangle_takes);
   return list;
 }

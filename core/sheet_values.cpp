@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "figures/derived_givens.h"
 #include "figures/formulas.h"
 #include "triangle/three_sides.h"
 
@@ -110,6 +111,9 @@ void ellipse_result(const Worksheet& ws, JsonWriter& out) {
        {"short", &Worksheet::short_diameter},
        {"area", &Worksheet::area},
        {"perimeter", &Worksheet::perimeter}});
+  // The sheet's perimeter is an approximation; beside it, the true one.
+  out.member("perimeter_exact",
+             figures::ellipse_perimeter(ws.long_diameter, ws.short_diameter, ws.pi));
 }
 
 void cube_result(const Worksheet& ws, JsonWriter& out) {

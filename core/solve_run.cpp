@@ -6,6 +6,8 @@
 #include "core/screen_text.h"
 #include "core/sheet_values.h"
 #include "entry/angle_entry.h"
+#include "entry/result_sheet.h"
+#include "figures/derived_givens.h"
 #include "triangle/dialogs.h"
 
 namespace core {
@@ -30,6 +32,10 @@ void store_triple(const TypedValue& typed, double& degrees, double& minutes, dou
 // One figure given into the worksheet as its prompt or angle entry stores it; the refusal line
 // when the entry refuses it.
 std::string_view enter_given(const figures::Given& given, const TypedValue& typed, Worksheet& w) {
+  if (given.quantity != nullptr) {
+    w.*given.quantity = std::fabs(typed.value);
+    return {};
+  }
   if (given.prompt != nullptr) {
     const double magnitude = std::fabs(typed.value);
     const std::string_view refused = entry::refusal(*given.prompt, magnitude);
@@ -51,14 +57,33 @@ const TypedValue* typed_for(const Question& question, const figures::Given& give
   return nullptr;
 }
 
+// The refusal the menu choice's prompts and angle entry would give the derived givens in `w`.
+std::string_view derived_refusal(const figures::FigureChoice& menu_choice, const Worksheet& w) {
+  for (const figures::Given& given : menu_choice.givens) {
+    const std::string_view refused =
+        given.prompt != nullptr
+            ? entry::refusal(*given.prompt, std::fabs(w.*given.prompt->quantity))
+            : entry::central_angle_refusal(*given.angle, w.entry_deg, w.entry_min, w.entry_sec);
+    if (!refused.empty()) return refused;
+  }
+  return {};
+}
+
 std::string answer_figure(const Question& question, Worksheet& w) {
+  const figures::FigureChoice& choice = *question.choice;
   // In the order the screen asks: the first refusal is the one the user would see.
-  for (const figures::Given& given : question.choice->givens) {
+  for (const figures::Given& given : choice.givens) {
     const std::string_view refused = enter_given(given, *typed_for(question, given), w);
     if (!refused.empty()) return message_of(refused);
     if (given.then != nullptr) given.then(w);
   }
-  if (question.choice->compute(w).any_box()) return "Error in Data";
+  if (choice.derive != nullptr) {
+    if (!choice.derive(w)) return "Error in Data";
+    const std::string_view refused =
+        derived_refusal(figures::menu_choice_for(*question.figure, choice), w);
+    if (!refused.empty()) return message_of(refused);
+  }
+  if (choice.compute(w).any_box()) return "Error in Data";
   return "";
 }
 
@@ -111,6 +136,12 @@ void append_sheet_text(const Question& question, const Answer& answer, std::stri
     triangle::print_solution_sheet(answer.solution, answer.w);
   } else {
     question.choice->print_sheet(answer.w);
+    // The ellipse's sheet gives an approximate perimeter; the line after it gives the true one.
+    if (question.figure->name == "ellipse") {
+      entry::sheet_line(
+          "           Exact Perimeter  =  ######.#### ",
+          figures::ellipse_perimeter(answer.w.long_diameter, answer.w.short_diameter, answer.w.pi));
+    }
   }
   append_screen_text(console::screen(), out);
 }

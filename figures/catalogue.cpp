@@ -156,6 +156,7 @@ std::vector<Figure> table() {
          {dimension("sides", entry::side_count_prompt), dimension("side", entry::length_prompt)},
          compute_regular_polygon,
          print_polygon_sheet}}});
+  add_derived_choices(all);
   return all;
 }
 
@@ -187,9 +188,13 @@ const Figure* find_figure(std::string_view name) {
 
 const FigureChoice& choice_of(std::string_view name, std::string_view menu_key) {
   for (const FigureChoice& choice : find_figure(name)->choices) {
-    if (choice.menu_key == menu_key) return choice;
+    if (choice.derive == nullptr && choice.menu_key == menu_key) return choice;
   }
   std::abort();  // every menu names a choice of the table
+}
+
+const FigureChoice& menu_choice_for(const Figure& figure, const FigureChoice& derived) {
+  return choice_of(figure.name, derived.via);
 }
 
 void run_choice(const FigureChoice& choice) {

@@ -14,13 +14,15 @@
 
 namespace figures {
 
-// One quantity a choice takes: a dimension typed at its prompt, or a central angle.
+// One quantity a choice takes: a dimension typed at its prompt, a central angle, or a quantity
+// only `solve` takes, held in `quantity` until the choice's givens are derived from it.
 struct Given {
   std::string_view name;  // as `solve` takes it
   const entry::Prompt* prompt = nullptr;
   const entry::CentralAngle* angle = nullptr;
   // A step of the calculation taken as soon as the given is in, before the next is asked for.
   void (*then)(worksheet::Worksheet&) = nullptr;
+  double worksheet::Worksheet::*quantity = nullptr;
 };
 
 struct FigureChoice {
@@ -28,6 +30,10 @@ struct FigureChoice {
   std::vector<Given> givens;
   worksheet::Outcome (*compute)(worksheet::Worksheet&);
   void (*print_sheet)(const worksheet::Worksheet&);  // on a cleared screen, without waiting
+  // A choice only `solve` takes: `derive` turns its givens into those of the menu choice with
+  // the key `via` (false when they fix no figure), whose calculation and sheet follow.
+  bool (*derive)(worksheet::Worksheet&) = nullptr;
+  std::string_view via = {};
 };
 
 struct Figure {
@@ -39,8 +45,14 @@ struct Figure {
 std::span<const Figure> figure_table();
 const Figure* find_figure(std::string_view name);
 
-// The choice of figure `name` chosen by `menu_key`; the table holds every one the menus use.
+// The menu choice of figure `name` chosen by `menu_key`; the table holds every one the menus use.
 const FigureChoice& choice_of(std::string_view name, std::string_view menu_key);
+
+// The menu choice a derived choice of `figure` comes to.
+const FigureChoice& menu_choice_for(const Figure& figure, const FigureChoice& derived);
+
+// Appends to each figure of the table the choices only `solve` takes (derived_choices.cpp).
+void add_derived_choices(std::vector<Figure>& figures);
 
 // What a menu choice does on the screen: asks for its givens in order (a cancel abandons it at
 // once), computes on the run's worksheet, then shows the box or the sheet until acknowledged.

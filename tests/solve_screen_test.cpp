@@ -58,6 +58,16 @@ ScriptStep typed(const std::string& text) {
   return keys(text);
 }
 
+// `solve`'s text of an ellipse ends with the exact perimeter after the screen's sheet: the
+// sheet alone, once that line is there. Other sheets come back as they are.
+std::string without_exact_perimeter(const std::string& text) {
+  const std::string line = "\n\n           Exact Perimeter  =  ";
+  const std::size_t at = text.find(line);
+  if (at == std::string::npos) return text;
+  EXPECT_EQ(text.find('\n', at + line.size()), text.size() - 1) << "the last line: " << text;
+  return text.substr(0, at + 1);
+}
+
 // clang-format off
 const std::vector<ScreenCase> sheet_cases = {
     {"circle_diameter", "circle diameter=3", figures::circle_menu, {key(k::f1), typed("3\r")}, ""},
@@ -164,7 +174,7 @@ TEST_P(SolveSheets, PrintsTheSheetTheScreenShows) {
   const Solved solved = run_solve(words_of(c.question));
   EXPECT_EQ(solved.status, 0) << solved.err;
   EXPECT_EQ(solved.err, "");
-  EXPECT_EQ(solved.out, shown);
+  EXPECT_EQ(without_exact_perimeter(solved.out), shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachChoice, SolveSheets, ::testing::ValuesIn(sheet_cases),
@@ -418,7 +428,8 @@ TEST_P(SolveJson, CarriesTheValuesTheSheetPrints) {
     const bool labelled = std::any_of(labels.at(figure).begin(), labels.at(figure).end(),
                                       [&](const Label& l) { return l.name == name; });
     const bool names_a_given = value.is_string() && answer["given"].contains(value);
-    EXPECT_TRUE(labelled || result.contains(name + "_dms") || names_a_given) << name;
+    const bool solve_only = name == "perimeter_exact";  // the ellipse's, beside the sheet's
+    EXPECT_TRUE(labelled || result.contains(name + "_dms") || names_a_given || solve_only) << name;
   }
 }
 

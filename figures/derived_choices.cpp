@@ -1,0 +1,230 @@
+// The choices only `solve` takes: other quantities of a figure than its menu's, each reduced by
+// a closed formula (derived_givens.h) to the givens of one menu choice, whose calculation and
+// sheet then follow.
+#include <cstdlib>
+#include <optional>
+
+#include "console/keys.h"
+#include "entry/degrees.h"
+#include "figures/catalogue.h"
+#include "figures/derived_givens.h"
+
+namespace figures {
+namespace {
+
+using worksheet::Worksheet;
+using W = Worksheet;
+namespace keys = console::keys;
+
+// Where `solve` holds the quantities no prompt asks for until they are derived from. The sheet's
+// calculation writes each of them again.
+Given held(std::string_view name, double Worksheet::*quantity) {
+  return Given{name, nullptr, nullptr, nullptr, quantity};
+}
+Given asked(std::string_view name, const entry::Prompt& prompt) {
+  return Given{name, &prompt, nullptr, nullptr, nullptr};
+}
+Given sector_angle() {
+  return Given{"angle", nullptr, &entry::sector_angle, nullptr, nullptr};
+}
+
+// Stores a derived given; false when the data fix no figure.
+bool store(double& given, std::optional<double> derived) {
+  if (!derived) return false;
+  given = *derived;
+  return true;
+}
+
+bool store_sides(Worksheet& w, std::optional<RectangleSides> sides) {
+  if (!sides) return false;
+  w.length = sides->length;
+  w.width = sides->width;
+  return true;
+}
+
+// A derived central angle is held as the angle entry leaves a typed one: its decimal degrees
+// and their triple.
+bool store_angle(Worksheet& w, std::optional<double> degrees) {
+  if (!store(w.central_angle, degrees)) return false;
+  entry::split_degrees(w.central_angle, w.entry_deg, w.entry_min, w.entry_sec);
+  return true;
+}
+
+using Derive = bool (*)(Worksheet&);
+
+struct Derived {
+  std::vector<Given> givens;
+  Derive derive;
+};
+
+// The menu choice chosen by `key`.
+const FigureChoice& menu_choice(const Figure& figure, std::string_view key) {
+  for (const FigureChoice& choice : figure.choices) {
+    if (choice.derive == nullptr && choice.menu_key == key) return choice;
+  }
+  std::abort();  // every derived choice names a menu choice of its figure
+}
+
+void add(Figure& figure, std::string_view via, std::initializer_list<Derived> derived) {
+  const FigureChoice& target = menu_choice(figure, via);
+  const auto compute = target.compute;
+  const auto print_sheet = target.print_sheet;
+  for (const Derived& d : derived) {
+    figure.choices.push_back({"", d.givens, compute, print_sheet, d.derive, via});
+  }
+}
+
+Figure& named(std::vector<Figure>& figures, std::string_view name) {
+  for (Figure& figure : figures) {
+    if (figure.name == name) return figure;
+  }
+  std::abort();
+}
+
+}  // namespace
+
+void add_derived_choices(std::vector<Figure>& figures) {
+  const Given volume = held("volume", &W::volume);
+  const Given surface = held("surface", &W::surface_area);
+  const Given perimeter = held("perimeter", &W::perimeter);
+  const Given radius = asked("radius", entry::radius_prompt);
+  const Given diameter = asked("diameter", entry::diameter_prompt);
+  const Given height = asked("height", entry::height_prompt);
+  const Given area = asked("area", entry::area_prompt);
+  const Given length = asked("length", entry::length_prompt);
+  const Given width = asked("width", entry::width_prompt);
+  const Given diagonal = asked("diagonal", entry::diagonal_prompt);
+
+  // Solids with a circular base come to the menu's radius and height; a diameter given beside a
+  // derived quantity is halved first, as the menu halves it.
+  add(named(figures, "cylinder"), keys::f1,
+      {{{volume, height},
+        [](W& w) {
+          return store(w.radius, cylinder_radius_from_volume(w.volume, w.height, w.pi));
+        }},
+       {{volume, radius},
+        [](W& w) {
+          return store(w.height, cylinder_height_from_volume(w.volume, w.radius, w.pi));
+        }},
+       {{volume, diameter},
+        [](W& w) {
+          w.radius = w.diameter / 2;
+          return store(w.height, cylinder_height_from_volume(w.volume, w.radius, w.pi));
+        }},
+       {{surface, radius},
+        [](W& w) {
+          return store(w.height, cylinder_height_from_surface(w.surface_area, w.radius, w.pi));
+        }},
+       {{surface, diameter}, [](W& w) {
+          w.radius = w.diameter / 2;
+          return store(w.height, cylinder_height_from_surface(w.surface_area, w.radius, w.pi));
+        }}});
+  const Given slant = held("slant", &W::s);
+  add(named(figures, "cone"), keys::f1,
+      {{{volume, height},
+        [](W& w) { return store(w.radius, cone_radius_from_volume(w.volume, w.height, w.pi)); }},
+       {{volume, radius},
+        [](W& w) { return store(w.height, cone_height_from_volume(w.volume, w.radius, w.pi)); }},
+       {{volume, diameter},
+        [](W& w) {
+          w.radius = w.diameter / 2;
+          return store(w.height, cone_height_from_volume(w.volume, w.radius, w.pi));
+        }},
+       {{slant, radius},
+        [](W& w) { return store(w.height, cone_height_from_slant(w.s, w.radius)); }},
+       {{slant, diameter},
+        [](W& w) {
+          w.radius = w.diameter / 2;
+          return store(w.height, cone_height_from_slant(w.s, w.radius));
+        }},
+       {{slant, height},
+        [](W& w) { return store(w.radius, cone_radius_from_slant(w.s, w.height)); }}});
+  add(named(figures, "sphere"), keys::f1,
+      {{{surface},
+        [](W& w) { return store(w.radius, sphere_radius_from_surface(w.surface_area, w.pi)); }}});
+  add(named(figures, "cube"), keys::f1,
+      {{{surface}, [](W& w) { return store(w.length, cube_side_from_surface(w.surface_area)); }}});
+
+  add(named(figures, "rectangle"), keys::f1,
+      {{{perimeter, length},
+        [](W& w) {
+          return store_sides(w, rectangle_from_perimeter_and_length(w.perimeter, w.length));
+        }},
+       {{perimeter, width},
+        [](W& w) {
+          return store_sides(w, rectangle_from_perimeter_and_width(w.perimeter, w.width));
+        }},
+       {{perimeter, area},
+        [](W& w) {
+          return store_sides(w, rectangle_from_perimeter_and_area(w.perimeter, w.area));
+        }},
+       {{perimeter, diagonal}, [](W& w) {
+          return store_sides(w, rectangle_from_perimeter_and_diagonal(w.perimeter, w.diagonal));
+        }}});
+
+  // The polygon's side is the length its calculation reads.
+  const Given sides = asked("sides", entry::side_count_prompt);
+  add(named(figures, "polygon"), "",
+      {{{sides, perimeter},
+        [](W& w) {
+          return store(w.length, polygon_side_from_perimeter(w.perimeter, w.side_count));
+        }},
+       {{sides, area},
+        [](W& w) { return store(w.length, polygon_side_from_area(w.area, w.side_count, w.pi)); }},
+       {{sides, held("apothem", &W::s)},
+        [](W& w) { return store(w.length, polygon_side_from_apothem(w.s, w.side_count, w.pi)); }},
+       {{sides, held("circumradius", &W::radius)}, [](W& w) {
+          return store(w.length, polygon_side_from_circumradius(w.radius, w.side_count, w.pi));
+        }}});
+
+  const Given arc = held("arc", &W::s);
+  add(named(figures, "sector"), keys::f5,
+      {{{radius, arc},
+        [](W& w) { return store_angle(w, sector_angle_from_arc(w.s, w.radius, w.pi)); }},
+       {{radius, area},
+        [](W& w) { return store_angle(w, sector_angle_from_area(w.area, w.radius, w.pi)); }},
+       {{sector_angle(), arc},
+        [](W& w) { return store(w.radius, sector_radius_from_arc(w.s, w.central_angle, w.pi)); }},
+       {{sector_angle(), area}, [](W& w) {
+          return store(w.radius, sector_radius_from_area(w.area, w.central_angle, w.pi));
+        }}});
+
+  const Given long_diameter = asked("long", entry::long_diameter_prompt);
+  const Given short_diameter = asked("short", entry::short_diameter_prompt);
+  add(named(figures, "ellipse"), "",
+      {{{area, long_diameter},
+        [](W& w) {
+          return store(w.short_diameter, ellipse_diameter_from_area(w.area, w.long_diameter, w.pi));
+        }},
+       {{area, short_diameter}, [](W& w) {
+          return store(w.long_diameter, ellipse_diameter_from_area(w.area, w.short_diameter, w.pi));
+        }}});
+
+  const Given side1 = asked("side1", entry::parallel_side1_prompt);
+  const Given side2 = asked("side2", entry::parallel_side2_prompt);
+  add(named(figures, "trapezoid"), "",
+      {{{area, side1, side2},
+        [](W& w) {
+          return store(w.height,
+                       trapezoid_height_from_area(w.area, w.parallel_side1, w.parallel_side2));
+        }},
+       {{area, side1, height},
+        [](W& w) {
+          return store(w.parallel_side2,
+                       trapezoid_side_from_area(w.area, w.parallel_side1, w.height));
+        }},
+       {{area, side2, height}, [](W& w) {
+          return store(w.parallel_side1,
+                       trapezoid_side_from_area(w.area, w.parallel_side2, w.height));
+        }}});
+
+  add(named(figures, "box"), "",
+      {{{volume, length, width},
+        [](W& w) { return store(w.height, box_edge_from_volume(w.volume, w.length, w.width)); }},
+       {{volume, length, height},
+        [](W& w) { return store(w.width, box_edge_from_volume(w.volume, w.length, w.height)); }},
+       {{volume, width, height},
+        [](W& w) { return store(w.length, box_edge_from_volume(w.volume, w.width, w.height)); }}});
+}
+
+}  // namespace figures
