@@ -177,6 +177,27 @@ class DocumentExamples(unittest.TestCase):
                         at = found + len(run)
         self.assertTrue(run_any, "no example found in the man pages")
 
+    def test_docs_list_what_solve_takes(self):
+        """README's text block and the man page's .nf block of figures are what solve --help
+        lists, line for line: both come from the one table the checks use."""
+        usage = subprocess.run([BINARY, "solve", "--help"], capture_output=True, text=True,
+                               check=True).stdout.splitlines()
+        start = usage.index("Figures and their names:") + 1
+        listed = usage[start:usage.index("", start)]
+        self.assertTrue(any("or volume and height" in line for line in listed), listed)
+        with open(README, encoding="utf-8") as f:
+            readme = f.read().splitlines()
+        with open(MAN_PAGES[0], encoding="utf-8") as f:
+            page = f.read().splitlines()
+        for name, lines, opening, closing in (("README", readme, "```text", "```"),
+                                              ("man page", page, ".nf", ".fi")):
+            with self.subTest(document=name):
+                blocks = []
+                for i, line in enumerate(lines):
+                    if line == opening:
+                        blocks.append(lines[i + 1:lines.index(closing, i + 1)])
+                self.assertIn(listed, blocks, f"the {name} does not list what solve takes")
+
 
 if __name__ == "__main__":
     if not BINARY or not os.access(BINARY, os.X_OK):
