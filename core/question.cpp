@@ -101,6 +101,28 @@ Bits bits_of(const std::vector<const figures::Given*>& all, const figures::Figur
   return bits;
 }
 
+// A figure's distinct givens and the bits of each of its choices, in the choices' order: made
+// once for every figure of the table.
+struct FigureIndex {
+  std::vector<const figures::Given*> all;
+  std::vector<Bits> choice_bits;
+};
+
+const FigureIndex& index_of(const figures::Figure& figure) {
+  static const std::vector<FigureIndex> indexes = [] {
+    std::vector<FigureIndex> made;
+    for (const figures::Figure& f : figures::figure_table()) {
+      FigureIndex index{distinct_givens(f), {}};
+      for (const figures::FigureChoice& choice : f.choices) {
+        index.choice_bits.push_back(bits_of(index.all, choice));
+      }
+      made.push_back(std::move(index));
+    }
+    return made;
+  }();
+  return indexes[static_cast<std::size_t>(&figure - figures::figure_table().data())];
+}
+
 // The names of the givens in `bits`, "a, b and c".
 std::string names_of(const std::vector<const figures::Given*>& all, Bits bits) {
   std::vector<std::string_view> names;
@@ -116,31 +138,29 @@ std::string names_of(const std::vector<const figures::Given*>& all, Bits bits) {
 
 // The menu choice that takes exactly the givens `bits`, or why none does: givens missing from
 // the nearest choice, or too many for it.
-const figures::FigureChoice* choice_taking(const figures::Figure& figure,
-                                           const std::vector<const figures::Given*>& all, Bits bits,
-                                           std::string& error) {
+const figures::FigureChoice* choice_taking(const figures::Figure& figure, const FigureIndex& index,
+                                           Bits bits, std::string& error) {
   if (bits == 0) {
     error = takes(figure) + ": nothing given";
     return nullptr;
   }
-  for (const figures::FigureChoice& choice : figure.choices) {
-    if (bits_of(all, choice) == bits) return &choice;
+  const std::vector<Bits>& choices = index.choice_bits;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (choices[i] == bits) return &figure.choices[i];
   }
-  for (const figures::FigureChoice& choice : figure.choices) {
-    const Bits taken = bits_of(all, choice);
+  for (const Bits taken : choices) {
     if ((taken & bits) == bits) {
-      error = takes(figure) + ": " + names_of(all, taken & ~bits) + " missing";
+      error = takes(figure) + ": " + names_of(index.all, taken & ~bits) + " missing";
       return nullptr;
     }
   }
-  for (const figures::FigureChoice& choice : figure.choices) {
-    const Bits taken = bits_of(all, choice);
+  for (const Bits taken : choices) {
     if ((taken & bits) == taken) {
-      error = takes(figure) + ": " + names_of(all, bits & ~taken) + " too many";
+      error = takes(figure) + ": " + names_of(index.all, bits & ~taken) + " too many";
       return nullptr;
     }
   }
-  error = takes(figure) + ", not " + names_of(all, bits);
+  error = takes(figure) + ", not " + names_of(index.all, bits);
   return nullptr;
 }
 
@@ -177,7 +197,8 @@ QuestionGiven& next_given(Question& question, std::size_t& count) {
 
 std::string read_figure_givens(const figures::Figure& figure,
                                std::span<const std::string_view> words, Question& question) {
-  const std::vector<const figures::Given*> all = distinct_givens(figure);
+  const FigureIndex& index = index_of(figure);
+  const std::vector<const figures::Given*>& all = index.all;
   Bits bits = 0;
   std::size_t count = 0;
   for (std::string_view word : words) {
@@ -204,7 +225,7 @@ std::string read_figure_givens(const figures::Figure& figure,
   }
   question.givens.resize(count);
   std::string error;
-  question.choice = choice_taking(figure, all, bits, error);
+  question.choice = choice_taking(figure, index, bits, error);
   if (question.choice == nullptr) return error;
   // Each given as the choice takes it (a polygon's side is typed at the length's prompt).
   for (QuestionGiven& typed : question.givens) {
