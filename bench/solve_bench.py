@@ -7,8 +7,8 @@
   alone (`--version`), medians of many runs.
 - `solve --batch` on LINES generated triangle lines (a million by default) of every kind the
   screen solves, the ambiguous case and lines without a solution included, and on LINES mixed
-  figure lines: lines per second and the batch's own peak memory, beside the floor measured in
-  the same run (batch_floor: read a line, take its numbers, a triangle's arithmetic, one JSON
+  figure lines: lines per second (the fastest of three runs) and the batch's own peak memory,
+  beside the floor measured in the same way (batch_floor: read a line, take its numbers, a triangle's arithmetic, one JSON
   object of twenty numbers), and the bare triangle arithmetic in a loop.
 """
 
@@ -86,6 +86,18 @@ def run_batch(args, path):
     return lines, errors, took, peak_kib
 
 
+BATCH_RUNS = 3
+
+
+def fastest_batch(args, path):
+    """run_batch's figures for the fastest of BATCH_RUNS runs, so a moment of load on the
+    machine does not count; the peak memory is the largest of them."""
+    runs = [run_batch(args, path) for _ in range(BATCH_RUNS)]
+    lines, errors, took, _ = min(runs, key=lambda run: run[2])
+    peaks = [run[3] for run in runs if run[3] is not None]
+    return lines, errors, took, max(peaks) if peaks else None
+
+
 def memory(peak_kib):
     return "n/a (no /usr/bin/time)" if peak_kib is None else f"{peak_kib / 1024:.1f} MiB"
 
@@ -104,12 +116,12 @@ def main():
     triangles = write_lines(triangle_lines(count))
     figures = write_lines(figure_lines(count))
     try:
-        floor_lines, _, floor_took, floor_kib = run_batch([floor], triangles)
+        floor_lines, _, floor_took, floor_kib = fastest_batch([floor], triangles)
         floor_rate = floor_lines / floor_took
         print(f"floor, {floor_lines} triangle lines    {floor_took:8.2f} s  {floor_rate:10.0f}"
               f" lines/s  peak memory {memory(floor_kib)}")
         for what, path in (("triangle", triangles), ("figure", figures)):
-            lines, errors, took, peak_kib = run_batch([binary, "solve", "--batch"], path)
+            lines, errors, took, peak_kib = fastest_batch([binary, "solve", "--batch"], path)
             rate = lines / took
             print(f"batch of {lines} {what} lines {took:8.2f} s  {rate:10.0f} lines/s"
                   f"  {floor_rate / rate:4.2f} x the floor  ({errors} without a solution)"
