@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "entry/function_key_menu.h"
+#include "worksheet/arithmetic.h"
 #include "worksheet/worksheet.h"
 
 namespace angvert {
@@ -46,7 +47,7 @@ void converter_menu() {
 }
 
 void start_up() {
-  worksheet::ws.pi = std::atan(1.0) * 4.0;
+  worksheet::ws.pi = worksheet::circle_constant();
   console::clear_screen();
   console::set_colours(14, 9, 3);  // yellow on blue, cyan border, as the calculator
   console::mouse_reset();

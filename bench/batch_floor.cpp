@@ -48,10 +48,10 @@ void answer(std::string_view line, std::string& out) {
   const double area = std::sqrt(s * (s - x) * (s - y) * (s - z));
   out += '{';
   const std::array<std::pair<std::string_view, double>, 20> values = {{
-      {"x", x},       {"y", y},       {"z", z},       {"A", a},          {"B", b},
-      {"C", c},       {"A_d", a * 2}, {"A_m", a * 3}, {"A_s", a * 4},    {"B_d", b * 2},
-      {"B_m", b * 3}, {"B_s", b * 4}, {"C_d", c * 2}, {"C_m", c * 3},    {"C_s", c * 4},
-      {"area", area}, {"s", s},       {"p", 2 * s},   {"h", area / x},   {"r", area / s},
+      {"x", x},       {"y", y},       {"z", z},       {"A", a},        {"B", b},
+      {"C", c},       {"A_d", a * 2}, {"A_m", a * 3}, {"A_s", a * 4},  {"B_d", b * 2},
+      {"B_m", b * 3}, {"B_s", b * 4}, {"C_d", c * 2}, {"C_m", c * 3},  {"C_s", c * 4},
+      {"area", area}, {"s", s},       {"p", 2 * s},   {"h", area / x}, {"r", area / s},
   }};
   for (const auto& [name, value] : values) append_number(out, name, value);
   out.back() = '}';

@@ -11,6 +11,7 @@
 #include "triangle/reduction.h"
 #include "triangle/side_side_angle.h"
 #include "triangle/three_sides.h"
+#include "worksheet/arithmetic.h"
 #include "worksheet/worksheet.h"
 
 namespace {
@@ -21,7 +22,7 @@ worksheet::Worksheet ws;
 // and the angles at its ends, two sides and an angle facing one (both triangles).
 double solve_one(long i) {
   ws = worksheet::Worksheet{};
-  ws.pi = std::atan(1.0) * 4.0;
+  ws.pi = worksheet::circle_constant();
   ws.data_error = "no";
   const double d = static_cast<double>(i % 5);
   switch (i % 3) {

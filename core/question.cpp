@@ -52,6 +52,15 @@ std::string did_you_mean(std::string_view typed, const Names& names) {
   return "";
 }
 
+// Names as a list in words: "a, b and c".
+std::string in_words(std::span<const std::string_view> names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + std::string(names[i]);
+  }
+  return text;
+}
+
 std::vector<std::string_view> all_figure_names() {
   std::vector<std::string_view> names;
   for (const figures::Figure& figure : figures::figure_table()) names.push_back(figure.name);
@@ -61,10 +70,10 @@ std::vector<std::string_view> all_figure_names() {
 
 std::string figure_names() {
   std::string names;
-  for (const figures::Figure& figure : figures::figure_table()) {
-    names += (names.empty() ? "" : ", ") + std::string(figure.name);
+  for (std::string_view name : all_figure_names()) {
+    names += (names.empty() ? "" : ", ") + std::string(name);
   }
-  return names + ", " + std::string(triangle_name);
+  return names;
 }
 
 std::string takes(std::string_view name, std::string_view what) {
@@ -129,11 +138,14 @@ std::string names_of(const std::vector<const figures::Given*>& all, Bits bits) {
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (bits & (1u << i)) names.push_back(all[i]->name);
   }
-  std::string text;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + std::string(names[i]);
-  }
-  return text;
+  return in_words(names);
+}
+
+// The givens of a choice, "volume and height".
+std::string givens_of(const figures::FigureChoice& choice) {
+  std::vector<std::string_view> names;
+  for (const figures::Given& given : choice.givens) names.push_back(given.name);
+  return in_words(names);
 }
 
 // The menu choice that takes exactly the givens `bits`, or why none does: givens missing from
@@ -289,18 +301,6 @@ std::span<const TriangleGiven> triangle_givens() {
   return givens;
 }
 
-// The givens of a choice, "volume and height".
-std::string givens_of(const figures::FigureChoice& choice) {
-  std::string text;
-  for (std::size_t i = 0; i < choice.givens.size(); ++i) {
-    text += (i == 0                          ? ""
-             : i + 1 == choice.givens.size() ? " and "
-                                             : ", ") +
-            std::string(choice.givens[i].name);
-  }
-  return text;
-}
-
 std::string figure_list() {
   constexpr std::size_t indent = 13, width = 79;
   std::string list;
@@ -311,21 +311,21 @@ std::string figure_list() {
   };
   for (const figures::Figure& figure : figures::figure_table()) {
     line(figure.name, figure.takes);
-    // The choices only `solve` takes, as many to a line as fit.
-    std::string row = std::string(indent, ' ') + "or";
-    bool first = true;
+    // The choices only `solve` takes, after "or", as many to a line as fit.
+    std::string row;
     for (const figures::FigureChoice& choice : figure.choices) {
       if (choice.derive == nullptr) continue;
-      const std::string item = (first ? " " : "; ") + givens_of(choice);
-      if (row.size() + item.size() + 1 > width) {
+      const std::string item = givens_of(choice);
+      if (row.empty()) {
+        row = std::string(indent, ' ') + "or " + item;
+      } else if (row.size() + 2 + item.size() + 1 > width) {
         list += row + ";\n";
-        row = std::string(indent + 2, ' ') + item.substr(first ? 1 : 2);
+        row = std::string(indent + 2, ' ') + item;
       } else {
-        row += item;
+        row += "; " + item;
       }
-      first = false;
     }
-    if (!first) list += row + "\n";
+    if (!row.empty()) list += row + "\n";
   }
   line(triangle_name, triangle_takes);
   return list;

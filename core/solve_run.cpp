@@ -9,6 +9,7 @@
 #include "entry/result_sheet.h"
 #include "figures/derived_givens.h"
 #include "triangle/dialogs.h"
+#include "worksheet/arithmetic.h"
 
 namespace core {
 namespace {
@@ -29,24 +30,23 @@ void store_triple(const TypedValue& typed, double& degrees, double& minutes, dou
   seconds = std::fabs(typed.triple[2]);
 }
 
-// One figure given into the worksheet as its prompt or angle entry stores it; the refusal line
-// when the entry refuses it.
-std::string_view enter_given(const figures::Given& given, const TypedValue& typed, Worksheet& w) {
-  if (given.quantity != nullptr) {
-    w.*given.quantity = std::fabs(typed.value);
-    return {};
+// One figure given into the worksheet as its prompt or angle entry stores it.
+void enter_given(const figures::Given& given, const TypedValue& typed, Worksheet& w) {
+  if (given.angle != nullptr) {
+    store_triple(typed, w.entry_deg, w.entry_min, w.entry_sec);
+    w.central_angle = entry::triple_degrees(w.entry_deg, w.entry_min, w.entry_sec);
+  } else {
+    w.*(given.prompt != nullptr ? given.prompt->quantity : given.quantity) = std::fabs(typed.value);
   }
-  if (given.prompt != nullptr) {
-    const double magnitude = std::fabs(typed.value);
-    const std::string_view refused = entry::refusal(*given.prompt, magnitude);
-    if (refused.empty()) w.*given.prompt->quantity = magnitude;
-    return refused;
+}
+
+// The refusal line the given's prompt or angle entry prints for what the worksheet holds for it,
+// or "" (a quantity only `solve` takes is never refused itself).
+std::string_view refusal_of(const figures::Given& given, const Worksheet& w) {
+  if (given.prompt != nullptr) return entry::refusal(*given.prompt, w.*given.prompt->quantity);
+  if (given.angle != nullptr) {
+    return entry::central_angle_refusal(*given.angle, w.entry_deg, w.entry_min, w.entry_sec);
   }
-  const auto& [d, m, s] = typed.triple;
-  const std::string_view refused = entry::central_angle_refusal(*given.angle, d, m, s);
-  if (!refused.empty()) return refused;
-  store_triple(typed, w.entry_deg, w.entry_min, w.entry_sec);
-  w.central_angle = entry::triple_degrees(w.entry_deg, w.entry_min, w.entry_sec);
   return {};
 }
 
@@ -57,31 +57,30 @@ const TypedValue* typed_for(const Question& question, const figures::Given& give
   return nullptr;
 }
 
-// The refusal the menu choice's prompts and angle entry would give the derived givens in `w`.
-std::string_view derived_refusal(const figures::FigureChoice& menu_choice, const Worksheet& w) {
-  for (const figures::Given& given : menu_choice.givens) {
-    const std::string_view refused =
-        given.prompt != nullptr
-            ? entry::refusal(*given.prompt, std::fabs(w.*given.prompt->quantity))
-            : entry::central_angle_refusal(*given.angle, w.entry_deg, w.entry_min, w.entry_sec);
-    if (!refused.empty()) return refused;
+// The first refusal of `givens` for what the worksheet holds, as its message, or "".
+std::string first_refusal(const std::vector<figures::Given>& givens, const Worksheet& w) {
+  for (const figures::Given& given : givens) {
+    const std::string_view refused = refusal_of(given, w);
+    if (!refused.empty()) return message_of(refused);
   }
-  return {};
+  return "";
 }
 
 std::string answer_figure(const Question& question, Worksheet& w) {
   const figures::FigureChoice& choice = *question.choice;
   // In the order the screen asks: the first refusal is the one the user would see.
   for (const figures::Given& given : choice.givens) {
-    const std::string_view refused = enter_given(given, *typed_for(question, given), w);
+    enter_given(given, *typed_for(question, given), w);
+    const std::string_view refused = refusal_of(given, w);
     if (!refused.empty()) return message_of(refused);
     if (given.then != nullptr) given.then(w);
   }
   if (choice.derive != nullptr) {
     if (!choice.derive(w)) return "Error in Data";
-    const std::string_view refused =
-        derived_refusal(figures::menu_choice_for(*question.figure, choice), w);
-    if (!refused.empty()) return message_of(refused);
+    // What is derived meets the checks of the prompts the menu would have asked.
+    const std::string refused =
+        first_refusal(figures::menu_choice_for(*question.figure, choice).givens, w);
+    if (!refused.empty()) return refused;
   }
   if (choice.compute(w).any_box()) return "Error in Data";
   return "";
@@ -110,21 +109,29 @@ std::string answer_triangle(const Question& question, Answer& answer) {
   return "";
 }
 
-// Which typed radius the annulus sheet shows as the first, inner one.
-std::string_view inner_radius(const Question& question) {
-  double radius1 = 0, radius2 = 0;
+// Which typed radius the annulus sheet shows as its first, inner one: the one its calculation
+// left in radius1.
+std::string_view inner_radius(const Question& question, const Worksheet& w) {
   for (const QuestionGiven& g : question.givens) {
-    if (g.name == "radius1") radius1 = std::fabs(g.typed.value);
-    if (g.name == "radius2") radius2 = std::fabs(g.typed.value);
+    if (g.name == "radius1") return std::fabs(g.typed.value) == w.radius1 ? "radius1" : "radius2";
   }
-  return radius1 > radius2 ? "radius2" : "radius1";
+  return "radius1";
+}
+
+// An answer's object opens with the batch's line number, when there is one.
+void begin_answer(JsonWriter& json, long line) {
+  json.begin_object();
+  if (line > 0) {
+    json.key("line");
+    json.integer(line);
+  }
 }
 
 }  // namespace
 
 void answer_question(const Question& question, Answer& answer) {
   answer.w = Worksheet{};
-  answer.w.pi = std::atan(1.0) * 4.0;
+  answer.w.pi = worksheet::circle_constant();
   answer.w.data_error = "no";
   answer.solution = triangle::Solution{};
   answer.error = question.figure == nullptr ? answer_triangle(question, answer)
@@ -149,11 +156,7 @@ void append_sheet_text(const Question& question, const Answer& answer, std::stri
 void append_result_json(const Question& question, const Answer& answer, std::string& out,
                         long line) {
   JsonWriter json(out);
-  json.begin_object();
-  if (line > 0) {
-    json.key("line");
-    json.integer(line);
-  }
+  begin_answer(json, line);
   json.member("figure", question.figure == nullptr ? triangle_name : question.figure->name);
   json.key("given");
   json.begin_object();
@@ -172,7 +175,7 @@ void append_result_json(const Question& question, const Answer& answer, std::str
     json.key("result");
     json.begin_object();
     add_figure_result(question.figure->name, answer.w, json);
-    if (question.figure->name == "annulus") json.member("inner", inner_radius(question));
+    if (question.figure->name == "annulus") json.member("inner", inner_radius(question, answer.w));
     json.end_object();
   }
   json.end_object();
@@ -181,11 +184,7 @@ void append_result_json(const Question& question, const Answer& answer, std::str
 
 void append_error_json(std::string_view error, std::string& out, long line) {
   JsonWriter json(out);
-  json.begin_object();
-  if (line > 0) {
-    json.key("line");
-    json.integer(line);
-  }
+  begin_answer(json, line);
   json.member("error", error);
   json.end_object();
   out += '\n';

@@ -4,12 +4,13 @@
 
 #include "console/console.h"
 #include "core/main_menu.h"
+#include "worksheet/arithmetic.h"
 #include "worksheet/worksheet.h"
 
 namespace core {
 
 void open_session() {
-  worksheet::ws.pi = std::atan(1.0) * 4.0;
+  worksheet::ws.pi = worksheet::circle_constant();
   console::clear_screen();
   console::set_colours(14, 9, 3);  // yellow on blue, cyan border
   console::mouse_reset();

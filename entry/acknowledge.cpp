@@ -66,6 +66,10 @@ void show_data_error() {
   wait_for_acknowledge();
 }
 
+void show_data_errors(int boxes) {
+  for (int box = 0; box < boxes; ++box) show_data_error();
+}
+
 void show_notice(std::string_view text) {
   std::vector<std::string> rows = broken_into_rows(console::to_cp437(text), notice_width);
   rows.emplace_back(notice_prompt);

@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/number_format.h"
 #include "entry/acknowledge.h"
+#include "worksheet/outcome.h"
 
 namespace entry {
 
@@ -26,6 +27,16 @@ void sheet_line(std::string_view template_text, Values... values) {
 template <class PrintSheet>
 void present_sheet(PrintSheet&& print_sheet) {
   console::clear_screen();
+  print_sheet();
+  wait_for_acknowledge();
+}
+
+// What a calculation concluded: its "Error in Data" boxes, then, when a sheet follows, the sheet
+// (printed on a screen it clears itself) held until a key or a left click.
+template <class PrintSheet>
+void present_outcome(worksheet::Outcome outcome, PrintSheet&& print_sheet) {
+  show_data_errors(outcome.boxes_before_sheet);
+  if (!outcome.sheet) return;
   print_sheet();
   wait_for_acknowledge();
 }

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "console/keys.h"
-#include "entry/acknowledge.h"
 #include "entry/number_editor.h"
+#include "entry/result_sheet.h"
 #include "figures/box_polygon.h"
 #include "figures/circle.h"
 #include "figures/cone_cylinder.h"
@@ -17,43 +17,34 @@ namespace figures {
 namespace {
 
 namespace keys = console::keys;
-using entry::Prompt;
-
-Given dimension(std::string_view name, const Prompt& prompt,
-                void (*then)(worksheet::Worksheet&) = nullptr) {
-  return Given{name, &prompt, nullptr, then};
-}
-Given central_angle(const entry::CentralAngle& angle) {
-  return Given{"angle", nullptr, &angle, nullptr};
-}
 
 Given radius() {
-  return dimension("radius", entry::radius_prompt);
+  return asked("radius", entry::radius_prompt);
 }
 Given diameter() {
-  return dimension("diameter", entry::diameter_prompt);
+  return asked("diameter", entry::diameter_prompt);
 }
 Given area() {
-  return dimension("area", entry::area_prompt);
+  return asked("area", entry::area_prompt);
 }
 Given length() {
-  return dimension("length", entry::length_prompt);
+  return asked("length", entry::length_prompt);
 }
 Given width() {
-  return dimension("width", entry::width_prompt);
+  return asked("width", entry::width_prompt);
 }
 Given height() {
-  return dimension("height", entry::height_prompt);
+  return asked("height", entry::height_prompt);
 }
 Given diagonal() {
-  return dimension("diagonal", entry::diagonal_prompt);
+  return asked("diagonal", entry::diagonal_prompt);
 }
 Given volume() {
-  return dimension("volume", entry::volume_prompt);
+  return asked("volume", entry::volume_prompt);
 }
 // The cone's and the cylinder's diameter is halved into the radius at once.
 Given diameter_halved() {
-  return dimension("diameter", entry::diameter_prompt, halve_diameter);
+  return asked("diameter", entry::diameter_prompt, halve_diameter);
 }
 
 std::vector<Figure> table() {
@@ -64,7 +55,7 @@ std::vector<Figure> table() {
                   {keys::f2, {radius()}, compute_circle_from_radius, print_circle_sheet},
                   {keys::f3, {area()}, compute_circle_from_area, print_circle_sheet},
                   {keys::f4,
-                   {dimension("circumference", entry::circumference_prompt)},
+                   {asked("circumference", entry::circumference_prompt)},
                    compute_circle_from_circumference,
                    print_circle_sheet}}});
   all.push_back({"sector",
@@ -76,8 +67,8 @@ std::vector<Figure> table() {
   all.push_back({"annulus",
                  "radius1, radius2 and angle",
                  {{keys::f6,
-                   {dimension("radius1", entry::radius1_prompt),
-                    dimension("radius2", entry::radius2_prompt, order_radii),
+                   {asked("radius1", entry::radius1_prompt),
+                    asked("radius2", entry::radius2_prompt, order_radii),
                     central_angle(entry::annulus_angle)},
                    compute_annulus_sector,
                    print_annulus_sheet}}});
@@ -108,25 +99,23 @@ std::vector<Figure> table() {
   all.push_back({"trapezoid",
                  "side1, side2 and height",
                  {{"",
-                   {dimension("side1", entry::parallel_side1_prompt),
-                    dimension("side2", entry::parallel_side2_prompt), height()},
+                   {asked("side1", entry::parallel_side1_prompt),
+                    asked("side2", entry::parallel_side2_prompt), height()},
                    compute_trapezoid,
                    print_trapezoid_sheet}}});
-  all.push_back({"ellipse",
-                 "long and short (the diameters)",
-                 {{"",
-                   {dimension("long", entry::long_diameter_prompt),
-                    dimension("short", entry::short_diameter_prompt)},
-                   compute_ellipse,
-                   print_ellipse_sheet}}});
-  all.push_back({"cube",
-                 "one of side, volume, diagonal",
-                 {{keys::f1,
-                   {dimension("side", entry::side_prompt)},
-                   compute_cube_from_side,
-                   print_cube_sheet},
-                  {keys::f2, {volume()}, compute_cube_from_volume, print_cube_sheet},
-                  {keys::f3, {diagonal()}, compute_cube_from_diagonal, print_cube_sheet}}});
+  all.push_back(
+      {"ellipse",
+       "long and short (the diameters)",
+       {{"",
+         {asked("long", entry::long_diameter_prompt), asked("short", entry::short_diameter_prompt)},
+         compute_ellipse,
+         print_ellipse_sheet}}});
+  all.push_back(
+      {"cube",
+       "one of side, volume, diagonal",
+       {{keys::f1, {asked("side", entry::side_prompt)}, compute_cube_from_side, print_cube_sheet},
+        {keys::f2, {volume()}, compute_cube_from_volume, print_cube_sheet},
+        {keys::f3, {diagonal()}, compute_cube_from_diagonal, print_cube_sheet}}});
   all.push_back({"box",
                  "length, width and height",
                  {{"", {length(), width(), height()}, compute_rectangular_box, print_box_sheet}}});
@@ -149,13 +138,12 @@ std::vector<Figure> table() {
                   {keys::f2, {diameter()}, compute_sphere_from_diameter, print_sphere_sheet},
                   {keys::f3, {volume()}, compute_sphere_from_volume, print_sphere_sheet}}});
   // The polygon's side is typed at the length's prompt.
-  all.push_back(
-      {"polygon",
-       "sides (a whole number) and side",
-       {{"",
-         {dimension("sides", entry::side_count_prompt), dimension("side", entry::length_prompt)},
-         compute_regular_polygon,
-         print_polygon_sheet}}});
+  all.push_back({"polygon",
+                 "sides (a whole number) and side",
+                 {{"",
+                   {asked("sides", entry::side_count_prompt), asked("side", entry::length_prompt)},
+                   compute_regular_polygon,
+                   print_polygon_sheet}}});
   add_derived_choices(all);
   return all;
 }
@@ -186,26 +174,28 @@ const Figure* find_figure(std::string_view name) {
   return nullptr;
 }
 
-const FigureChoice& choice_of(std::string_view name, std::string_view menu_key) {
-  for (const FigureChoice& choice : find_figure(name)->choices) {
-    if (choice.derive == nullptr && choice.menu_key == menu_key) return choice;
+const FigureChoice* menu_choice(const Figure& figure, std::string_view menu_key) {
+  for (const FigureChoice& choice : figure.choices) {
+    if (choice.derive == nullptr && choice.menu_key == menu_key) return &choice;
   }
-  std::abort();  // every menu names a choice of the table
+  return nullptr;
+}
+
+const FigureChoice& choice_of(std::string_view name, std::string_view menu_key) {
+  const FigureChoice* choice = menu_choice(*find_figure(name), menu_key);
+  if (choice == nullptr) std::abort();  // every menu names a choice of the table
+  return *choice;
 }
 
 const FigureChoice& menu_choice_for(const Figure& figure, const FigureChoice& derived) {
-  return choice_of(figure.name, derived.via);
+  return *menu_choice(figure, derived.via);  // the table's derived choices all name one
 }
 
 void run_choice(const FigureChoice& choice) {
   for (const Given& given : choice.givens) {
     if (!ask(given)) return;
   }
-  const worksheet::Outcome outcome = choice.compute(worksheet::ws);
-  for (int box = 0; box < outcome.boxes_before_sheet; ++box) entry::show_data_error();
-  if (!outcome.sheet) return;
-  choice.print_sheet(worksheet::ws);
-  entry::wait_for_acknowledge();
+  entry::present_outcome(choice.compute(worksheet::ws), [&] { choice.print_sheet(worksheet::ws); });
 }
 
 }  // namespace figures

@@ -25,6 +25,19 @@ struct Given {
   double worksheet::Worksheet::*quantity = nullptr;
 };
 
+// A dimension typed at `prompt`, with a step to take once it is in.
+inline Given asked(std::string_view name, const entry::Prompt& prompt,
+                   void (*then)(worksheet::Worksheet&) = nullptr) {
+  return Given{name, &prompt, nullptr, then, nullptr};
+}
+inline Given central_angle(const entry::CentralAngle& angle) {
+  return Given{"angle", nullptr, &angle, nullptr, nullptr};
+}
+// A quantity only `solve` takes, held in `quantity` until the choice's givens are derived.
+inline Given held(std::string_view name, double worksheet::Worksheet::*quantity) {
+  return Given{name, nullptr, nullptr, nullptr, quantity};
+}
+
 struct FigureChoice {
   std::string_view menu_key;  // what chooses it in the figure's menu; "" for a figure without one
   std::vector<Given> givens;
@@ -44,6 +57,9 @@ struct Figure {
 
 std::span<const Figure> figure_table();
 const Figure* find_figure(std::string_view name);
+
+// The menu choice of `figure` chosen by `menu_key` (a derived choice never is), or nullptr.
+const FigureChoice* menu_choice(const Figure& figure, std::string_view menu_key);
 
 // The menu choice of figure `name` chosen by `menu_key`; the table holds every one the menus use.
 const FigureChoice& choice_of(std::string_view name, std::string_view menu_key);

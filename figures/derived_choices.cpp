@@ -16,16 +16,8 @@ using worksheet::Worksheet;
 using W = Worksheet;
 namespace keys = console::keys;
 
-// Where `solve` holds the quantities no prompt asks for until they are derived from. The sheet's
-// calculation writes each of them again.
-Given held(std::string_view name, double Worksheet::*quantity) {
-  return Given{name, nullptr, nullptr, nullptr, quantity};
-}
-Given asked(std::string_view name, const entry::Prompt& prompt) {
-  return Given{name, &prompt, nullptr, nullptr, nullptr};
-}
 Given sector_angle() {
-  return Given{"angle", nullptr, &entry::sector_angle, nullptr, nullptr};
+  return central_angle(entry::sector_angle);
 }
 
 // Stores a derived given; false when the data fix no figure.
@@ -57,18 +49,12 @@ struct Derived {
   Derive derive;
 };
 
-// The menu choice chosen by `key`.
-const FigureChoice& menu_choice(const Figure& figure, std::string_view key) {
-  for (const FigureChoice& choice : figure.choices) {
-    if (choice.derive == nullptr && choice.menu_key == key) return choice;
-  }
-  std::abort();  // every derived choice names a menu choice of its figure
-}
-
 void add(Figure& figure, std::string_view via, std::initializer_list<Derived> derived) {
-  const FigureChoice& target = menu_choice(figure, via);
-  const auto compute = target.compute;
-  const auto print_sheet = target.print_sheet;
+  const FigureChoice* target = menu_choice(figure, via);
+  if (target == nullptr) std::abort();  // every derived choice names a menu choice of its figure
+  // Copied first: the choices grow below.
+  const auto compute = target->compute;
+  const auto print_sheet = target->print_sheet;
   for (const Derived& d : derived) {
     figure.choices.push_back({"", d.givens, compute, print_sheet, d.derive, via});
   }

@@ -24,12 +24,10 @@ std::optional<double> remainder_at_least_zero(double value) {
   return finite(value);
 }
 
-// The square root of x² − y², taken as √((x − y)(x + y)): x² − y² would cancel away its digits
-// when x is close to y. nullopt when x < y.
+// The other leg of a right triangle (worksheet::leg), when it is finite.
 std::optional<double> leg(double hypotenuse, double other_leg) {
-  const double rest = (hypotenuse - other_leg) * (hypotenuse + other_leg);
-  if (rest < 0) return std::nullopt;
-  return finite(std::sqrt(rest));
+  const std::optional<double> found = worksheet::leg(hypotenuse, other_leg);
+  return found ? finite(*found) : std::nullopt;
 }
 
 // a·b − c·d to within about one rounding (Kahan's way, with fused multiply-adds), where the

@@ -19,14 +19,12 @@ Outcome finish_rectangle(Worksheet& w) {
   return worksheet::solved;
 }
 
-// The missing side from the diagonal and the given one as sqrt((D - L)(D + L)): D^2 - L^2 would
-// cancel away its digits when the diagonal is close to the side. False when the diagonal is
-// shorter than the side.
+// The missing side from the diagonal and the given one; false when the diagonal is shorter than
+// the side.
 bool other_side(double diagonal, double side, double& other) {
-  const double rest = (diagonal - side) * (diagonal + side);
-  if (rest < 0) return false;
-  other = std::sqrt(rest);
-  return true;
+  const std::optional<double> found = worksheet::leg(diagonal, side);
+  if (found) other = *found;
+  return found.has_value();
 }
 
 }  // namespace

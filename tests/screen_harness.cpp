@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/input.h"
+#include "worksheet/arithmetic.h"
 #include "worksheet/worksheet.h"
 
 namespace testing_support {
@@ -74,7 +75,7 @@ std::vector<ScriptStep> joined(std::initializer_list<std::vector<ScriptStep>> pa
 
 void fresh_worksheet() {
   worksheet::ws = worksheet::Worksheet{};
-  worksheet::ws.pi = std::atan(1.0) * 4.0;
+  worksheet::ws.pi = worksheet::circle_constant();
 }
 
 std::size_t glyphs(const std::string& text) {

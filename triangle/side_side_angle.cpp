@@ -11,6 +11,7 @@
 #include "entry/acknowledge.h"
 #include "entry/angle_entry.h"
 #include "entry/degrees.h"
+#include "entry/result_sheet.h"
 #include "triangle/arc_cosine_heron.h"
 #include "worksheet/arithmetic.h"
 #include "worksheet/worksheet.h"
@@ -293,12 +294,11 @@ void print_two_solution_rest(const TwoSolutionValues& values) {
 }
 
 void show_two_solution_outcome(int arrangement, const TwoSolutionValues& values, Outcome outcome) {
-  for (int box = 0; box < outcome.boxes_before_sheet; ++box) entry::show_data_error();
-  if (!outcome.sheet) return;
-  print_two_solution_sides_and_angles(arrangement, values);
-  for (int box = 0; box < outcome.boxes_within_sheet; ++box) entry::show_data_error();
-  print_two_solution_rest(values);
-  entry::wait_for_acknowledge();
+  entry::present_outcome(outcome, [&] {
+    print_two_solution_sides_and_angles(arrangement, values);
+    entry::show_data_errors(outcome.boxes_within_sheet);
+    print_two_solution_rest(values);
+  });
 }
 
 void solve_and_show_side_side_angle(int arrangement) {

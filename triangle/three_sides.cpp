@@ -7,8 +7,8 @@
 
 #include "console/console.h"
 #include "console/number_format.h"
-#include "entry/acknowledge.h"
 #include "entry/degrees.h"
+#include "entry/result_sheet.h"
 #include "triangle/arc_cosine_heron.h"
 #include "triangle/picture.h"
 #include "worksheet/arithmetic.h"
@@ -113,10 +113,7 @@ void print_triangle_sheet(const Worksheet& w) {
 }
 
 void show_sides_outcome(const Worksheet& w, Outcome outcome) {
-  for (int box = 0; box < outcome.boxes_before_sheet; ++box) entry::show_data_error();
-  if (!outcome.sheet) return;
-  print_triangle_sheet(w);
-  entry::wait_for_acknowledge();
+  entry::present_outcome(outcome, [&] { print_triangle_sheet(w); });
 }
 
 void solve_and_show_sides() {

@@ -1,6 +1,9 @@
 // Arithmetic shared by every calculation.
 #pragma once
 
+#include <cmath>
+#include <optional>
+
 namespace worksheet {
 
 // A square as one product. The library's general power rounds some squares differently from a
@@ -8,6 +11,19 @@ namespace worksheet {
 // optimising, so writing squares this way gives the same digits on every build.
 constexpr double square(double v) {
   return v * v;
+}
+
+// The circle constant as every run computes it.
+inline double circle_constant() {
+  return std::atan(1.0) * 4.0;
+}
+
+// The other leg of a right triangle, √(c² − a²), taken as √((c − a)(c + a)): c² − a² would
+// cancel away its digits when c is close to a. Nothing when c < a.
+inline std::optional<double> leg(double hypotenuse, double other_leg) {
+  const double rest = (hypotenuse - other_leg) * (hypotenuse + other_leg);
+  if (rest < 0) return std::nullopt;
+  return std::sqrt(rest);
 }
 
 }  // namespace worksheet
