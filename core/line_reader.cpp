@@ -59,8 +59,6 @@ bool LineReader::fill() {
 
 void LineReader::hand_out(const char* start, std::size_t length, std::string_view& line,
                           bool& too_long) {
-  // One CR before the line end belongs to it, and does not count towards the limit.
-  if (length > 0 && start[length - 1] == '\r') --length;
   too_long = length > longest_line;
   line = std::string_view(start, std::min(length, longest_line));
 }
@@ -70,10 +68,18 @@ bool LineReader::next(std::string_view& line, bool& too_long) {
   for (;;) {
     const char* start = buffer_.data() + begin_;
     const std::size_t unread = end_ - begin_;
-    const auto* newline = static_cast<const char*>(std::memchr(start, '\n', unread));
-    if (newline != nullptr) {
-      const auto length = static_cast<std::size_t>(newline - start);
+    if (after_cr_ && unread > 0) {
+      // The LF of a CRLF whose CR ended the last line.
+      after_cr_ = false;
+      if (*start == '\n') ++begin_;
+      continue;
+    }
+    const char* stop = start + unread;
+    const char* line_end = std::find_if(start, stop, [](char c) { return c == '\n' || c == '\r'; });
+    if (line_end != stop) {
+      const auto length = static_cast<std::size_t>(line_end - start);
       begin_ += length + 1;
+      after_cr_ = *line_end == '\r';
       if (skipping_) {
         skipping_ = false;
         continue;
@@ -81,8 +87,7 @@ bool LineReader::next(std::string_view& line, bool& too_long) {
       hand_out(start, length, line, too_long);
       return true;
     }
-    // With no line end yet, the longest line and a CR may still be a whole line; more is not.
-    if (unread > longest_line + 1) {
+    if (unread > longest_line) {
       // Hand out the beginning of an overlong line and drop the rest up to its end.
       begin_ = end_;
       if (!skipping_) {

@@ -18,8 +18,10 @@ class LineReader {
 
   LineReader(int fd, std::function<bool()> before_waiting);
 
-  // The next line without its line end (LF, CRLF, or a lone CR before the end of the input);
-  // false at the end of the input, when a read fails or when the hook fails. A line longer than
+  // The next line without its line end: LF, CR and CRLF each end a line, so text from any
+  // system reads alike. A line is handed out as soon as its line end arrives, a CR included:
+  // the LF that may follow is dropped when it comes. False at the end of the input, when a read
+  // fails or when the hook fails. A line longer than
   // `longest_line` without its line end comes back cut there, with `too_long` set. A line cut
   // short by a failed read is not handed out.
   bool next(std::string_view& line, bool& too_long);
@@ -32,8 +34,7 @@ class LineReader {
   bool fill();
   // Reads once into the free part of the buffer: the bytes read, 0 at the end, -1 on failure.
   ssize_t read_some();
-  // Hands out `length` bytes at `start` as the line, its line end already dropped except for a
-  // CR before it.
+  // Hands out `length` bytes at `start` as the line, its line end already dropped.
   void hand_out(const char* start, std::size_t length, std::string_view& line, bool& too_long);
 
   int fd_;
@@ -43,6 +44,7 @@ class LineReader {
   bool at_end_ = false;
   int read_error_ = 0;
   bool skipping_ = false;  // the rest of an overlong line is being dropped
+  bool after_cr_ = false;  // the last line ended in CR: an LF next is part of that line end
 };
 
 }  // namespace core

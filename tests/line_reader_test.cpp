@@ -1,4 +1,5 @@
-// Reading the batch's lines: line ends, the length limit, and input that arrives in pieces.
+// Reading the batch's lines: LF, CR and CRLF as line ends, the length limit, and input that
+// arrives in pieces.
 #include "core/line_reader.h"
 
 #include <gtest/gtest.h>
@@ -70,10 +71,16 @@ INSTANTIATE_TEST_SUITE_P(Table, LineEnds, ::testing::Values(
     LineCase{"crlf", {"a\r\nb\r\n"}, {{"a"}, {"b"}}},
     LineCase{"last_line_without_end", {"a\nb"}, {{"a"}, {"b"}}},
     LineCase{"last_line_ending_in_cr", {"a\r\nb\r"}, {{"a"}, {"b"}}},
-    LineCase{"only_one_cr_is_a_line_end", {"a\r\r\n"}, {{"a\r"}}},
-    LineCase{"cr_inside_a_line_stays", {"a\rb\n"}, {{"a\rb"}}},
-    LineCase{"empty_lines", {"\n\r\n"}, {{""}, {""}}},
+    // A lone CR ends a line as LF and CRLF do; only an LF right after a CR joins it.
+    LineCase{"lone_cr", {"a\rb\r"}, {{"a"}, {"b"}}},
+    LineCase{"lone_cr_last_line_without_end", {"a\rb"}, {{"a"}, {"b"}}},
+    LineCase{"all_three_mixed", {"a\rb\nc\r\nd\re\n"}, {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}}},
+    LineCase{"cr_then_crlf", {"a\r\r\n"}, {{"a"}, {""}}},
+    LineCase{"lf_then_cr_is_two_ends", {"a\n\rb\n"}, {{"a"}, {""}, {"b"}}},
+    LineCase{"crlf_crlf_is_two_ends", {"a\r\n\r\nb"}, {{"a"}, {""}, {"b"}}},
+    LineCase{"empty_lines", {"\n\r\n\r"}, {{""}, {""}, {""}}},
     LineCase{"line_split_across_reads", {"ab", "c\r", "\nd"}, {{"abc"}, {"d"}}},
+    LineCase{"cr_at_the_end_of_a_read", {"a\r", "b\r", "\r", "\n"}, {{"a"}, {"b"}, {""}}},
     LineCase{"longest_line", {longest + "\n"}, {{longest}}},
     LineCase{"longest_line_with_crlf", {longest + "\r\n"}, {{longest}}},
     LineCase{"longest_line_with_cr_last", {longest + "\r"}, {{longest}}},
@@ -82,8 +89,36 @@ INSTANTIATE_TEST_SUITE_P(Table, LineEnds, ::testing::Values(
     LineCase{"one_too_many_with_crlf", {one_more + "\r\n", "x\n"}, {{longest, true}, {"x"}}},
     LineCase{"one_too_many_last", {one_more}, {{longest, true}}},
     LineCase{"one_too_many_with_cr_last", {one_more + "\r"}, {{longest, true}}},
+    LineCase{"one_too_many_with_lone_cr", {one_more + "\rx\r"}, {{longest, true}, {"x"}}},
+    LineCase{"one_too_many_cr_then_lf_later", {one_more + "\r", "\nx\n"},
+             {{longest, true}, {"x"}}},
     LineCase{"overlong_in_pieces", {one_more, one_more, "\r\nx\n"}, {{longest, true}, {"x"}}}),
     [](const auto& p) { return std::string(p.param.name); });
 // clang-format on
+
+// A line ended by CR is answered at once: the reader does not wait to see whether an LF follows,
+// so a batch fed one CR-ended question at a time is never left waiting for the next.
+TEST(LoneCr, EndsTheLineWithoutWaitingForMore) {
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  bool waited = false;
+  core::LineReader reader(pipe_ends[0], [&] {
+    waited = true;
+    return false;  // ends the lines: nothing more comes while the first is outstanding
+  });
+  std::string_view line;
+  bool too_long = false;
+  ASSERT_EQ(::write(pipe_ends[1], "a\r", 2), 2);
+  ASSERT_TRUE(reader.next(line, too_long));
+  EXPECT_EQ(line, "a");
+  EXPECT_FALSE(waited);
+  // The LF of a CRLF split across two writes is still part of the first line's end.
+  ASSERT_EQ(::write(pipe_ends[1], "\nb\n", 3), 3);
+  ASSERT_TRUE(reader.next(line, too_long));
+  EXPECT_EQ(line, "b");
+  EXPECT_FALSE(waited);
+  ::close(pipe_ends[0]);
+  ::close(pipe_ends[1]);
+}
 
 }  // namespace

@@ -112,15 +112,24 @@ class Batch(unittest.TestCase):
         self.assertEqual(answers[4]["result"]["side"], 10.0)
 
     def test_each_answer_is_written_before_the_next_question_is_read(self):
+        # Whichever line end ends the question: a lone CR is answered without waiting for an LF.
+        for line_end in (b"\n", b"\r", b"\r\n"):
+            with self.subTest(line_end=line_end):
+                self.answers_each_line_at_once(line_end)
+
+    def answers_each_line_at_once(self, line_end):
         child = subprocess.Popen([BINARY, "solve", "--batch"], stdin=subprocess.PIPE,
                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         try:
-            for question, key in (("circle radius=1", "result"), ("circle area=0", "error")):
-                child.stdin.write(question.encode() + b"\n")
+            for number, (question, key) in enumerate((("circle radius=1", "result"),
+                                                      ("circle area=0", "error")), start=1):
+                child.stdin.write(question.encode() + line_end)
                 child.stdin.flush()
                 ready = select.select([child.stdout], [], [], 10)[0]
                 self.assertTrue(ready, f"no answer to {question!r} while the input stays open")
-                self.assertIn(key, json.loads(child.stdout.readline()))
+                answer = json.loads(child.stdout.readline())
+                self.assertIn(key, answer)
+                self.assertEqual(answer["line"], number)
             child.stdin.close()
             self.assertEqual(child.wait(timeout=10), 1)
         finally:
