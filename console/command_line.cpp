@@ -43,6 +43,19 @@ bool write_all(std::string_view text, std::FILE* out) {
   return std::fflush(out) == 0 && written && std::ferror(out) == 0;
 }
 
+constexpr char32_t zero_width_joiner = 0x200d;
+
+// Marks that belong to the character before them, so a cut is never put before one: combining
+// marks, variation selectors, emoji skin tones, tag characters, and the joiners (ZWJ also joins
+// the character after it).
+bool extends_the_last(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036f) || (c >= 0x1ab0 && c <= 0x1aff) ||
+         (c >= 0x1dc0 && c <= 0x1dff) || (c >= 0x20d0 && c <= 0x20ff) ||
+         (c >= 0xfe20 && c <= 0xfe2f) || (c >= 0xfe00 && c <= 0xfe0f) ||
+         (c >= 0xe0100 && c <= 0xe01ef) || (c >= 0x1f3fb && c <= 0x1f3ff) ||
+         (c >= 0xe0020 && c <= 0xe007f) || c == 0x200c || c == zero_width_joiner;
+}
+
 }  // namespace
 
 void report_error(std::string_view name, const std::string& message, std::FILE* err) {
@@ -51,12 +64,31 @@ void report_error(std::string_view name, const std::string& message, std::FILE* 
 }
 
 std::string quoted(std::string_view argument) {
+  // Past the cap a character's marks are kept with it, up to more than any real text carries
+  // (Unicode's stream-safe form allows 30 in a row); past those the character and all its marks
+  // are left out, so a run of marks cannot flood the message and none is shown without its base.
+  constexpr std::size_t most_extending = 30;
   std::size_t end = 0;
-  for (std::size_t characters = 0; end < argument.size() && characters < quoted_characters;
-       ++characters) {
+  std::size_t characters = 0;
+  std::size_t base = 0;       // where the character the current marks belong to begins
+  std::size_t extending = 0;  // its marks so far
+  bool joined = false;        // the last one was a ZWJ: the next character belongs with it
+  while (end < argument.size()) {
     char32_t code_point = 0;
     bool valid = false;
-    end += character_at(argument, end, code_point, valid);
+    const std::size_t length = character_at(argument, end, code_point, valid);
+    const bool extends = valid && (joined || extends_the_last(code_point));
+    if (!extends) {
+      if (characters >= quoted_characters) break;
+      base = end;
+      extending = 0;
+    } else if (++extending > most_extending && characters >= quoted_characters) {
+      end = base;
+      break;
+    }
+    joined = valid && code_point == zero_width_joiner;
+    end += length;
+    ++characters;
   }
   const std::string_view more = end < argument.size() ? "..." : "";
   return "'" + std::string(argument.substr(0, end)) + std::string(more) + "'";

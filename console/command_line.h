@@ -32,9 +32,12 @@ void report_error(std::string_view name, const std::string& message, std::FILE* 
 // How many characters of an argument a message quotes.
 inline constexpr std::size_t quoted_characters = 60;
 
-// `argument` in single quotes for a message: its first `quoted_characters` characters, then
-// "..." when there are more, so a runaway argument cannot flood the message. A byte that is not
-// UTF-8 counts as one character; none is cut in two.
+// `argument` in single quotes for a message: its first `quoted_characters` characters (code
+// points; a byte that is not UTF-8 counts as one), then "..." when there are more, so a runaway
+// argument cannot flood the message. No character is cut in two, and none is parted from the
+// marks that belong to it: combining accents, variation selectors, skin tones and what a
+// zero-width joiner joins stay with it past the cap (a character with more than 30 such marks
+// that reaches past the cap is left out whole).
 std::string quoted(std::string_view argument);
 
 }  // namespace console

@@ -90,6 +90,10 @@ std::string repeated(const std::string& text, std::size_t times) {
 }
 
 const std::size_t kept = console::quoted_characters;
+// The characters before the last one the cap keeps.
+const std::string before_cut(kept - 1, '1');
+// Man, woman, girl, joined by ZWJs.
+const std::string family = "\U0001F468\u200d\U0001F469\u200d\U0001F467";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, QuotedArgument, ::testing::Values(
@@ -103,7 +107,30 @@ INSTANTIATE_TEST_SUITE_P(Table, QuotedArgument, ::testing::Values(
     QuotedCase{"multibyte_just_fits", repeated("\u20ac", kept), "'" + repeated("\u20ac", kept) + "'"},
     QuotedCase{"multibyte_cut", repeated("\u20ac", kept + 1), "'" + repeated("\u20ac", kept) + "...'"},
     QuotedCase{"malformed_bytes_count_one_each", std::string(kept, '\xff') + "x",
-               "'" + std::string(kept, '\xff') + "...'"}),
+               "'" + std::string(kept, '\xff') + "...'"},
+    // A letter's marks stay with it past the cap: the cut comes after them, never before.
+    QuotedCase{"combining_acute_kept", before_cut + "e\u0301" + "x", "'" + before_cut + "e\u0301...'"},
+    QuotedCase{"two_marks_kept", before_cut + "a\u0323\u0302" + "b",
+               "'" + before_cut + "a\u0323\u0302...'"},
+    QuotedCase{"marks_of_every_block", before_cut + "a\u1ab0\u1dc0\u20d7\ufe20" + "b",
+               "'" + before_cut + "a\u1ab0\u1dc0\u20d7\ufe20...'"},
+    QuotedCase{"marks_then_the_end", before_cut + "e\u0301", "'" + before_cut + "e\u0301'"},
+    QuotedCase{"precomposed_cut_as_before", before_cut + "\u00e9\u00e9", "'" + before_cut + "\u00e9...'"},
+    QuotedCase{"variation_selector_kept", before_cut + "\u2764\ufe0f" + "x",
+               "'" + before_cut + "\u2764\ufe0f...'"},
+    QuotedCase{"skin_tone_kept", before_cut + "\U0001F44B\U0001F3FD" + "x",
+               "'" + before_cut + "\U0001F44B\U0001F3FD...'"},
+    // What a zero-width joiner joins is one character: the family emoji is kept whole.
+    QuotedCase{"zwj_sequence_kept", before_cut + family + "x", "'" + before_cut + family + "...'"},
+    // A run of marks longer than any text carries is no flood: its letter goes with it.
+    QuotedCase{"thirty_marks_kept", before_cut + "a" + repeated("\u0301", 30) + "b",
+               "'" + before_cut + "a" + repeated("\u0301", 30) + "...'"},
+    QuotedCase{"thirty_one_marks_left_out", before_cut + "a" + repeated("\u0301", 31) + "b",
+               "'" + before_cut + "...'"},
+    QuotedCase{"marks_before_and_after_the_cap",
+               std::string(kept - 3, '1') + "a" + repeated("\u0301", 31),
+               "'" + std::string(kept - 3, '1') + "...'"},
+    QuotedCase{"a_flood_of_marks_alone", repeated("\u0301", 10000), "'...'"}),
     [](const auto& p) { return std::string(p.param.name); });
 // clang-format on
 
