@@ -107,6 +107,8 @@ std::optional<int> answer_arguments(const ProgramInfo& program, std::span<char* 
     errno = 0;
     if (write_all(text, out)) return 0;
     const int error = errno;
+    // A reader that went away (EPIPE where SIGPIPE is ignored) wants nothing more, not even why.
+    if (error == EPIPE) return 1;
     report_error(program.name,
                  std::string("cannot write the output") +
                      (error != 0 ? std::string(": ") + std::strerror(error) : std::string()),

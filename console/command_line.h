@@ -19,7 +19,7 @@ struct ProgramInfo {
 
 // The exit status to end with at once, or nothing when the program should start. `args` are the
 // arguments after the program name. Help and version go to `out`, errors to `err`; output that
-// cannot be written is an error (status 1).
+// cannot be written is an error (status 1), said on `err` unless its reader went away (EPIPE).
 std::optional<int> answer_arguments(const ProgramInfo& program, std::span<char* const> args,
                                     std::FILE* out, std::FILE* err);
 

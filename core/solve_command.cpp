@@ -31,7 +31,9 @@ std::string usage() {
          "Lengths are digits with at most one point (2.5). Angles are decimal degrees (30.26)\n"
          "or degrees, minutes and seconds (30:15:36 or 30d15m36s).\n"
          "Exit status: 0 solved, 1 a value refused, data that admit no figure, a failed\n"
-         "batch line or unreadable input or unwritable output, 2 a bad command line.\n";
+         "batch line or unreadable input or unwritable output, 2 a bad command line.\n"
+         "Output into a pipe whose reader has gone (| head) ends quietly, as filters do: by\n"
+         "SIGPIPE (status 141 in a shell), or with status 1 where SIGPIPE is ignored.\n";
 }
 
 // Output gathered and written in large pieces; the first failure is kept.
@@ -52,9 +54,15 @@ class Output {
     return false;
   }
 
-  std::string failure() const {
-    return std::string("cannot write the output") +
-           (error_ != 0 ? std::string(": ") + std::strerror(error_) : std::string());
+  // Says on `err` why the output failed, unless its reader went away (EPIPE, when SIGPIPE is
+  // ignored and so did not end the program): a reader that stopped reading, as `head` does,
+  // wants no more, and a message would only clutter its terminal. Either way the status is 1.
+  void report_failure(std::FILE* err) const {
+    if (error_ == EPIPE) return;
+    console::report_error(program,
+                          std::string("cannot write the output") +
+                              (error_ != 0 ? std::string(": ") + std::strerror(error_) : ""),
+                          err);
   }
 
  private:
@@ -116,7 +124,7 @@ int refuse(int status, const std::string& error, bool json, std::FILE* out, std:
   if (json) {
     Output output(out);
     append_error_json(error, output.buffer());
-    if (!output.flush()) console::report_error(program, output.failure(), err);
+    if (!output.flush()) output.report_failure(err);
   }
   return status;
 }
@@ -129,7 +137,7 @@ int solve_one(std::span<const std::string_view> words, bool json, std::FILE* out
   const int status = answer(words, json, question, answered, output.buffer(), error);
   if (status != 0) return refuse(status, error, json, out, err);
   if (output.flush()) return 0;
-  console::report_error(program, output.failure(), err);
+  output.report_failure(err);
   return 1;
 }
 
@@ -163,7 +171,7 @@ int solve_batch(int input_fd, std::FILE* out, std::FILE* err) {
     if (output.buffer().size() >= (1 << 16) && !output.flush()) break;
   }
   if (!output.flush()) {
-    console::report_error(program, output.failure(), err);
+    output.report_failure(err);
     return 1;
   }
   if (reader.read_error() != 0) {
@@ -206,7 +214,7 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
     Output output(out);
     output.buffer() = usage();
     if (output.flush()) return 0;
-    console::report_error(program, output.failure(), err);
+    output.report_failure(err);
     return 1;
   }
   if (batch) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
@@ -147,6 +150,35 @@ TEST(RefusedArgument, IsQuotedCutShort) {
   std::free(text);
   EXPECT_EQ(line,
             "prog: unexpected argument '" + std::string(kept, 'x') + "...' (try 'prog --help')\n");
+}
+
+// With SIGPIPE ignored, help into a pipe whose reader has gone fails with EPIPE: status 1 and
+// not a word, while any other failure to write still says why.
+TEST(HelpOutput, IntoAGonePipeEndsWithoutAMessage) {
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  ::close(pipe_ends[0]);
+  const auto old_handler = std::signal(SIGPIPE, SIG_IGN);
+  std::FILE* gone = fdopen(pipe_ends[1], "w");
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(gone, nullptr);
+  ASSERT_NE(full, nullptr);
+  const console::ProgramInfo program{.name = "prog", .version = "1", .usage = "Usage: prog\n"};
+  std::string help = "--help";
+  char* args[] = {help.data()};
+  for (std::FILE* out : {gone, full}) {
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* err = open_memstream(&text, &size);
+    EXPECT_EQ(console::answer_arguments(program, args, out, err), 1);
+    std::fclose(err);
+    const std::string line(text, size);
+    std::free(text);
+    EXPECT_EQ(line, out == gone ? "" : "prog: cannot write the output: No space left on device\n");
+  }
+  std::fclose(gone);
+  std::fclose(full);
+  std::signal(SIGPIPE, old_handler);
 }
 
 }  // namespace

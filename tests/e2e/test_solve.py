@@ -6,8 +6,10 @@ import os
 import pty
 import re
 import select
+import signal
 import subprocess
 import sys
+import tempfile
 import termios
 import unittest
 
@@ -50,6 +52,62 @@ class Statuses(unittest.TestCase):
                 result = solve(*args, stdout=full)
                 self.assertEqual(result.returncode, 1)
                 self.assertIn("cannot write", result.stderr)
+
+
+def ignoring_sigpipe():
+    signal.signal(signal.SIGPIPE, signal.SIG_IGN)
+
+
+class ReaderGone(unittest.TestCase):
+    """Output into a pipe nobody reads any more ends quietly: by SIGPIPE as filters do, or, with
+    SIGPIPE ignored by whoever started it, by the write's EPIPE with status 1. Either way no
+    message about the output."""
+
+    # SIGPIPE as the caller leaves it, and the status then.
+    DISPOSITIONS = (("default", None, -signal.SIGPIPE), ("ignored", ignoring_sigpipe, 1))
+
+    def test_a_pipe_closed_before_the_first_answer(self):
+        # Arguments, standard input, and what stderr holds besides nothing about the output.
+        cases = (
+            (["cube", "side=2"], None, ""),
+            (["--json", "cube", "side=2"], None, ""),
+            (["--help"], None, ""),
+            (["--batch"], "circle radius=1\ncube side=2\n", ""),
+            (["--json", "circle", "radius=0"], None, "figurometer: Radius cannot be zero!\n"),
+        )
+        for args, input_text, message in cases:
+            for disposition, preexec, status in self.DISPOSITIONS:
+                with self.subTest(args=args, sigpipe=disposition):
+                    read_end, write_end = os.pipe()
+                    os.close(read_end)
+                    try:
+                        result = subprocess.run([BINARY, "solve", *args], input=input_text,
+                                                stdin=None if input_text else subprocess.DEVNULL,
+                                                stdout=write_end, stderr=subprocess.PIPE,
+                                                preexec_fn=preexec, text=True, timeout=20)
+                    finally:
+                        os.close(write_end)
+                    self.assertEqual((result.returncode, result.stderr), (status, message))
+
+    def test_a_batch_whose_reader_leaves_after_one_answer(self):
+        # As `... | figurometer solve --batch | head -1`: far more answers than a pipe holds.
+        with tempfile.TemporaryFile() as questions:
+            questions.write(b"circle radius=1\n" * 100_000)
+            for disposition, preexec, status in self.DISPOSITIONS:
+                with self.subTest(sigpipe=disposition):
+                    questions.seek(0)
+                    child = subprocess.Popen([BINARY, "solve", "--batch"], stdin=questions,
+                                             stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                             preexec_fn=preexec)
+                    try:
+                        self.assertIn("result", json.loads(child.stdout.readline()))
+                        child.stdout.close()
+                        self.assertEqual(child.wait(timeout=20), status)
+                        self.assertEqual(child.stderr.read(), b"")
+                    finally:
+                        child.kill()
+                        child.wait()
+                        child.stderr.close()
 
 
 class NoTerminal(unittest.TestCase):
