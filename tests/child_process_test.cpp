@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -281,6 +283,43 @@ TEST(RunAndWait, AnEndingSignalEndsTheChildFirst) {
     close(wake[1]);
     unlink(path);
   }
+}
+
+// This program killed by SIGKILL, which it cannot pass on: the kernel ends its child with
+// SIGTERM. The test stands in as the reaper of orphans, so the child's end can be read.
+TEST(RunAndWait, AChildOutlivesNoParentKilledOutright) {
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  int pid_pipe[2];
+  ASSERT_EQ(pipe(pid_pipe), 0);
+  const pid_t parent = fork();
+  ASSERT_GE(parent, 0);
+  if (parent == 0) {
+    // The parent about to be killed: its child tells its pid through the pipe, then waits.
+    dup2(pid_pipe[1], STDOUT_FILENO);
+    run_and_wait({"/bin/sh", "-c", "echo $$; exec sleep 60"}, {});
+    _exit(0);
+  }
+  close(pid_pipe[1]);
+  char text[32] = {};
+  const ssize_t got = read(pid_pipe[0], text, sizeof text - 1);
+  close(pid_pipe[0]);
+  ASSERT_GT(got, 0);
+  const pid_t child = static_cast<pid_t>(std::stol(text));
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(kill(parent, SIGKILL), 0);
+  ASSERT_EQ(waitpid(parent, nullptr, 0), parent);
+  // Its child, an orphan now and so the test's: ended by SIGTERM within a second.
+  int status = 0;
+  pid_t done = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while ((done = waitpid(child, &status, WNOHANG)) == 0 &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (done == 0) kill(child, SIGKILL);
+  ASSERT_EQ(done, child) << "the child outlived its parent";
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 }  // namespace

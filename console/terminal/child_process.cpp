@@ -1,8 +1,10 @@
 #include "console/terminal/child_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -144,21 +146,75 @@ int open_child_fd(pid_t child) {
 #endif
 }
 
+// In the child, between fork and exec: only calls that are safe after fork. Ends the child
+// when it cannot go on; the errno of a failed exec goes to `report`.
+[[noreturn]] void become(char* const* args, pid_t parent, int report) {
+  // Should this program die without passing a signal on (SIGKILL), the kernel ends the child
+  // with SIGTERM, so it is not left running on the terminal. The setting goes with the thread
+  // that forked: this program starts children from its main thread alone, which lives as long as
+  // the program. A parent that died before the setting took effect sends nothing: end now.
+  if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent) _exit(127);
+  // This program's handlers must not run here: each signal caught is reset before any is let
+  // through (a signal ignored stays ignored, as across any exec).
+  struct sigaction reset {};
+  reset.sa_handler = SIG_DFL;
+  sigemptyset(&reset.sa_mask);
+  for (int signo = 1; signo < NSIG; ++signo) {
+    struct sigaction current {};
+    if (sigaction(signo, nullptr, &current) == 0 && current.sa_handler != SIG_IGN &&
+        current.sa_handler != SIG_DFL) {
+      sigaction(signo, &reset, nullptr);
+    }
+  }
+  // The child starts with no signal blocked.
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  execve(args[0], args, environ);
+  const int failure = errno;
+  [[maybe_unused]] const ssize_t written = write(report, &failure, sizeof failure);
+  _exit(127);
+}
+
 pid_t start(const std::vector<std::string>& argv, int& error) {
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
-  // The child starts with no signal blocked; handlers are reset by the exec itself.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t none;
-  sigemptyset(&none);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
-  pid_t child = 0;
-  error = posix_spawn(&child, args[0], nullptr, &attributes, args.data(), environ);
-  posix_spawnattr_destroy(&attributes);
-  return error == 0 ? child : -1;
+  // Closed by a successful exec; a failed one leaves its errno in it.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) {
+    error = errno;
+    return -1;
+  }
+  const pid_t parent = getpid();
+  // Every signal waits until the child has reset the handlers it inherits; here they are
+  // handled once the fork is done.
+  sigset_t all, before;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &before);
+  const pid_t child = fork();
+  if (child == 0) become(args.data(), parent, report[1]);
+  const int fork_error = errno;
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  close(report[1]);
+  if (child < 0) {
+    close(report[0]);
+    error = fork_error;
+    return -1;
+  }
+  int failure = 0;
+  ssize_t got = 0;
+  while ((got = read(report[0], &failure, sizeof failure)) < 0 && errno == EINTR) {
+  }
+  close(report[0]);
+  if (got == static_cast<ssize_t>(sizeof failure)) {
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    error = failure;
+    return -1;
+  }
+  error = 0;
+  return child;
 }
 
 ChildEnd wait_for(pid_t child, const SignalWatch& watch) {

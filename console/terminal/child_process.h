@@ -67,6 +67,7 @@ inline constexpr int child_grace_ms = 500;
 // Starts argv[0] with the arguments `argv` and waits until it has ended. When the child is
 // stopped (Ctrl-Z), this process stops too and continues it on resuming. When a signal that ends
 // this program arrives meanwhile, the child is ended first (end_child) and the signal returned.
+// Should this program die without a word (SIGKILL), the kernel sends the child SIGTERM.
 ChildEnd run_and_wait(const std::vector<std::string>& argv, const SignalWatch& watch);
 
 // Passes `signo` on to `child` (continued, should it be stopped), waits child_grace_ms at most

@@ -230,6 +230,16 @@ class Companion(PaneTest):
                 self.assertEqual(converter_left(converter), [])
                 pane.close()
 
+    def test_converter_ends_with_a_calculator_killed_outright(self):
+        # SIGKILL leaves the calculator no chance to pass anything on: the kernel ends the
+        # converter with it, so nothing is left running on the terminal.
+        pane, calculator, converter = self.open_real_converter()
+        os.kill(calculator, signal.SIGKILL)
+        wait_until(lambda: not still_running(converter),
+                   lambda: f"the converter {converter} to end: {still_running(converter)}",
+                   deadline=1.0)
+        pane.close()
+
     def test_companion_ignoring_the_signal_is_killed(self):
         write_script(os.path.join(self.bin, "angvert"),
                      f"trap '' TERM; echo started >> {self.log}; exec sleep 60\n")
@@ -278,6 +288,21 @@ def converter_left(pids):
         except ProcessLookupError:
             pass
     return left
+
+
+def still_running(pids):
+    """Those of `pids` that have not ended. An orphan's zombie counts as ended: reaping it is
+    the business of whoever adopted it, not this test's."""
+    running = []
+    for pid in pids:
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                stat = f.read()
+        except OSError:
+            continue
+        if stat[stat.rindex(")") + 2] != "Z":
+            running.append(pid)
+    return running
 
 
 if __name__ == "__main__":
