@@ -1,8 +1,10 @@
 #include "core/solve_run.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "console/console.h"
+#include "console/number_format.h"
 #include "core/screen_text.h"
 #include "core/sheet_values.h"
 #include "entry/angle_entry.h"
@@ -16,8 +18,10 @@ namespace {
 
 using worksheet::Worksheet;
 
-// The message of a refusal line, the text between "║ " and " <": "Radius cannot be zero!".
+// The message of a refusal line, the text between "║ " and " <": "Radius cannot be zero!"; ""
+// for no line.
 std::string message_of(std::string_view line) {
+  if (line.empty()) return "";
   const std::size_t start = line.find(' ') + 1;
   const std::size_t end = line.find(" <");
   return std::string(line.substr(start, end - start));
@@ -30,6 +34,23 @@ void store_triple(const TypedValue& typed, double& degrees, double& minutes, dou
   seconds = std::fabs(typed.triple[2]);
 }
 
+// The decimals of the seconds on every sheet ("##.#### sec").
+constexpr int seconds_decimals = 4;
+
+// Carries what a sheet would print as 60 seconds (rounded as the printer rounds them) or 60
+// minutes into the next unit. For the triples `solve` splits itself, from decimal degrees typed
+// or derived; a triple typed as such is shown as typed, as the screens show it.
+void carry_as_shown(double& degrees, double& minutes, double& seconds) {
+  if (console::shown_value(seconds, seconds_decimals) >= 60) {
+    minutes += 1;
+    seconds = 0;
+  }
+  if (minutes >= 60) {
+    degrees += 1;
+    minutes = 0;
+  }
+}
+
 // One figure given into the worksheet as its prompt or angle entry stores it.
 void enter_given(const figures::Given& given, const TypedValue& typed, Worksheet& w) {
   if (given.angle != nullptr) {
@@ -40,14 +61,20 @@ void enter_given(const figures::Given& given, const TypedValue& typed, Worksheet
   }
 }
 
-// The refusal line the given's prompt or angle entry prints for what the worksheet holds for it,
-// or "" (a quantity only `solve` takes is never refused itself).
-std::string_view refusal_of(const figures::Given& given, const Worksheet& w) {
-  if (given.prompt != nullptr) return entry::refusal(*given.prompt, w.*given.prompt->quantity);
-  if (given.angle != nullptr) {
-    return entry::central_angle_refusal(*given.angle, w.entry_deg, w.entry_min, w.entry_sec);
+// The message the given's prompt or angle entry refuses what the worksheet holds for it with,
+// or "": a quantity only `solve` takes is refused only when it is 0.
+std::string refusal_of(const figures::Given& given, const Worksheet& w) {
+  if (given.prompt != nullptr) {
+    return message_of(entry::refusal(*given.prompt, w.*given.prompt->quantity));
   }
-  return {};
+  if (given.angle != nullptr) {
+    return message_of(
+        entry::central_angle_refusal(*given.angle, w.entry_deg, w.entry_min, w.entry_sec));
+  }
+  if (!given.zero_refusal.empty() && w.*given.quantity == 0) {
+    return std::string(given.zero_refusal);
+  }
+  return "";
 }
 
 const TypedValue* typed_for(const Question& question, const figures::Given& given) {
@@ -57,13 +84,23 @@ const TypedValue* typed_for(const Question& question, const figures::Given& give
   return nullptr;
 }
 
-// The first refusal of `givens` for what the worksheet holds, as its message, or "".
-std::string first_refusal(const std::vector<figures::Given>& givens, const Worksheet& w) {
-  for (const figures::Given& given : givens) {
-    const std::string_view refused = refusal_of(given, w);
-    if (!refused.empty()) return message_of(refused);
+// Whether any of `givens` is refused for what the worksheet holds.
+bool any_refused(const std::vector<figures::Given>& givens, const Worksheet& w) {
+  return std::any_of(givens.begin(), givens.end(),
+                     [&](const figures::Given& given) { return !refusal_of(given, w).empty(); });
+}
+
+// Whether the sheet's angle is a triple `solve` split itself: typed as decimal degrees, or
+// derived. The figures without a central angle have none.
+bool angle_split_by_solve(const Question& question) {
+  const figures::FigureChoice& choice = *question.choice;
+  for (const figures::Given& given : choice.givens) {
+    if (given.angle != nullptr) return typed_for(question, given)->decimal_degrees;
   }
-  return "";
+  if (choice.derive == nullptr) return false;
+  const figures::FigureChoice& menu = figures::menu_choice_for(*question.figure, choice);
+  return std::any_of(menu.givens.begin(), menu.givens.end(),
+                     [](const figures::Given& given) { return given.angle != nullptr; });
 }
 
 std::string answer_figure(const Question& question, Worksheet& w) {
@@ -71,19 +108,41 @@ std::string answer_figure(const Question& question, Worksheet& w) {
   // In the order the screen asks: the first refusal is the one the user would see.
   for (const figures::Given& given : choice.givens) {
     enter_given(given, *typed_for(question, given), w);
-    const std::string_view refused = refusal_of(given, w);
-    if (!refused.empty()) return message_of(refused);
+    const std::string refused = refusal_of(given, w);
+    if (!refused.empty()) return refused;
     if (given.then != nullptr) given.then(w);
   }
   if (choice.derive != nullptr) {
-    if (!choice.derive(w)) return "Error in Data";
-    // What is derived meets the checks of the prompts the menu would have asked.
-    const std::string refused =
-        first_refusal(figures::menu_choice_for(*question.figure, choice).givens, w);
-    if (!refused.empty()) return refused;
+    // What is derived meets the checks of the prompts the menu would have asked. Their messages
+    // would name a quantity nobody typed, so a refusal is the choice's own.
+    if (!choice.derive(w) ||
+        any_refused(figures::menu_choice_for(*question.figure, choice).givens, w)) {
+      return choice.derived_refusal.empty() ? "Error in Data" : std::string(choice.derived_refusal);
+    }
   }
   if (choice.compute(w).any_box()) return "Error in Data";
+  if (angle_split_by_solve(question)) carry_as_shown(w.entry_deg, w.entry_min, w.entry_sec);
   return "";
+}
+
+// The row (0 for A to 2 for C) of a triangle's angle given.
+std::size_t angle_row(const TriangleGiven& given) {
+  return static_cast<std::size_t>(&given - triangle_givens().data()) - 3;
+}
+
+// The typed angles given as decimal degrees, carried as their sheet will show them: in the
+// worksheet for one triangle, in each triangle's own values for two.
+void carry_typed_angles(const Question& question, Answer& answer) {
+  for (const QuestionGiven& g : question.givens) {
+    const TriangleGiven& given = *g.triangle_given;
+    if (given.kind != ValueKind::angle || !g.typed.decimal_degrees) continue;
+    Worksheet& w = answer.w;
+    carry_as_shown(w.*given.degrees, w.*given.minutes, w.*given.seconds);
+    for (triangle::TriangleValues& values : answer.solution.two.triangles) {
+      triangle::ShownAngle& a = values.angles[angle_row(given)];
+      carry_as_shown(a.whole_degrees, a.minutes, a.seconds);
+    }
+  }
 }
 
 std::string answer_triangle(const Question& question, Answer& answer) {
@@ -106,6 +165,7 @@ std::string answer_triangle(const Question& question, Answer& answer) {
   }
   answer.solution = triangle::solve_combination(*combination, w);
   if (answer.solution.outcome.any_box()) return "Error in Data";
+  carry_typed_angles(question, answer);
   return "";
 }
 
@@ -127,6 +187,25 @@ void begin_answer(JsonWriter& json, long line) {
   }
 }
 
+// The result's quantities as JSON, which holds every value the sheet shows (and the ellipse's
+// exact perimeter beside them): a value that is not finite is written as null there, and shown
+// on the sheet as stars.
+bool shows_non_finite(const Question& question, const Answer& answer) {
+  static thread_local std::string scratch;
+  scratch.clear();
+  JsonWriter json(scratch);
+  json.begin_object();
+  if (question.figure == nullptr) {
+    json.key("solutions");
+    add_triangle_result(answer.solution, answer.w, json);
+  } else {
+    add_figure_result(question.figure->name, answer.w, json);
+  }
+  json.end_object();
+  // The keys are our own names, none of them "null".
+  return scratch.find("null") != std::string::npos;
+}
+
 }  // namespace
 
 void answer_question(const Question& question, Answer& answer) {
@@ -136,6 +215,7 @@ void answer_question(const Question& question, Answer& answer) {
   answer.solution = triangle::Solution{};
   answer.error = question.figure == nullptr ? answer_triangle(question, answer)
                                             : answer_figure(question, answer.w);
+  if (answer.error.empty() && shows_non_finite(question, answer)) answer.error = overflow_error;
 }
 
 void append_sheet_text(const Question& question, const Answer& answer, std::string& out) {

@@ -20,6 +20,9 @@ struct Answer {
   std::string error;
 };
 
+// Why a solved question is refused when a value it would show overflows (is not finite).
+inline constexpr std::string_view overflow_error = "Overflow: a result is too large to compute";
+
 // Fills `answer` from a fresh worksheet, as the screens would from their prompts.
 void answer_question(const Question& question, Answer& answer);
 

@@ -137,7 +137,8 @@ std::string type_angle(std::string_view text, TypedValue& typed) {
   }
   // Decimal degrees as typed: the text's own value, not the sum of the triple it splits into.
   const auto& [d, m, sec] = typed.triple;
-  typed.value = is_decimal(text) ? value_of(text) : entry::triple_degrees(d, m, sec);
+  typed.decimal_degrees = is_decimal(text);
+  typed.value = typed.decimal_degrees ? value_of(text) : entry::triple_degrees(d, m, sec);
   return "";
 }
 

@@ -19,6 +19,8 @@ struct TypedValue {
   std::string keys;
   double value = 0;                // a decimal or whole number; an angle's decimal degrees
   std::array<double, 3> triple{};  // an angle's degrees, minutes and seconds
+  // An angle typed as decimal degrees, whose triple comes of `value` rather than as typed.
+  bool decimal_degrees = false;
 };
 
 // Fills `typed` from `text`; returns why the editors cannot take the text exactly, or "" when

@@ -23,6 +23,10 @@ struct Given {
   // A step of the calculation taken as soon as the given is in, before the next is asked for.
   void (*then)(worksheet::Worksheet&) = nullptr;
   double worksheet::Worksheet::*quantity = nullptr;
+  // A quantity only `solve` takes is refused with this message when it is 0 ("Volume cannot be
+  // zero!"): no prompt of its own refuses it, and what it is derived into would be refused under
+  // the name of a quantity nobody typed.
+  std::string_view zero_refusal = {};
 };
 
 // A dimension typed at `prompt`, with a step to take once it is in.
@@ -33,9 +37,11 @@ inline Given asked(std::string_view name, const entry::Prompt& prompt,
 inline Given central_angle(const entry::CentralAngle& angle) {
   return Given{"angle", nullptr, &angle, nullptr, nullptr};
 }
-// A quantity only `solve` takes, held in `quantity` until the choice's givens are derived.
-inline Given held(std::string_view name, double worksheet::Worksheet::*quantity) {
-  return Given{name, nullptr, nullptr, nullptr, quantity};
+// A quantity only `solve` takes, held in `quantity` until the choice's givens are derived, and
+// refused with `zero_refusal` when it is 0.
+inline Given held(std::string_view name, double worksheet::Worksheet::*quantity,
+                  std::string_view zero_refusal) {
+  return Given{name, nullptr, nullptr, nullptr, quantity, zero_refusal};
 }
 
 struct FigureChoice {
@@ -47,6 +53,9 @@ struct FigureChoice {
   // the key `via` (false when they fix no figure), whose calculation and sheet follow.
   bool (*derive)(worksheet::Worksheet&) = nullptr;
   std::string_view via = {};
+  // What `solve` says when `derive` finds no figure, or when the menu's checks refuse what it
+  // derived (a remainder of 0, an angle of 180° or more): "" for "Error in Data".
+  std::string_view derived_refusal = {};
 };
 
 struct Figure {

@@ -8,6 +8,7 @@
 #include "entry/degrees.h"
 #include "figures/catalogue.h"
 #include "figures/derived_givens.h"
+#include "figures/formulas.h"
 
 namespace figures {
 namespace {
@@ -35,10 +36,12 @@ bool store_sides(Worksheet& w, std::optional<RectangleSides> sides) {
 }
 
 // A derived central angle is held as the angle entry leaves a typed one: its decimal degrees
-// and their triple.
+// and their triple, here floored and not yet carried, so that the angle entry's checks see the
+// angle's own whole degrees (179.99999999° is below 180°); `solve` carries the triple as the
+// sheet will show it once the sheet is computed.
 bool store_angle(Worksheet& w, std::optional<double> degrees) {
   if (!store(w.central_angle, degrees)) return false;
-  entry::split_degrees(w.central_angle, w.entry_deg, w.entry_min, w.entry_sec);
+  entry::split_degrees_floored(w.central_angle, w.entry_deg, w.entry_min, w.entry_sec);
   return true;
 }
 
@@ -47,6 +50,9 @@ using Derive = bool (*)(Worksheet&);
 struct Derived {
   std::vector<Given> givens;
   Derive derive;
+  // What refuses it, when not "Error in Data"; the calculation, when not the menu choice's.
+  std::string_view refusal = {};
+  Outcome (*compute)(Worksheet&) = nullptr;
 };
 
 void add(Figure& figure, std::string_view via, std::initializer_list<Derived> derived) {
@@ -56,7 +62,8 @@ void add(Figure& figure, std::string_view via, std::initializer_list<Derived> de
   const auto compute = target->compute;
   const auto print_sheet = target->print_sheet;
   for (const Derived& d : derived) {
-    figure.choices.push_back({"", d.givens, compute, print_sheet, d.derive, via});
+    figure.choices.push_back({"", d.givens, d.compute != nullptr ? d.compute : compute, print_sheet,
+                              d.derive, via, d.refusal});
   }
 }
 
@@ -70,9 +77,9 @@ Figure& named(std::vector<Figure>& figures, std::string_view name) {
 }  // namespace
 
 void add_derived_choices(std::vector<Figure>& figures) {
-  const Given volume = held("volume", &W::volume);
-  const Given surface = held("surface", &W::surface_area);
-  const Given perimeter = held("perimeter", &W::perimeter);
+  const Given volume = held("volume", &W::volume, "Volume cannot be zero!");
+  const Given surface = held("surface", &W::surface_area, "Surface cannot be zero!");
+  const Given perimeter = held("perimeter", &W::perimeter, "Perimeter cannot be zero!");
   const Given radius = asked("radius", entry::radius_prompt);
   const Given diameter = asked("diameter", entry::diameter_prompt);
   const Given height = asked("height", entry::height_prompt);
@@ -105,7 +112,7 @@ void add_derived_choices(std::vector<Figure>& figures) {
           w.radius = w.diameter / 2;
           return store(w.height, cylinder_height_from_surface(w.surface_area, w.radius, w.pi));
         }}});
-  const Given slant = held("slant", &W::s);
+  const Given slant = held("slant", &W::s, "Slant height cannot be zero!");
   add(named(figures, "cone"), keys::f1,
       {{{volume, height},
         [](W& w) { return store(w.radius, cone_radius_from_volume(w.volume, w.height, w.pi)); }},
@@ -157,18 +164,24 @@ void add_derived_choices(std::vector<Figure>& figures) {
         }},
        {{sides, area},
         [](W& w) { return store(w.length, polygon_side_from_area(w.area, w.side_count, w.pi)); }},
-       {{sides, held("apothem", &W::s)},
+       {{sides, held("apothem", &W::s, "Apothem cannot be zero!")},
         [](W& w) { return store(w.length, polygon_side_from_apothem(w.s, w.side_count, w.pi)); }},
-       {{sides, held("circumradius", &W::radius)}, [](W& w) {
+       {{sides, held("circumradius", &W::radius, "Circumradius cannot be zero!")}, [](W& w) {
           return store(w.length, polygon_side_from_circumradius(w.radius, w.side_count, w.pi));
         }}});
 
-  const Given arc = held("arc", &W::s);
+  // From the radius the angle's supplement is known more closely than from the derived angle:
+  // those two take calculations of their own.
+  const Given arc = held("arc", &W::s, "Arc cannot be zero!");
   add(named(figures, "sector"), keys::f5,
       {{{radius, arc},
-        [](W& w) { return store_angle(w, sector_angle_from_arc(w.s, w.radius, w.pi)); }},
+        [](W& w) { return store_angle(w, sector_angle_from_arc(w.s, w.radius, w.pi)); },
+        "Arc too long for the radius!",
+        compute_sector_from_arc},
        {{radius, area},
-        [](W& w) { return store_angle(w, sector_angle_from_area(w.area, w.radius, w.pi)); }},
+        [](W& w) { return store_angle(w, sector_angle_from_area(w.area, w.radius, w.pi)); },
+        "Area too large for the radius!",
+        compute_sector_from_area},
        {{sector_angle(), arc},
         [](W& w) { return store(w.radius, sector_radius_from_arc(w.s, w.central_angle, w.pi)); }},
        {{sector_angle(), area}, [](W& w) {

@@ -50,6 +50,16 @@ std::optional<RectangleSides> sides_from_sum_and_spread(double half_perimeter, d
   return RectangleSides{length, width};
 }
 
+// π·x as a sum of two doubles, hi + lo, to about twice a double's precision: the product's own
+// rounding error (by a fused multiply-add) and the part of π beyond `pi` go into lo.
+struct TwoPart {
+  double hi, lo;
+};
+TwoPart times_pi(double x, double pi) {
+  const double hi = pi * x;
+  return {hi, std::fma(pi, x, -hi) + pi_tail * x};
+}
+
 double radians(double degrees, double pi) {
   return degrees * pi / 180;
 }
@@ -64,9 +74,13 @@ std::optional<double> cylinder_height_from_volume(double volume, double radius, 
   return finite(volume / (pi * square(radius)));
 }
 
-// S = 2πr² + 2πrh.
+// S = 2πr² + 2πrh, so h = (S − 2πr·r) / (2πr). S/(2πr) − r would cancel where the height is
+// small beside the radius, leaving the rounding of S/(2πr) (and of π) in its place; here 2πr is
+// carried in two parts, and S − 2πr·r is taken with one rounding.
 std::optional<double> cylinder_height_from_surface(double surface_area, double radius, double pi) {
-  return remainder_at_least_zero(surface_area / (2 * pi * radius) - radius);
+  const TwoPart circumference = times_pi(2 * radius, pi);
+  const double rest = std::fma(-circumference.hi, radius, surface_area) - circumference.lo * radius;
+  return remainder_at_least_zero(rest / circumference.hi);
 }
 
 std::optional<double> cone_radius_from_volume(double volume, double height, double pi) {
@@ -158,20 +172,52 @@ std::optional<double> sector_radius_from_area(double area, double angle_degrees,
   return finite(std::sqrt(2 * area / radians(angle_degrees, pi)));
 }
 
+// π − s/r = (π·r − s) / r, with π·r in two parts: near 180° the difference is small and would
+// otherwise be the rounding of s/r (or of π).
+double sector_supplement_from_arc(double arc_length, double radius, double pi) {
+  const TwoPart half_turn = times_pi(radius, pi);
+  return ((half_turn.hi - arc_length) + half_turn.lo) / radius;
+}
+
+// π − 2A/r² = (π·r² − 2A) / r², with r² and π·r² in two parts each.
+double sector_supplement_from_area(double area, double radius, double pi) {
+  const double r2 = radius * radius;
+  const double r2_lo = std::fma(radius, radius, -r2);
+  const TwoPart disc = times_pi(r2, pi);
+  return ((disc.hi - 2 * area) + (disc.lo + pi * r2_lo)) / r2;
+}
+
 // Area = π·L·S/4.
 std::optional<double> ellipse_diameter_from_area(double area, double diameter, double pi) {
   return finite(4 * area / (pi * diameter));
 }
 
+namespace {
+
+// E(k)·4 for the complete elliptic integral of the second kind with k' = √(1 − k²) = `ratio`
+// below 1/100: its expansion in k', 1 + k'²/2·(L − 1/2) + 3k'⁴/16·(L − 13/12) + 15k'⁶/128·(L − 6/5)
+// with L = ln(4/k'), whose next term is below 2⁻⁵⁴ of the sum there.
+double flat_perimeter_ratio(double ratio) {
+  const double l = std::log(4.0) - std::log(ratio);
+  const double k2 = square(ratio);
+  return 4 * (1 + k2 * ((l - 0.5) / 2 +
+                        k2 * (3 * (l - 13.0 / 12) / 16 + k2 * 15 * (l - 6.0 / 5) / 128)));
+}
+
+}  // namespace
+
 // With semi-axes a ≥ b, scaled by a so that no square can overflow or underflow:
 // P = 2π·a·(1 − Σ_{n≥0} 2^(n−1)·c_n²) / M, where M is the arithmetic-geometric mean of 1 and b/a
 // and c_n the half-differences of its steps (c_0² = 1 − (b/a)²). The AGM converges
-// quadratically, so a handful of steps reach double precision.
+// quadratically, so a handful of steps reach double precision. For a thin ellipse 1 − Σ cancels
+// (about ln(a/b) units in the last place are lost), so below b/a = 1/100 the expansion in b/a
+// takes over.
 double ellipse_perimeter(double diameter1, double diameter2, double pi) {
   const double a = std::max(diameter1, diameter2) / 2;
   const double ratio = std::min(diameter1, diameter2) / 2 / a;
   // Flattened onto its long diameter (or too flat for a double to tell): traced there and back.
   if (!(ratio > 0)) return 4 * a;
+  if (ratio < 0.01) return a * flat_perimeter_ratio(ratio);
   constexpr double epsilon = std::numeric_limits<double>::epsilon();
   double arithmetic = 1;
   double geometric = ratio;
@@ -193,8 +239,10 @@ std::optional<double> trapezoid_height_from_area(double area, double side1, doub
   return finite(2 * area / (side1 + side2));
 }
 
+// s = (2A − other·h) / h, the difference with one rounding: 2A/h − other would cancel where the
+// other side is long beside the one sought.
 std::optional<double> trapezoid_side_from_area(double area, double other_side, double height) {
-  return remainder_at_least_zero(2 * area / height - other_side);
+  return remainder_at_least_zero(std::fma(-other_side, height, 2 * area) / height);
 }
 
 // Divided one edge at a time, so that no product of the two edges can overflow on its own.

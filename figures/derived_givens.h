@@ -10,6 +10,10 @@
 
 namespace figures {
 
+// π less the double nearest it (the one worksheet::circle_constant gives), for the differences
+// that must not keep π's rounding.
+inline constexpr double pi_tail = 1.2246467991473532e-16;
+
 // Cylinder: the radius or the height from the volume, the height from the total surface area.
 std::optional<double> cylinder_radius_from_volume(double volume, double height, double pi);
 std::optional<double> cylinder_height_from_volume(double volume, double radius, double pi);
@@ -52,13 +56,18 @@ std::optional<double> sector_angle_from_area(double area, double radius, double 
 std::optional<double> sector_radius_from_arc(double arc_length, double angle_degrees, double pi);
 std::optional<double> sector_radius_from_area(double area, double angle_degrees, double pi);
 
+// The supplement π − θ of the central angle θ a radius and an arc length or an area give, in
+// radians, without the cancellation of π less the angle near 180°.
+double sector_supplement_from_arc(double arc_length, double radius, double pi);
+double sector_supplement_from_area(double area, double radius, double pi);
+
 // Ellipse: one diameter from the area and the other diameter.
 std::optional<double> ellipse_diameter_from_area(double area, double diameter, double pi);
 
 // The ellipse's exact perimeter from its two diameters (in either order): the complete elliptic
-// integral of the second kind by the arithmetic-geometric mean, to a few units in the last place
-// (about ln(long / short) of them for a very flat ellipse). A short diameter of 0 gives twice the
-// long one.
+// integral of the second kind by the arithmetic-geometric mean, and for a short diameter below a
+// hundredth of the long one by its expansion in their ratio, to a few units in the last place at
+// any ratio. A short diameter of 0 gives twice the long one.
 double ellipse_perimeter(double diameter1, double diameter2, double pi);
 
 // Trapezoid: the height from the area and the parallel sides; a parallel side from the area,

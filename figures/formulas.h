@@ -16,8 +16,11 @@ Outcome compute_circle_from_diameter(Worksheet& w);
 Outcome compute_circle_from_radius(Worksheet& w);
 Outcome compute_circle_from_area(Worksheet& w);
 Outcome compute_circle_from_circumference(Worksheet& w);
-// Sector from radius and central_angle (degrees).
+// Sector from radius and central_angle (degrees); the same once central_angle is derived from
+// the radius and the arc length (s) or the area, which also give the angle's supplement closely.
 Outcome compute_sector(Worksheet& w);
+Outcome compute_sector_from_arc(Worksheet& w);
+Outcome compute_sector_from_area(Worksheet& w);
 // Annulus sector from radius1, radius2 and central_angle, once order_radii has made the first
 // radius the smaller.
 void order_radii(Worksheet& w);

@@ -60,13 +60,17 @@ Outcome compute_rectangle_from_width_and_area(Worksheet& w) {
 }
 
 // The sides are the roots of t^2 - D^2 t + A^2 = 0 in t = side^2; the longer one is the length.
-// The shorter root, (D^2 - q) / 2, cancels badly for a thin rectangle, so the width is taken
-// from the area instead: W = A / L. The length is then never the shorter side.
+// The discriminant D^4 - 4A^2 is taken as (D^2 - 2A)(D^2 + 2A), the first factor with one
+// rounding (by a fused multiply-add): for a rectangle near a square D^2 is close to 2A, and
+// D^4 - 4A^2 would keep only the rounding of D^4. Its root is the product of the factors' roots,
+// so that nothing squared twice overflows. The shorter root, (D^2 - q) / 2, cancels badly for a
+// thin rectangle, so the width is taken from the area instead: W = A / L. The length is then
+// never the shorter side.
 Outcome compute_rectangle_from_area_and_diagonal(Worksheet& w) {
   const double d2 = square(w.diagonal);
-  const double discriminant = std::pow(w.diagonal, 4) - 4 * w.area * w.area;
-  if (discriminant / 2 < 0) return worksheet::data_refused;
-  const double q = std::sqrt(discriminant);
+  const double spread = std::fma(w.diagonal, w.diagonal, -2 * w.area);
+  if (spread < 0) return worksheet::data_refused;
+  const double q = std::sqrt(spread) * std::sqrt(d2 + 2 * w.area);
   w.length = std::sqrt((d2 + q) / 2);
   w.width = w.area / w.length;
   w.area = w.length * w.width;

@@ -435,6 +435,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EdgeCase{"cylinder surface below its two ends",
                  [] { return cylinder_height_from_surface(50, 3, pi); }, std::nullopt},
+        // 2π rounded to a double is a little short of the true 2π, the ends of a unit radius.
+        EdgeCase{"cylinder surface of the double 2 pi, just short of its two ends",
+                 [] { return cylinder_height_from_surface(2 * pi, 1, pi); }, std::nullopt},
         EdgeCase{"cone slant shorter than the radius",
                  [] { return cone_height_from_slant(2.9, 3); }, std::nullopt},
         EdgeCase{"cone slant shorter than the height",
@@ -462,9 +465,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     ZeroLeftForTheCaller, DerivedGivenEdge,
-    ::testing::Values(EdgeCase{"cylinder surface of its two ends alone",
-                               [] { return cylinder_height_from_surface(2 * pi, 1, pi); }, 0.0},
-                      EdgeCase{"cone slant as long as the radius",
+    ::testing::Values(EdgeCase{"cone slant as long as the radius",
                                [] { return cone_height_from_slant(3, 3); }, 0.0},
                       EdgeCase{"cone slant as long as the height",
                                [] { return cone_radius_from_slant(4, 4); }, 0.0},

@@ -185,11 +185,23 @@ INSTANTIATE_TEST_SUITE_P(Table, DerivedRefusals, ::testing::Values(
     Refused{"surface_too_small_for_the_radius", "cylinder surface=10 radius=2", "Error in Data"},
     Refused{"slant_shorter_than_the_radius", "cone slant=3 radius=5", "Error in Data"},
     Refused{"area_too_small_for_the_sides", "trapezoid area=1 side1=3 height=2", "Error in Data"},
-    // A derived given the screen would refuse gets the screen's own message.
-    Refused{"angle_of_180_or_more", "sector radius=1 arc=4", "Angle angle error!"},
-    Refused{"volume_of_nothing", "cylinder volume=0 height=5", "Radius cannot be zero!"},
-    Refused{"perimeter_leaving_no_width", "rectangle perimeter=6 length=3",
-            "Width cannot be zero!"},
+    // A derived given the menu's checks refuse is refused under what was typed, never under the
+    // name of the quantity derived from it.
+    Refused{"angle_of_180_or_more", "sector radius=1 arc=4", "Arc too long for the radius!"},
+    Refused{"area_of_180_degrees_or_more", "sector radius=1 area=1.5708",
+            "Area too large for the radius!"},
+    Refused{"volume_of_nothing", "cylinder volume=0 height=5", "Volume cannot be zero!"},
+    Refused{"cone_volume_of_nothing", "cone volume=0 radius=2", "Volume cannot be zero!"},
+    Refused{"surface_of_nothing", "sphere surface=0", "Surface cannot be zero!"},
+    Refused{"slant_of_nothing", "cone slant=0 height=2", "Slant height cannot be zero!"},
+    Refused{"arc_of_nothing", "sector angle=30 arc=0", "Arc cannot be zero!"},
+    Refused{"apothem_of_nothing", "polygon sides=3 apothem=0.0", "Apothem cannot be zero!"},
+    Refused{"circumradius_of_nothing", "polygon sides=5 circumradius=0",
+            "Circumradius cannot be zero!"},
+    Refused{"perimeter_of_nothing", "polygon sides=5 perimeter=0", "Perimeter cannot be zero!"},
+    Refused{"perimeter_leaving_no_width", "rectangle perimeter=6 length=3", "Error in Data"},
+    Refused{"slant_leaving_no_height", "cone slant=3 radius=3", "Error in Data"},
+    Refused{"area_leaving_no_side", "trapezoid area=6 side1=3 height=4", "Error in Data"},
     Refused{"typed_zero_side", "rectangle perimeter=6 length=0", "Length cannot be zero!"}),
     [](const auto& p) { return std::string(p.param.name); });
 // clang-format on

@@ -22,6 +22,17 @@ def solve(*args, stdin=subprocess.DEVNULL, input_text=None, stdout=subprocess.PI
                           timeout=20, check=False, text=True)
 
 
+# Derived questions whose results overflow a double: refused, never shown as stars or null.
+HUGE = "1" + "0" * 59
+TINY = "0." + "0" * 47 + "1"
+OVERFLOW = "figurometer: Overflow: a result is too large to compute\n"
+OVERFLOWING = (
+    (["cone", f"volume={HUGE}", f"radius={TINY}"], 1, OVERFLOW),
+    (["cone", f"volume={HUGE}", f"diameter={TINY}"], 1, OVERFLOW),
+    (["box", f"volume={HUGE}", f"length={TINY}", f"width={TINY}"], 1, OVERFLOW),
+)
+
+
 class Statuses(unittest.TestCase):
 
     def test_each_outcome_has_its_status_and_one_line(self):
@@ -33,7 +44,7 @@ class Statuses(unittest.TestCase):
             (["triangle", "x=0", "y=4", "z=5"], 1, "side of 0"),
             (["cirle", "radius=1"], 2, "unknown figure 'cirle'"),
             (["circle", "radius=-1"], 2, "'radius=-1'"),
-        )
+        ) + OVERFLOWING
         for args, status, expected in cases:
             with self.subTest(args=args):
                 result = solve(*args)
@@ -45,6 +56,21 @@ class Statuses(unittest.TestCase):
                     self.assertEqual(result.stdout, "")
                     self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
                     self.assertIn(expected, result.stderr)
+
+    def test_an_overflow_is_refused_in_json_and_in_a_batch(self):
+        for args, _, _ in OVERFLOWING:
+            with self.subTest(args=args):
+                result = solve("--json", *args)
+                self.assertEqual(result.returncode, 1)
+                self.assertEqual(json.loads(result.stdout),
+                                 {"error": "Overflow: a result is too large to compute"})
+        batch = "\n".join(" ".join(args) for args, _, _ in OVERFLOWING) + "\ncube side=2\n"
+        result = solve("--batch", input_text=batch)
+        self.assertEqual(result.returncode, 1)
+        answers = [json.loads(line) for line in result.stdout.splitlines()]
+        self.assertEqual([a.get("error") for a in answers[:3]],
+                         ["Overflow: a result is too large to compute"] * 3)
+        self.assertIn("result", answers[3])
 
     def test_output_that_cannot_be_written_is_an_error(self):
         for args in (["cube", "side=2"], ["--json", "cube", "side=2"], ["--help"]):

@@ -37,7 +37,7 @@ def true_digits(value, decimals=4):
     """The digits of an exact value rounded half away from zero at the last decimal."""
     text = mpmath.nstr(value, 120, strip_zeros=False, min_fixed=-mpmath.inf, max_fixed=mpmath.inf)
     exact = Decimal(text)
-    return exact.copy_sign(abs(exact).quantize(Decimal(1).scaleb(-decimals), rounding=ROUND_HALF_UP))
+    return abs(exact).quantize(Decimal(1).scaleb(-decimals), rounding=ROUND_HALF_UP).copy_sign(exact)
 
 
 def near_midpoint(value, decimals=4):

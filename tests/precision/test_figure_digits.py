@@ -1,0 +1,252 @@
+"""The figures' shown digits against mpmath where their formulas could cancel: large sectors with
+tiny and near-180° angles (every choice, the derived ones too), rectangles near a square, thin
+ellipses and the derived givens that subtract. A table of the cases once found wrong, then random
+questions of each kind (a fixed seed), all answered by one `solve --batch`."""
+
+import json
+import math
+import os
+import random
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from oracle import BINARY, agrees, agrees_dms, parsed, solve_json  # noqa: E402
+
+import mpmath  # noqa: E402
+
+PI = mpmath.pi
+
+
+def batch(questions):
+    """Each question's JSON answer, in order, from one `solve --batch`."""
+    result = subprocess.run([BINARY, "solve", "--batch"], input="\n".join(questions) + "\n",
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                            timeout=120, check=False)
+    answers = [json.loads(line) for line in result.stdout.splitlines()]
+    assert len(answers) == len(questions), result.stderr
+    return answers
+
+
+def givens(question):
+    """NAME=VALUE words as a dict of their texts."""
+    return dict(word.split("=", 1) for word in question.split()[1:])
+
+
+def typed_degrees(answer, name="angle"):
+    """An angle as the program took it: the triple it split the text into (decimal degrees are
+    split exactly in decimal), each part the double it read."""
+    d, m, s = answer["given"][name + "_dms"]
+    return parsed(repr(d)) + parsed(repr(m)) / 60 + parsed(repr(s)) / 3600
+
+
+def digits(value, exact):
+    """Whether a value shows the exact one's digits: four decimals, or fifteen significant digits
+    where the value is too large for those to mean anything."""
+    if exact == 0:
+        return abs(value) < 5e-5
+    exponent = int(mpmath.floor(mpmath.log10(abs(exact))))
+    return agrees(value, exact, min(4, 14 - exponent))
+
+
+# What each figure's sheet shows, exactly, from what the program read.
+
+def sector_truth(question, answer):
+    g = givens(question)
+    if "radius" in g and "angle" in g:
+        r, theta = parsed(g["radius"]), typed_degrees(answer) * PI / 180
+    elif "arc" in g and "radius" in g:
+        r = parsed(g["radius"])
+        theta = parsed(g["arc"]) / r
+    elif "area" in g and "radius" in g:
+        r = parsed(g["radius"])
+        theta = 2 * parsed(g["area"]) / r ** 2
+    elif "arc" in g:
+        theta = typed_degrees(answer) * PI / 180
+        r = parsed(g["arc"]) / theta
+    else:
+        theta = typed_degrees(answer) * PI / 180
+        r = mpmath.sqrt(2 * parsed(g["area"]) / theta)
+    values = {
+        "radius": r, "area": r ** 2 * theta / 2, "segment_area": r ** 2 / 2 * (theta - mpmath.sin(theta)),
+        "chord_length": 2 * r * mpmath.sin(theta / 2), "chord_distance": r * mpmath.cos(theta / 2),
+        "middle_ordinate": 2 * r * mpmath.sin(theta / 4) ** 2, "arc_length": r * theta,
+    }
+    return values, theta * 180 / PI
+
+
+def rectangle_truth(question, _answer):
+    g = givens(question)
+    area, diagonal = parsed(g["area"]), parsed(g["diagonal"])
+    q = mpmath.sqrt(diagonal ** 4 - 4 * area ** 2)
+    length, width = mpmath.sqrt((diagonal ** 2 + q) / 2), mpmath.sqrt((diagonal ** 2 - q) / 2)
+    return {"length": length, "width": width, "area": area, "diagonal": diagonal,
+            "perimeter": 2 * (length + width)}, None
+
+
+def ellipse_truth(question, _answer):
+    g = givens(question)
+    long = parsed(g["long"])
+    short = parsed(g["short"]) if "short" in g else 4 * parsed(g["area"]) / (PI * long)
+    a, b = max(long, short) / 2, min(long, short) / 2
+    return {"short": short, "area": PI * a * b,
+            "perimeter_exact": 4 * a * mpmath.ellipe(1 - (b / a) ** 2)}, None
+
+
+def cylinder_truth(question, _answer):
+    g = givens(question)
+    r = parsed(g["radius"])
+    surface = parsed(g["surface"])
+    h = surface / (2 * PI * r) - r
+    return {"height": h, "volume": PI * r ** 2 * h, "surface_area": surface}, None
+
+
+def trapezoid_truth(question, _answer):
+    g = givens(question)
+    area, height = parsed(g["area"]), parsed(g["height"])
+    known, sought = ("side2", "side1") if "side2" in g else ("side1", "side2")
+    side = 2 * area / height - parsed(g[known])
+    return {sought: side, "area": area}, None
+
+
+TRUTHS = {"sector": sector_truth, "rectangle": rectangle_truth, "ellipse": ellipse_truth,
+          "cylinder": cylinder_truth, "trapezoid": trapezoid_truth}
+
+
+def wrong_digits(question, answer):
+    """The shown values of an answer that do not show the exact digits, as text."""
+    if "result" not in answer:
+        return [f"refused: {answer.get('error')}"]
+    values, degrees = TRUTHS[question.split()[0]](question, answer)
+    result = answer["result"]
+    wrong = [f"{name} {result[name]!r}, true {mpmath.nstr(exact, 20)}"
+             for name, exact in values.items() if not digits(result[name], exact)]
+    if degrees is not None and not agrees_dms(result["angle_dms"], degrees):
+        wrong.append(f"angle {result['angle_dms']}, true {mpmath.nstr(degrees, 20)}")
+    if degrees is not None and result["angle_dms"][2] >= 60:
+        wrong.append(f"angle {result['angle_dms']} shows 60 seconds")
+    return wrong
+
+
+def check_all(test, questions):
+    for question, answer in zip(questions, batch(questions)):
+        with test.subTest(question=question):
+            test.assertEqual(wrong_digits(question, answer), [])
+
+
+class FoundWrong(unittest.TestCase):
+    """The cases once shown wrong, each shown value against mpmath."""
+
+    def test_cases_that_cancelled(self):
+        check_all(self, [
+            "sector arc=64000 radius=97378210227",
+            "sector area=33240200000000 radius=48981098000",
+            "sector radius=557784960000000 angle=179.9999999999",
+            "sector radius=1 angle=179.9999999999",
+            "rectangle area=948706499691 diagonal=1377466.15181",
+            "trapezoid side2=50269700000 height=57476.898121401915 area=1444680000000000.",
+            "ellipse area=0.4205 long=3798790000",
+        ])
+
+    def test_the_values_the_report_gave(self):
+        # The digits found true when these were reported, at the sheet's four decimals.
+        expected = [
+            ("sector arc=64000 radius=97378210227", "segment_area", "224.3349"),
+            ("sector arc=64000 radius=97378210227", "middle_ordinate", "0.0053"),
+            ("sector area=33240200000000 radius=48981098000", "segment_area", "0.0043"),
+            ("sector radius=557784960000000 angle=179.9999999999", "chord_distance", "486.7592"),
+            # From the double the diagonal is read as: the decimal 1377466.15181 itself would give
+            # .4068 and .9068, digits its double does not carry (the data are that sensitive).
+            ("rectangle area=948706499691 diagonal=1377466.15181", "width", "974015.4069"),
+            ("rectangle area=948706499691 diagonal=1377466.15181", "length", "974015.9067"),
+            ("trapezoid side2=50269700000 height=57476.898121401915 area=1444680000000000.",
+             "side1", "236173.2628"),
+            ("ellipse area=0.4205 long=3798790000", "perimeter_exact", "7597580000.0000"),
+        ]
+        for question, name, shown in expected:
+            with self.subTest(question=question, value=name):
+                status, answer = solve_json(*question.split())
+                self.assertEqual(status, 0)
+                self.assertEqual(f"{answer['result'][name]:.4f}", shown)
+
+    def test_decimal_degrees_never_show_sixty_seconds(self):
+        status, answer = solve_json("sector", "radius=1", "angle=179.9999999999")
+        self.assertEqual(status, 0)
+        self.assertEqual(answer["result"]["angle_dms"], [180.0, 0.0, 0.0])
+        # As typed, a triple is shown as typed.
+        status, answer = solve_json("sector", "radius=1", "angle=179:59:59.99999964")
+        self.assertEqual(answer["result"]["angle_dms"], [179.0, 59.0, 59.99999964])
+
+
+def decimal_text(value, significant):
+    """A positive value as the editors take it: digits with a point, `significant` digits."""
+    text = mpmath.nstr(mpmath.mpf(value), significant, min_fixed=-mpmath.inf, max_fixed=mpmath.inf)
+    return text if "." in text else text + "."
+
+
+def random_questions(rng):
+    questions = []
+    for _ in range(400):
+        r = decimal_text(10 ** rng.uniform(2, 15), rng.randint(6, 15))
+        tiny = decimal_text(10 ** rng.uniform(-8, -1), rng.randint(3, 9))
+        near_half = "179.9" + "9" * rng.randint(0, 9) + str(rng.randint(1, 9))
+        seconds = f"179:59:59.{'9' * rng.randint(1, 6)}{rng.randint(1, 9)}"
+        angle = rng.choice([tiny, near_half, seconds, decimal_text(rng.uniform(1, 179), 8)])
+        questions.append(f"sector radius={r} angle={angle}")
+        radius = parsed(r)
+        theta = rng.choice([mpmath.mpf(10) ** rng.uniform(-12, -2),
+                            PI * (1 - mpmath.mpf(10) ** rng.uniform(-12, -3)),
+                            mpmath.mpf(rng.uniform(0.1, 3))])
+        questions.append(f"sector radius={r} arc={decimal_text(radius * theta, 15)}")
+        questions.append(f"sector radius={r} area={decimal_text(radius ** 2 * theta / 2, 15)}")
+        questions.append(f"sector angle={angle} arc={decimal_text(10 ** rng.uniform(0, 12), 12)}")
+        questions.append(f"sector angle={angle} area={decimal_text(10 ** rng.uniform(0, 15), 12)}")
+        # Near a square: the diagonal a little over √(2A).
+        side = mpmath.mpf(10) ** rng.uniform(1, 7)
+        other = side * (1 + mpmath.mpf(10) ** rng.uniform(-9, -1))
+        area = decimal_text(side * other, 12)
+        diagonal = decimal_text(mpmath.sqrt(side ** 2 + other ** 2) * (1 + mpmath.mpf(10) ** -13), 15)
+        questions.append(f"rectangle area={area} diagonal={diagonal}")
+        long = decimal_text(10 ** rng.uniform(0, 10), 9)
+        short = decimal_text(parsed(long) * 10 ** rng.uniform(-15, 0), 6)
+        questions.append(f"ellipse long={long} short={short}")
+        questions.append(f"ellipse area={decimal_text(parsed(long) ** 2 * 10 ** rng.uniform(-20, -1), 6)}"
+                         f" long={long}")
+        # A height small beside the radius; a parallel side short beside the other.
+        r = mpmath.mpf(10) ** rng.uniform(0, 9)
+        h = r * mpmath.mpf(10) ** rng.uniform(-12, 0)
+        r_text = decimal_text(r, 10)
+        surface = 2 * PI * parsed(r_text) * (parsed(r_text) + h)
+        questions.append(f"cylinder surface={decimal_text(surface, 15)} radius={r_text}")
+        long_side = mpmath.mpf(10) ** rng.uniform(3, 12)
+        height = decimal_text(10 ** rng.uniform(0, 6), 15)
+        area = (long_side + long_side * mpmath.mpf(10) ** rng.uniform(-9, 0)) * parsed(height) / 2
+        name = rng.choice(["side1", "side2"])
+        questions.append(f"trapezoid {name}={decimal_text(long_side, 9)} height={height}"
+                         f" area={decimal_text(area, 16)}")
+    return questions
+
+
+class RandomFigures(unittest.TestCase):
+    """Random questions of the kinds that cancel, every shown value against mpmath."""
+
+    def test_every_value_shows_its_true_digits(self):
+        questions = [q for q in random_questions(random.Random(23)) if len(q) < 400]
+        answers = batch(questions)
+        failures = []
+        for question, answer in zip(questions, answers):
+            # Data that fix no figure (a derived side below zero, an angle of 180° or more) are
+            # refused, which is right; the rest must show true digits.
+            if "error" in answer:
+                continue
+            wrong = wrong_digits(question, answer)
+            if wrong:
+                failures.append(f"{question}: {wrong}")
+        solved = sum("result" in a for a in answers)
+        self.assertGreater(solved, len(questions) * 0.8)
+        self.assertEqual(failures, [], "\n".join(failures[:20]))
+
+
+if __name__ == "__main__":
+    unittest.main()
