@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/command_line.h"
+
 namespace console::terminal {
 namespace {
 
@@ -74,13 +76,13 @@ TerminalFacts probe_terminal(int fd) {
   }
   int status = 0;
   if (setupterm(name, fd, &status) != OK) {
-    facts.error = status == 0
-                      ? "unknown terminal type '" + std::string(name) + "'"
-                      : "no terminal database entry can be read for '" + std::string(name) + "'";
+    // The name is quoted in part: TERM may hold anything, of any length.
+    facts.error = status == 0 ? "unknown terminal type " + quoted(name)
+                              : "no terminal database entry can be read for " + quoted(name);
     return facts;
   }
   if (capability("cup").empty()) {
-    facts.error = "terminal type '" + std::string(name) + "' cannot place the cursor";
+    facts.error = "terminal type " + quoted(name) + " cannot place the cursor";
   } else {
     for (const char* leave : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
       facts.leave_sequence += without_padding(capability(leave));
