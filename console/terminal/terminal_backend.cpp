@@ -15,6 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "console/cp437.h"
@@ -178,13 +182,20 @@ void show(State& s, const Screen& screen) {
 
 [[noreturn]] void end_without_memory(const State& s);
 
+// The size the terminal reports as rows and columns; nothing when it reports none.
+std::optional<std::pair<int, int>> reported_size() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    return std::nullopt;
+  }
+  return std::pair<int, int>(size.ws_row, size.ws_col);
+}
+
 // Tells curses the terminal's size, capped. Should even that fail for want of memory, the
 // smallest size that holds the screen will do; failing that, the program cannot go on.
 void take_size(State& s) {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    s.rows = size.ws_row;
-    s.columns = size.ws_col;
+  if (const auto size = reported_size()) {
+    std::tie(s.rows, s.columns) = *size;
   } else if (s.rows == 0) {
     s.rows = LINES;
     s.columns = COLS;
@@ -195,6 +206,41 @@ void take_size(State& s) {
   }
   clearok(curscr, TRUE);
   s.stale = true;
+}
+
+// The size curses starts at: the one the terminal reports, else the one its entry gives, else
+// 80 x 24; capped, since curses allocates its screens for it at once.
+std::pair<int, int> start_size(const TerminalFacts& facts) {
+  const auto [rows, columns] = reported_size().value_or(
+      std::pair<int, int>(facts.database_rows > 0 ? facts.database_rows : least_rows,
+                          facts.database_columns > 0 ? facts.database_columns : screen_columns));
+  return {std::min(rows, most_rows), std::min(columns, most_columns)};
+}
+
+// Starts curses at start_size. Curses takes LINES and COLUMNS over both the terminal's report
+// and the database entry, so they carry the size, and only while it starts: the programs run
+// from here must see the user's own. Left to itself curses would size its screens for whatever
+// the terminal reports, however large, and with the report ignored an entry without a size
+// (the Linux console's) would leave it none at all.
+SCREEN* new_screen(const TerminalFacts& facts) {
+  const auto [rows, columns] = start_size(facts);
+  const char* const names[] = {"LINES", "COLUMNS"};
+  std::optional<std::string> saved[2];
+  for (int i = 0; i < 2; ++i) {
+    if (const char* value = std::getenv(names[i])) saved[i] = value;
+    setenv(names[i], std::to_string(i == 0 ? rows : columns).c_str(), 1);
+  }
+  use_env(TRUE);
+  use_tioctl(FALSE);
+  SCREEN* const screen = newterm(nullptr, stdout, stdin);
+  for (int i = 0; i < 2; ++i) {
+    if (saved[i]) {
+      setenv(names[i], saved[i]->c_str(), 1);
+    } else {
+      unsetenv(names[i]);
+    }
+  }
+  return screen;
 }
 
 // Ctrl-S and Ctrl-Q would stop and restart the output: while the program has the terminal they
@@ -311,10 +357,7 @@ std::string TerminalBackend::start() {
   save_terminal_modes(STDOUT_FILENO);
   if (!install_signal_handlers()) return "cannot watch for signals";
   State& s = *state_;
-  // Curses starts at the size terminfo gives and is told the real one, capped, at once: the
-  // size the terminal reports might not fit in memory.
-  use_env(FALSE);
-  s.terminal = newterm(nullptr, stdout, stdin);
+  s.terminal = new_screen(facts);
   if (s.terminal == nullptr) return "the terminal cannot be set up";
   set_term(s.terminal);
   take_size(s);

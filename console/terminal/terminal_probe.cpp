@@ -5,6 +5,7 @@
 #include <curses.h>
 #include <term.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -65,6 +66,11 @@ std::vector<DatabaseKey> database_keys() {
   return keys;
 }
 
+// A number capability, or 0 when the terminal lacks it.
+int number(const char* name) {
+  return std::max(tigetnum(name), 0);
+}
+
 }  // namespace
 
 TerminalFacts probe_terminal(int fd) {
@@ -84,6 +90,8 @@ TerminalFacts probe_terminal(int fd) {
   if (capability("cup").empty()) {
     facts.error = "terminal type " + quoted(name) + " cannot place the cursor";
   } else {
+    facts.database_rows = number("lines");
+    facts.database_columns = number("cols");
     for (const char* leave : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
       facts.leave_sequence += without_padding(capability(leave));
     }
