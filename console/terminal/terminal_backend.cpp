@@ -306,11 +306,14 @@ void handle_signals(State& s) {
   if (pending.resize) s.resize_due = true;
 }
 
+// While the notice stands, what is typed or pointed at is dropped: the notice has nothing to act
+// on, and kept, it would pile up without limit and act unseen once the screen is back.
 void queue_input(State& s, const std::vector<DecodedInput>& inputs, InputQueue& queue) {
+  if (s.too_small) return;
   for (const DecodedInput& input : inputs) {
     if (const auto* key = std::get_if<KeyEvent>(&input)) {
       queue.push_back(*key);
-    } else if (!s.too_small) {  // the notice has no cells to point at
+    } else {
       track_mouse(s.mouse_state, std::get<MouseReport>(input), queue);
     }
   }
@@ -404,7 +407,7 @@ void TerminalBackend::wait_for_input(const Display& display, InputQueue& queue, 
       queue.push_back(s.mouse_state);
     }
     s.release_due = false;
-    // Nothing acts unseen: while the notice stands, input stays queued.
+    // Nothing acts unseen: input queued before the notice waits until the screen is back.
     if (!queue.empty() && !s.too_small) return;
 
     pollfd watched[] = {{STDIN_FILENO, POLLIN, 0}, {signal_wake_fd(), POLLIN, 0}};

@@ -1,13 +1,16 @@
-"""Terminal sizes at the edges: entries that give none."""
+"""Terminal sizes at the edges: entries that give none, input under the too-small notice."""
 
 import os
 import re
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 
-from tmux_driver import MENU_ROWS, PaneTest, require_tmux_and_binary
+from tmux_driver import MENU_ROWS, PaneTest, PtyProgram, require_tmux_and_binary
+
+ANGVERT = os.environ.get("ANGVERT_BINARY", "")
 
 
 def compile_sizeless_entry(directory):
@@ -55,6 +58,42 @@ class EntriesWithoutASize(PaneTest):
                 pane.send_keys("Escape")
                 self.assert_terminal_restored(pane, 0)
                 pane.close()
+
+
+class KeysUnderTheNotice(unittest.TestCase):
+    """Keys typed while the too-small notice stands cost no memory and do nothing, however many."""
+
+    typed_bytes = 4 * 1024 * 1024
+    # Kept, the keys cost tens of bytes each: 4 MB typed would take well over 100 MB.
+    allowance_kb = 8 * 1024
+
+    def test_keys_typed_are_dropped(self):
+        # The program, its menu's title, a key that would act there and what it would show.
+        programs = [("figurometer", None, "Figurometer Calculations", b"2", "Circle Menu")]
+        if ANGVERT:
+            programs.append(("angvert", ANGVERT, "Degree Converter Menu", b"1", "Enter Decimal Degrees"))
+        for name, binary, menu, key, acted in programs:
+            with self.subTest(name):
+                # A sanitizer build would keep what is freed for a while, up to hundreds of MB.
+                program = PtyProgram(10, 80, binary, {"ASAN_OPTIONS": "quarantine_size_mb=1"})
+                self.addCleanup(program.close)
+                program.wait_for("this one is 80 x 10.")
+                before_kb = program.peak_memory_kb()
+                program.send(key * self.typed_bytes)
+                while program.unread_input() > 0:
+                    time.sleep(0.02)
+                self.assertLess(program.peak_memory_kb(), before_kb + self.allowance_kb)
+                self.assertLess(program.memory_kb("VmRSS"), before_kb + self.allowance_kb)
+                since = program.mark()
+                program.resize(25, 80)
+                program.wait_for(menu, since)
+                time.sleep(0.3)
+                with program.lock:
+                    shown = program.output[since:].decode(errors="replace")
+                self.assertNotIn(acted, shown)
+                # Still the menu, reading keys: one Esc ends the program.
+                program.send(b"\x1b")
+                self.assertEqual(program.process.wait(timeout=10), 0)
 
 
 if __name__ == "__main__":
