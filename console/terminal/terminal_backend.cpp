@@ -180,7 +180,7 @@ void show(State& s, const Screen& screen) {
   }
 }
 
-[[noreturn]] void end_without_memory(const State& s);
+[[noreturn]] void end_without_memory();
 
 // The size the terminal reports as rows and columns; nothing when it reports none.
 std::optional<std::pair<int, int>> reported_size() {
@@ -191,8 +191,9 @@ std::optional<std::pair<int, int>> reported_size() {
   return std::pair<int, int>(size.ws_row, size.ws_col);
 }
 
-// Tells curses the terminal's size, capped. Should even that fail for want of memory, the
-// smallest size that holds the screen will do; failing that, the program cannot go on.
+// Tells curses the terminal's size, capped. A resize that runs out of memory partway leaves
+// curses' screens half resized, not as they were, and any later use of them may corrupt the
+// heap: the program cannot go on.
 void take_size(State& s) {
   if (const auto size = reported_size()) {
     std::tie(s.rows, s.columns) = *size;
@@ -200,9 +201,8 @@ void take_size(State& s) {
     s.rows = LINES;
     s.columns = COLS;
   }
-  if (resize_term(std::min(s.rows, most_rows), std::min(s.columns, most_columns)) != OK &&
-      resize_term(std::min(s.rows, screen_rows), std::min(s.columns, screen_columns)) != OK) {
-    end_without_memory(s);
+  if (resize_term(std::min(s.rows, most_rows), std::min(s.columns, most_columns)) != OK) {
+    end_without_memory();
   }
   clearok(curscr, TRUE);
   s.stale = true;
@@ -282,8 +282,10 @@ void suspend(State& s) {
   resume(s);
 }
 
-void end_without_memory(const State& s) {
-  leave_terminal(s);
+// Curses is not asked to leave the terminal: leaving writes through the screens it can no
+// longer trust. The bytes and modes a crash restores do the same without it.
+void end_without_memory() {
+  restore_terminal();
   static constexpr char message[] = "out of memory for the terminal's screen\n";
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
   std::_Exit(1);
@@ -359,6 +361,8 @@ std::string TerminalBackend::start() {
   // Before curses: it leaves alone the signals that already have a handler.
   save_terminal_modes(STDOUT_FILENO);
   if (!install_signal_handlers()) return "cannot watch for signals";
+  // A failed resize ends the program with these bytes before the start is complete.
+  set_crash_restore(STDOUT_FILENO, facts.leave_sequence);
   State& s = *state_;
   s.terminal = new_screen(facts);
   if (s.terminal == nullptr) return "the terminal cannot be set up";

@@ -1,4 +1,5 @@
-"""Terminal sizes at the edges: entries that give none, input under the too-small notice."""
+"""Terminal sizes at the edges: entries that give none, input under the too-small notice, and a
+resize that runs out of memory."""
 
 import os
 import re
@@ -11,6 +12,7 @@ import unittest
 from tmux_driver import MENU_ROWS, PaneTest, PtyProgram, require_tmux_and_binary
 
 ANGVERT = os.environ.get("ANGVERT_BINARY", "")
+FAILING_RESIZE_LIBRARY = os.environ.get("FAILING_RESIZE_LIBRARY", "")
 
 
 def compile_sizeless_entry(directory):
@@ -94,6 +96,35 @@ class KeysUnderTheNotice(unittest.TestCase):
                 # Still the menu, reading keys: one Esc ends the program.
                 program.send(b"\x1b")
                 self.assertEqual(program.process.wait(timeout=10), 0)
+
+
+class ResizeOutOfMemory(PaneTest):
+    """A resize whose allocations fail partway ends the program cleanly: curses' screens are
+    half resized, and drawing on them again would corrupt the heap."""
+
+    def test_ends_with_a_message_and_the_terminal_restored(self):
+        if not FAILING_RESIZE_LIBRARY or not os.access(FAILING_RESIZE_LIBRARY, os.R_OK):
+            self.fail(f"FAILING_RESIZE_LIBRARY does not name the library: "
+                      f"{FAILING_RESIZE_LIBRARY!r}")
+        # Growing from 80 x 25 to 100 x 30 takes about 120 allocations, shrinking to 60 x 20
+        # fewer: fail from the first one on, and from points partway.
+        for size, allowed in (((100, 30), 0), ((100, 30), 1), ((100, 30), 10), ((100, 30), 60),
+                              ((100, 30), 110), ((60, 20), 0), ((60, 20), 5)):
+            with self.subTest(size=size, allowed=allowed):
+                pane = self.open(env={
+                    "LD_PRELOAD": FAILING_RESIZE_LIBRARY,
+                    # The first call is the start's own, at the size curses already has.
+                    "FAILING_RESIZE_CALL": "2",
+                    "FAILING_RESIZE_AFTER": str(allowed),
+                    # A sanitizer build's allocator is reached through the library, which the
+                    # sanitizer would otherwise refuse to run behind.
+                    "ASAN_OPTIONS": "verify_asan_link_order=0",
+                })
+                pane.wait_for_rows(1, MENU_ROWS)
+                pane.resize(*size)
+                self.assert_terminal_restored(pane, 1)
+                self.assertIn("out of memory for the terminal's screen", pane.rows())
+                pane.close()
 
 
 if __name__ == "__main__":
