@@ -130,6 +130,26 @@ class MenuScreen(PaneTest):
                 self.assert_terminal_restored(pane, 0)
                 pane.close()
 
+    def test_holding_the_left_button_costs_no_wake_ups(self):
+        def wake_ups(pid):
+            with open(f"/proc/{pid}/status") as f:
+                return sum(int(line.split()[1]) for line in f if "ctxt_switches" in line)
+
+        pane = self.open()
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.wait_for_flag("mouse_button_flag", "1")
+        pid = pane.program_pid()
+        pane.mouse(0, 30, 3)  # held on the title, where it chooses nothing
+        time.sleep(0.3)
+        before = wake_ups(pid)
+        time.sleep(1.0)
+        # Sampling the held state every 10 ms would take some 100 a second.
+        self.assertLess(wake_ups(pid) - before, 5)
+        pane.mouse(0, 30, 3, release=True)
+        pane.prove_answering()
+        pane.send_keys("Escape")
+        self.assert_terminal_restored(pane, 0)
+
     def test_right_button_chooses_nothing(self):
         pane = self.open()
         pane.wait_for_rows(1, MENU_ROWS)
