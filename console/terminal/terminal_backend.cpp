@@ -24,6 +24,7 @@
 #include "console/cp437.h"
 #include "console/terminal/cell_style.h"
 #include "console/terminal/child_process.h"
+#include "console/terminal/escape_delay.h"
 #include "console/terminal/input_decoder.h"
 #include "console/terminal/key_mapping.h"
 #include "console/terminal/terminal_probe.h"
@@ -378,8 +379,8 @@ std::string TerminalBackend::start() {
   typeahead(-1);         // a screen is drawn whole, even with keys waiting
   curs_set(0);
   // Tells a lone Esc from the start of a key's sequence; curses waits a whole second by default.
-  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(50);
-  s.escape_delay_ms = std::max(get_escdelay(), 1);
+  s.escape_delay_ms = escape_delay_ms(std::getenv("ESCDELAY"));
+  set_escdelay(s.escape_delay_ms);
   s.keys = key_table(facts.keys);
   if (has_colors() && start_color() == OK) s.colours = COLORS;
   constexpr mmask_t buttons = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |

@@ -86,6 +86,22 @@ class MenuScreen(PaneTest):
                 self.assert_terminal_restored(pane, 0)
                 pane.close()
 
+    def test_escdelay_in_range_is_used_otherwise_the_default(self):
+        # How long a lone Esc waits for the rest of a sequence before it quits the menu. Values
+        # out of range once fell back to curses' whole second.
+        for value, least, most in (("-1", 0, 0.6), ("slow", 0, 0.6), ("99999999999", 0, 0.6),
+                                   ("0", 0, 0.6), ("700", 0.7, 2.0)):
+            with self.subTest(ESCDELAY=value):
+                pane = self.open(env={"ESCDELAY": value})
+                pane.wait_for_rows(1, MENU_ROWS)
+                start = time.monotonic()
+                pane.send_keys("Escape")
+                self.assertEqual(pane.wait_for_exit(), 0)
+                elapsed = time.monotonic() - start
+                self.assertGreaterEqual(elapsed, least)
+                self.assertLess(elapsed, most)
+                pane.close()
+
     def test_ctrl_s_does_not_freeze_the_screen(self):
         pane = self.open()
         pane.wait_for_rows(1, MENU_ROWS)
