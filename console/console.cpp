@@ -22,11 +22,6 @@ class NoBackend final : public Backend {
   }
 };
 
-// While the left button alone reads as down a screen may act on the held state, so the wait is
-// kept short and the state keeps being sampled. A used press reads as up: no screen can act on
-// it, so the wait has no limit and ends with the release.
-constexpr int held_button_wait_ms = 10;
-
 #ifdef FIGUROMETER_BENCH_BUSY_POLL
 // A bench build only: every wait returns at once, as a loop that polls without waiting would.
 constexpr bool busy_poll = true;
@@ -41,8 +36,9 @@ struct Console {
   Backend* backend = &none;
   Screen screen;
   InputQueue queue;
-  MouseState mouse;         // the mouse as the last change left it
-  bool press_used = false;  // the left press in `mouse` has acted: it reads as up
+  MouseState mouse;          // the mouse as the last change left it
+  bool press_used = false;   // the left press in `mouse` has acted: it reads as up
+  bool input_taken = false;  // a key or mouse change has been taken since the last wait
   int mouse_level = -1;
   MouseRegisters mouse_request;
   MouseRegisters mouse_reply;
@@ -66,6 +62,7 @@ void take_mouse_change() {
     if (const auto* change = std::get_if<MouseState>(&c.queue.front())) {
       c.mouse = *change;
       c.queue.pop_front();
+      c.input_taken = true;
       if ((c.mouse.buttons & left_button) == 0) c.press_used = false;
     }
   }
@@ -129,6 +126,7 @@ void install_backend(Backend& backend) {
   c.queue.clear();
   c.mouse = MouseState{};
   c.press_used = false;
+  c.input_taken = false;
   c.mouse_level = -1;
   c.mouse_request = MouseRegisters{};
   c.mouse_reply = MouseRegisters{};
@@ -173,9 +171,14 @@ void print_codes(std::string_view codes) {
 std::string read_key() {
   Console& c = the_console();
   if (c.queue.empty()) {
-    const int timeout =
-        busy_poll ? 0 : (reported_buttons() == left_button ? held_button_wait_ms : -1);
-    c.backend->wait_for_input(display(), c.queue, timeout);
+    // While the left button alone reads as down, a screen may act on the held state. Input just
+    // taken may have changed the screen, or the state, so the pass after it must sample the
+    // state before any wait: this wait only looks for input. Once a pass has sampled it with
+    // nothing taken since, every pass would do the same until input arrives, so the wait has no
+    // limit: holding the button costs nothing.
+    const bool sample_first = reported_buttons() == left_button && c.input_taken;
+    c.input_taken = false;
+    c.backend->wait_for_input(display(), c.queue, busy_poll || sample_first ? 0 : -1);
   }
   return read_pending_key();
 }
@@ -186,6 +189,7 @@ std::string read_pending_key() {
   if (auto* key = std::get_if<KeyEvent>(&c.queue.front())) {
     std::string text = std::move(key->text);
     c.queue.pop_front();
+    c.input_taken = true;
     return text;
   }
   return "";

@@ -31,7 +31,8 @@ void print_codes(std::string_view codes);
 
 // The next keystroke text, or "" when the next input is not a key. Shows the screen and waits
 // only when nothing is queued: then no polling loop could act until input arrives. While the
-// left button alone reads as down the wait is short, so the held state keeps being sampled.
+// left button alone reads as down, the first wait after input was taken only looks for input
+// without waiting, so the pass after it samples the held state on the screen that input left.
 std::string read_key();
 // The next keystroke text when a key is the oldest input queued, "" otherwise; never waits. For a
 // pass that can act without any input.

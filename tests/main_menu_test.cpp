@@ -258,14 +258,27 @@ TEST_F(MainMenuScreen, DataErrorIsResetBeforeEveryDraw) {
   EXPECT_EQ(worksheet::ws.data_error, "no");
 }
 
-TEST_F(MainMenuScreen, HeldLeftButtonKeepsBeingSampledOtherwiseTheWaitHasNoLimit) {
+TEST_F(MainMenuScreen, HeldLeftButtonIsSampledOnceMoreThenTheWaitHasNoLimit) {
   ScriptRun run =
       run_script(core::main_menu, {press(30, 3), release(30, 3), mouse(2, 30, 3), release(30, 3)});
   std::vector<int> waits;
   for (const Frame& f : run.frames()) waits.push_back(f.timeout_ms);
-  // Held: each wait is short and the first runs out with no input, so the held state is
-  // sampled again; a right button alone cannot choose anything, so the wait has no limit.
-  EXPECT_EQ(waits, (std::vector<int>{-1, 10, 10, -1, -1, -1}));
+  // Held: after the press is taken one wait only looks for input, and the pass after it samples
+  // the held state; nothing changes until input arrives, so the next wait has no limit. A right
+  // button alone cannot choose anything.
+  EXPECT_EQ(waits, (std::vector<int>{-1, 0, -1, -1, -1, -1}));
+}
+
+TEST_F(MainMenuScreen, HeldLeftButtonActsOnTheScreenAKeyOpensAtOnce) {
+  // Held on a blank of the main menu, where the circle menu has its F1 label (row 7, column
+  // 12): "2" opens the circle menu, which takes the held button as F1 before the release.
+  ScriptRun run = run_script(core::main_menu, {press(12, 7), key("2"), release(12, 7)});
+  bool asked = false;
+  for (const Frame& f : run.frames()) {
+    asked = asked || f.row_text(5).find("Enter Diameter:") != std::string::npos;
+    EXPECT_LE(f.timeout_ms, 0);
+  }
+  EXPECT_TRUE(asked);
 }
 
 // Which screen each frame shows: "main" or "circle".

@@ -43,7 +43,8 @@ ScriptStep press(int column, int row);  // left button down, held
 ScriptStep release(int column, int row);
 ScriptStep click(int column, int row);                        // press and release arriving together
 ScriptStep both(ScriptStep first, const ScriptStep& second);  // two inputs in one step
-ScriptStep idle();  // a pause: nothing happens for one wait of the held button (about 10 ms)
+// A pause: a wait with a time limit runs out during it, one without a limit outlasts it.
+ScriptStep idle();
 
 // A left click held `ms` milliseconds: for 0 the press and release arrive together; otherwise
 // the press, an idle step for every 10 ms, and the release.

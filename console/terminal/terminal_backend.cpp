@@ -15,11 +15,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "console/cp437.h"
 #include "console/terminal/cell_style.h"
 #include "console/terminal/child_process.h"
+#include "console/terminal/escape_delay.h"
 #include "console/terminal/input_decoder.h"
 #include "console/terminal/key_mapping.h"
 #include "console/terminal/terminal_probe.h"
@@ -176,25 +181,67 @@ void show(State& s, const Screen& screen) {
   }
 }
 
-[[noreturn]] void end_without_memory(const State& s);
+[[noreturn]] void end_without_memory();
 
-// Tells curses the terminal's size, capped. Should even that fail for want of memory, the
-// smallest size that holds the screen will do; failing that, the program cannot go on.
-void take_size(State& s) {
+// The size the terminal reports as rows and columns; nothing when it reports none.
+std::optional<std::pair<int, int>> reported_size() {
   winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    s.rows = size.ws_row;
-    s.columns = size.ws_col;
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    return std::nullopt;
+  }
+  return std::pair<int, int>(size.ws_row, size.ws_col);
+}
+
+// Tells curses the terminal's size, capped. A resize that runs out of memory partway leaves
+// curses' screens half resized, not as they were, and any later use of them may corrupt the
+// heap: the program cannot go on.
+void take_size(State& s) {
+  if (const auto size = reported_size()) {
+    std::tie(s.rows, s.columns) = *size;
   } else if (s.rows == 0) {
     s.rows = LINES;
     s.columns = COLS;
   }
-  if (resize_term(std::min(s.rows, most_rows), std::min(s.columns, most_columns)) != OK &&
-      resize_term(std::min(s.rows, screen_rows), std::min(s.columns, screen_columns)) != OK) {
-    end_without_memory(s);
+  if (resize_term(std::min(s.rows, most_rows), std::min(s.columns, most_columns)) != OK) {
+    end_without_memory();
   }
   clearok(curscr, TRUE);
   s.stale = true;
+}
+
+// The size curses starts at: the one the terminal reports, else the one its entry gives, else
+// 80 x 24; capped, since curses allocates its screens for it at once.
+std::pair<int, int> start_size(const TerminalFacts& facts) {
+  const auto [rows, columns] = reported_size().value_or(
+      std::pair<int, int>(facts.database_rows > 0 ? facts.database_rows : least_rows,
+                          facts.database_columns > 0 ? facts.database_columns : screen_columns));
+  return {std::min(rows, most_rows), std::min(columns, most_columns)};
+}
+
+// Starts curses at start_size. Curses takes LINES and COLUMNS over both the terminal's report
+// and the database entry, so they carry the size, and only while it starts: the programs run
+// from here must see the user's own. Left to itself curses would size its screens for whatever
+// the terminal reports, however large, and with the report ignored an entry without a size
+// (the Linux console's) would leave it none at all.
+SCREEN* new_screen(const TerminalFacts& facts) {
+  const auto [rows, columns] = start_size(facts);
+  const char* const names[] = {"LINES", "COLUMNS"};
+  std::optional<std::string> saved[2];
+  for (int i = 0; i < 2; ++i) {
+    if (const char* value = std::getenv(names[i])) saved[i] = value;
+    setenv(names[i], std::to_string(i == 0 ? rows : columns).c_str(), 1);
+  }
+  use_env(TRUE);
+  use_tioctl(FALSE);
+  SCREEN* const screen = newterm(nullptr, stdout, stdin);
+  for (int i = 0; i < 2; ++i) {
+    if (saved[i]) {
+      setenv(names[i], saved[i]->c_str(), 1);
+    } else {
+      unsetenv(names[i]);
+    }
+  }
+  return screen;
 }
 
 // Ctrl-S and Ctrl-Q would stop and restart the output: while the program has the terminal they
@@ -236,8 +283,10 @@ void suspend(State& s) {
   resume(s);
 }
 
-void end_without_memory(const State& s) {
-  leave_terminal(s);
+// Curses is not asked to leave the terminal: leaving writes through the screens it can no
+// longer trust. The bytes and modes a crash restores do the same without it.
+void end_without_memory() {
+  restore_terminal();
   static constexpr char message[] = "out of memory for the terminal's screen\n";
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
   std::_Exit(1);
@@ -260,11 +309,14 @@ void handle_signals(State& s) {
   if (pending.resize) s.resize_due = true;
 }
 
+// While the notice stands, what is typed or pointed at is dropped: the notice has nothing to act
+// on, and kept, it would pile up without limit and act unseen once the screen is back.
 void queue_input(State& s, const std::vector<DecodedInput>& inputs, InputQueue& queue) {
+  if (s.too_small) return;
   for (const DecodedInput& input : inputs) {
     if (const auto* key = std::get_if<KeyEvent>(&input)) {
       queue.push_back(*key);
-    } else if (!s.too_small) {  // the notice has no cells to point at
+    } else {
       track_mouse(s.mouse_state, std::get<MouseReport>(input), queue);
     }
   }
@@ -310,11 +362,10 @@ std::string TerminalBackend::start() {
   // Before curses: it leaves alone the signals that already have a handler.
   save_terminal_modes(STDOUT_FILENO);
   if (!install_signal_handlers()) return "cannot watch for signals";
+  // A failed resize ends the program with these bytes before the start is complete.
+  set_crash_restore(STDOUT_FILENO, facts.leave_sequence);
   State& s = *state_;
-  // Curses starts at the size terminfo gives and is told the real one, capped, at once: the
-  // size the terminal reports might not fit in memory.
-  use_env(FALSE);
-  s.terminal = newterm(nullptr, stdout, stdin);
+  s.terminal = new_screen(facts);
   if (s.terminal == nullptr) return "the terminal cannot be set up";
   set_term(s.terminal);
   take_size(s);
@@ -328,8 +379,8 @@ std::string TerminalBackend::start() {
   typeahead(-1);         // a screen is drawn whole, even with keys waiting
   curs_set(0);
   // Tells a lone Esc from the start of a key's sequence; curses waits a whole second by default.
-  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(50);
-  s.escape_delay_ms = std::max(get_escdelay(), 1);
+  s.escape_delay_ms = escape_delay_ms(std::getenv("ESCDELAY"));
+  set_escdelay(s.escape_delay_ms);
   s.keys = key_table(facts.keys);
   if (has_colors() && start_color() == OK) s.colours = COLORS;
   constexpr mmask_t buttons = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
@@ -361,7 +412,7 @@ void TerminalBackend::wait_for_input(const Display& display, InputQueue& queue, 
       queue.push_back(s.mouse_state);
     }
     s.release_due = false;
-    // Nothing acts unseen: while the notice stands, input stays queued.
+    // Nothing acts unseen: input queued before the notice waits until the screen is back.
     if (!queue.empty() && !s.too_small) return;
 
     pollfd watched[] = {{STDIN_FILENO, POLLIN, 0}, {signal_wake_fd(), POLLIN, 0}};

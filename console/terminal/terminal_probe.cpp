@@ -5,9 +5,12 @@
 #include <curses.h>
 #include <term.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+
+#include "console/command_line.h"
 
 namespace console::terminal {
 namespace {
@@ -63,6 +66,11 @@ std::vector<DatabaseKey> database_keys() {
   return keys;
 }
 
+// A number capability, or 0 when the terminal lacks it.
+int number(const char* name) {
+  return std::max(tigetnum(name), 0);
+}
+
 }  // namespace
 
 TerminalFacts probe_terminal(int fd) {
@@ -74,14 +82,16 @@ TerminalFacts probe_terminal(int fd) {
   }
   int status = 0;
   if (setupterm(name, fd, &status) != OK) {
-    facts.error = status == 0
-                      ? "unknown terminal type '" + std::string(name) + "'"
-                      : "no terminal database entry can be read for '" + std::string(name) + "'";
+    // The name is quoted in part: TERM may hold anything, of any length.
+    facts.error = status == 0 ? "unknown terminal type " + quoted(name)
+                              : "no terminal database entry can be read for " + quoted(name);
     return facts;
   }
   if (capability("cup").empty()) {
-    facts.error = "terminal type '" + std::string(name) + "' cannot place the cursor";
+    facts.error = "terminal type " + quoted(name) + " cannot place the cursor";
   } else {
+    facts.database_rows = number("lines");
+    facts.database_columns = number("cols");
     for (const char* leave : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
       facts.leave_sequence += without_padding(capability(leave));
     }

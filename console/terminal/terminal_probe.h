@@ -14,6 +14,9 @@ struct TerminalFacts {
   // Attributes off, cursor shown, keypad off, alternate screen left: what a crash writes.
   std::string leave_sequence;
   std::vector<DatabaseKey> keys;  // the sequences of the keys the database names
+  // The size the entry gives, or 0 where it gives none (the Linux console's gives neither).
+  int database_rows = 0;
+  int database_columns = 0;
 };
 
 // Looks up TERM for the terminal on `fd`: it must be known and able to place the cursor.

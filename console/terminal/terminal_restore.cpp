@@ -95,8 +95,7 @@ void write_crash_bytes() {
 // should not dump a core as though it were.
 void on_crash_signal(int signo) {
   if (const pid_t child = running_child.load(); child > 0) end_child(child, SIGTERM);
-  write_crash_bytes();
-  if (saved_modes_fd >= 0) tcsetattr(saved_modes_fd, TCSANOW, &saved_modes);
+  restore_terminal();
   raise(signo);
 }
 
@@ -188,6 +187,11 @@ void set_running_child(pid_t child) {
 
 void write_restore_bytes() {
   write_crash_bytes();
+}
+
+void restore_terminal() {
+  write_crash_bytes();
+  if (saved_modes_fd >= 0) tcsetattr(saved_modes_fd, TCSANOW, &saved_modes);
 }
 
 void end_by_signal(int signo) {

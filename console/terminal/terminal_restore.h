@@ -51,6 +51,10 @@ void set_running_child(pid_t child);
 // program that may have left its own modes behind.
 void write_restore_bytes();
 
+// Puts the terminal back without curses, as a crash does: the restore bytes, then the modes saved
+// by save_terminal_modes. For when curses' own state cannot be trusted.
+void restore_terminal();
+
 // Ends the program the way `signo` would have, with its default action (the exit status a shell
 // shows is 128 + signo); the caller has restored the terminal.
 [[noreturn]] void end_by_signal(int signo);

@@ -105,13 +105,15 @@ class NoUsableTerminal(unittest.TestCase):
                 os.close(slave)
 
     def test_unusable_terminal_type(self):
-        # The last one would clear the screen if its name were echoed as it is.
-        for term in ("dumb", "no-such-terminal-type", "", "x\x1b[2J"):
-            with self.subTest(term=term):
+        # "x\x1b[2J" would clear the screen if its name were echoed as it is; a runaway name is
+        # quoted in part, as an argument is.
+        for term in ("dumb", "no-such-terminal-type", "", "x\x1b[2J", "x" * 5000):
+            with self.subTest(term=term[:20]):
                 master, slave = pty.openpty()
                 try:
                     result = run(env={"TERM": term}, stdin=slave, stdout=slave)
                     self.assert_refused(result, master)
+                    self.assertLess(len(result.stderr), 160, result.stderr[:200])
                 finally:
                     os.close(master)
                     os.close(slave)

@@ -1,17 +1,9 @@
 """The menu on a real terminal: glyphs, colours, keys, mouse, sizes."""
 
-import fcntl
-import os
-import pty
-import signal
-import struct
-import subprocess
-import termios
-import threading
 import time
 import unittest
 
-from tmux_driver import BINARY, LOCALE_ENV, MENU_ROWS, PaneTest, require_tmux_and_binary, wait_until
+from tmux_driver import MENU_ROWS, PaneTest, PtyProgram, require_tmux_and_binary, wait_until
 
 YELLOW, BLUE, CYAN, BRIGHT_YELLOW = 3, 4, 6, 11
 
@@ -94,6 +86,22 @@ class MenuScreen(PaneTest):
                 self.assert_terminal_restored(pane, 0)
                 pane.close()
 
+    def test_escdelay_in_range_is_used_otherwise_the_default(self):
+        # How long a lone Esc waits for the rest of a sequence before it quits the menu. Values
+        # out of range once fell back to curses' whole second.
+        for value, least, most in (("-1", 0, 0.6), ("slow", 0, 0.6), ("99999999999", 0, 0.6),
+                                   ("0", 0, 0.6), ("700", 0.7, 2.0)):
+            with self.subTest(ESCDELAY=value):
+                pane = self.open(env={"ESCDELAY": value})
+                pane.wait_for_rows(1, MENU_ROWS)
+                start = time.monotonic()
+                pane.send_keys("Escape")
+                self.assertEqual(pane.wait_for_exit(), 0)
+                elapsed = time.monotonic() - start
+                self.assertGreaterEqual(elapsed, least)
+                self.assertLess(elapsed, most)
+                pane.close()
+
     def test_ctrl_s_does_not_freeze_the_screen(self):
         pane = self.open()
         pane.wait_for_rows(1, MENU_ROWS)
@@ -137,6 +145,26 @@ class MenuScreen(PaneTest):
                 pane.mouse(32, 4, 22)  # move onto it with the button held
                 self.assert_terminal_restored(pane, 0)
                 pane.close()
+
+    def test_holding_the_left_button_costs_no_wake_ups(self):
+        def wake_ups(pid):
+            with open(f"/proc/{pid}/status") as f:
+                return sum(int(line.split()[1]) for line in f if "ctxt_switches" in line)
+
+        pane = self.open()
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.wait_for_flag("mouse_button_flag", "1")
+        pid = pane.program_pid()
+        pane.mouse(0, 30, 3)  # held on the title, where it chooses nothing
+        time.sleep(0.3)
+        before = wake_ups(pid)
+        time.sleep(1.0)
+        # Sampling the held state every 10 ms would take some 100 a second.
+        self.assertLess(wake_ups(pid) - before, 5)
+        pane.mouse(0, 30, 3, release=True)
+        pane.prove_answering()
+        pane.send_keys("Escape")
+        self.assert_terminal_restored(pane, 0)
 
     def test_right_button_chooses_nothing(self):
         pane = self.open()
@@ -213,15 +241,18 @@ class MenuScreen(PaneTest):
         pane.wait_for_rows(1, MENU_ROWS)
         pane.resize(79, 24)
         pane.wait_for_text("too small")
-        # Nothing acts unseen: the Esc that quits waits until the menu is shown again.
+        # Nothing acts unseen: the Esc that would quit is dropped, now and once the menu is back.
         pane.send_keys("Escape")
         time.sleep(0.5)
         self.assertTrue(any("too small" in r for r in pane.rows()))
         self.assertFalse(any(r.startswith("exit=") for r in pane.rows()))
         pane.resize(80, 24)
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.prove_answering()
+        pane.send_keys("Escape")
         self.assert_terminal_restored(pane, 0)
 
-    def test_keys_typed_while_too_small_act_once_the_screen_is_back(self):
+    def test_keys_typed_while_too_small_do_nothing(self):
         pane = self.open()
         pane.wait_for_rows(1, MENU_ROWS)
         pane.send_keys("2")
@@ -230,17 +261,16 @@ class MenuScreen(PaneTest):
         pane.wait_for_text("Enter Radius:")
         pane.resize(60, 20)
         pane.wait_for_text("too small")
-        pane.send_keys("3")
+        # Digits, an edit and the Esc that would cancel the prompt: all dropped.
+        pane.send_keys("3", "4", "BSpace", "5", "Escape")
         time.sleep(0.3)
-        self.assertFalse(any("Enter Radius" in r for r in pane.rows()))
         pane.resize(80, 25)
-        pane.wait_for_text("Enter Radius: 3")
-        # And in the order typed: "4", Backspace, "5" give 35.
-        pane.resize(60, 20)
-        pane.wait_for_text("too small")
-        pane.send_keys("4", "BSpace", "5")
-        pane.resize(80, 25)
-        pane.wait_for_text("Enter Radius: 35")
+        prompt = pane.wait_for_settled_rows("Enter Radius:")
+        # Nothing typed: the drawn cursor stands right after the prompt.
+        self.assertTrue(any("Enter Radius: _ " in r for r in prompt), "\n".join(prompt))
+        # The prompt is still the one reading keys.
+        pane.send_keys("2")
+        pane.wait_for_text("Enter Radius: 2")
         pane.send_keys("Escape")
         pane.wait_for_text("Circle Menu")
         pane.send_keys("Escape")
@@ -254,66 +284,6 @@ class MenuScreen(PaneTest):
         pane = self.open(env={"LANG": "C", "LC_ALL": "C"})
         wait_until(lambda: pane.shown_rows()[:23] == expected,
                    lambda: "single-line menu:\n" + "\n".join(pane.shown_rows()))
-
-
-class PtyProgram:
-    """The program on a pty whose size the test sets itself, beyond what tmux allows."""
-
-    def __init__(self, rows, columns):
-        self.master, slave = pty.openpty()
-        self.set_size(rows, columns)
-        self.output = bytearray()
-        self.lock = threading.Lock()
-        env = dict(os.environ, TERM="xterm-256color", **LOCALE_ENV)
-        self.process = subprocess.Popen([BINARY], stdin=slave, stdout=slave, stderr=slave,
-                                        env=env, start_new_session=True)
-        os.close(slave)
-        self.reader = threading.Thread(target=self._read, daemon=True)
-        self.reader.start()
-
-    def _read(self):
-        while True:
-            try:
-                chunk = os.read(self.master, 65536)
-            except OSError:
-                return
-            if not chunk:
-                return
-            with self.lock:
-                self.output += chunk
-
-    def set_size(self, rows, columns):
-        fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
-
-    def resize(self, rows, columns):
-        self.set_size(rows, columns)
-        self.process.send_signal(signal.SIGWINCH)  # no controlling terminal to send it
-
-    def mark(self):
-        with self.lock:
-            return len(self.output)
-
-    def wait_for(self, text, since=0):
-        needle = text.encode()
-
-        def shown():
-            with self.lock:
-                return needle in self.output[since:]
-        wait_until(shown, lambda: f"{text!r} in the output")
-
-    def peak_memory_kb(self):
-        with open(f"/proc/{self.process.pid}/status") as f:
-            line = next(l for l in f if l.startswith("VmHWM:"))
-        return int(line.split()[1])
-
-    def send(self, data):
-        os.write(self.master, data)
-
-    def close(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait(timeout=10)
-        os.close(self.master)
 
 
 class ReportedSize(unittest.TestCase):

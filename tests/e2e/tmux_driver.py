@@ -5,13 +5,19 @@ prints its exit status, whether the terminal modes are the ones it started with,
 `stty -a`, then sleeps so the pane (and tmux's view of its modes) can still be read.
 """
 
+import fcntl
 import os
+import pty
 import re
 import shlex
 import shutil
+import signal
+import struct
 import subprocess
 import sys
 import tempfile
+import termios
+import threading
 import time
 import typing
 import unittest
@@ -265,6 +271,82 @@ class Pane:
             return None
 
         return wait_until(child, lambda: "the program's process")
+
+
+class PtyProgram:
+    """The program on a pty whose size the test sets itself, beyond what tmux allows."""
+
+    def __init__(self, rows, columns, program=None, env=None):
+        self.master, slave = pty.openpty()
+        self.slave_name = os.ttyname(slave)
+        self.set_size(rows, columns)
+        self.output = bytearray()
+        self.lock = threading.Lock()
+        env = dict(os.environ, TERM="xterm-256color", **LOCALE_ENV, **(env or {}))
+        self.process = subprocess.Popen([program or BINARY], stdin=slave, stdout=slave,
+                                        stderr=slave, env=env, start_new_session=True)
+        os.close(slave)
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        while True:
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            with self.lock:
+                self.output += chunk
+
+    def set_size(self, rows, columns):
+        fcntl.ioctl(self.master, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+
+    def resize(self, rows, columns):
+        self.set_size(rows, columns)
+        self.process.send_signal(signal.SIGWINCH)  # no controlling terminal to send it
+
+    def mark(self):
+        with self.lock:
+            return len(self.output)
+
+    def wait_for(self, text, since=0):
+        needle = text.encode()
+
+        def shown():
+            with self.lock:
+                return needle in self.output[since:]
+        wait_until(shown, lambda: f"{text!r} in the output")
+
+    def memory_kb(self, field="VmHWM"):
+        """The process's peak memory (VmHWM) or the memory it holds now (VmRSS)."""
+        with open(f"/proc/{self.process.pid}/status") as f:
+            line = next(l for l in f if l.startswith(field + ":"))
+        return int(line.split()[1])
+
+    def peak_memory_kb(self):
+        return self.memory_kb("VmHWM")
+
+    def send(self, data):
+        view = memoryview(data)
+        while view:
+            view = view[os.write(self.master, view):]
+
+    def unread_input(self):
+        """How many bytes typed the program has not read yet."""
+        fd = os.open(self.slave_name, os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+        try:
+            count = fcntl.ioctl(fd, termios.FIONREAD, struct.pack("i", 0))
+        finally:
+            os.close(fd)
+        return struct.unpack("i", count)[0]
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait(timeout=10)
+        os.close(self.master)
 
 
 # What a terminal shows for the letters of the VT100 line-drawing set.
