@@ -1,6 +1,8 @@
 // The benchmarks' floor for a curses program: it draws the screens it is given, one after
 // another, and nothing else. Each file holds one screen as UTF-8 rows; the first is drawn at
-// start, each key draws the next, Esc or a key after the last one ends the program.
+// start, each key draws the next, Esc or a key after the last one ends the program. A screen is
+// read only when it is drawn, so that the program's memory is that of curses and one screen
+// however many it is given.
 //
 //   minimal_curses SCREEN_FILE...
 //
@@ -53,8 +55,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::setlocale(LC_ALL, "");
-  std::vector<std::vector<std::wstring>> screens;
-  for (int i = 1; i < argc; ++i) screens.push_back(read_screen(argv[i]));
   initscr();
   cbreak();
   noecho();
@@ -65,12 +65,12 @@ int main(int argc, char** argv) {
   if (has_colors() && start_color() == OK) {
     init_pair(1, static_cast<short>(COLORS >= 16 ? 11 : COLOR_YELLOW), COLOR_BLUE);
   }
-  std::size_t shown = 0;
-  draw(screens[shown]);
+  int shown = 1;
+  draw(read_screen(argv[shown]));
   for (;;) {
     const int key = wgetch(stdscr);
-    if (key == 27 || key == ERR || ++shown == screens.size()) break;
-    draw(screens[shown]);
+    if (key == 27 || key == ERR || ++shown == argc) break;
+    draw(read_screen(argv[shown]));
   }
   endwin();
   return 0;

@@ -4,32 +4,64 @@
     solve_bench.py PATH/TO/figurometer PATH/TO/solve_arithmetic PATH/TO/batch_floor [LINES]
 
 - One `solve` call (the ambiguous triangle, as text and as JSON) beside the program's start-up
-  alone (`--version`), medians of many runs.
+  alone (`--version`) and a process that does nothing (`true`): the commands taken in turn,
+  round after round, so that a slow stretch of the machine falls on all of them alike; median
+  and p95 of each.
 - `solve --batch` on LINES generated triangle lines (a million by default) of every kind the
   screen solves, the ambiguous case and lines without a solution included, and on LINES mixed
   figure lines: lines per second (the fastest of three runs) and the batch's own peak memory,
-  beside the floor measured in the same way (batch_floor: read a line, take its numbers, a triangle's arithmetic, one JSON
-  object of twenty numbers), and the bare triangle arithmetic in a loop.
+  each beside the floor run in the same way on the same lines (batch_floor: read a line, take its
+  numbers, the arithmetic of the triangle or figure it names, one JSON object of its numbers),
+  and the bare triangle arithmetic in a loop.
 """
 
 import os
+import math
 import random
+import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
-RUNS = 60
+WARM_UP_ROUNDS = 20
+ROUNDS = 300
 
 
-def median_seconds(args):
-    times = []
-    for _ in range(RUNS):
-        start = time.perf_counter()
-        subprocess.run(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, check=True)
-        times.append(time.perf_counter() - start)
-    return statistics.median(times)
+def spawn_seconds(argv):
+    """Seconds from spawning `argv` (standard input and output on /dev/null) to its end, and
+    the CPU seconds it used."""
+    actions = [(os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
+               (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0)]
+    start = time.perf_counter()
+    pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=actions)
+    _, status, usage = os.wait4(pid, 0)
+    took = time.perf_counter() - start
+    if os.waitstatus_to_exitcode(status) != 0:
+        raise RuntimeError(f"{' '.join(argv)} failed")
+    return took, usage.ru_utime + usage.ru_stime
+
+
+def alternated_seconds(commands):
+    """Each command's (wall, CPU) seconds a run, the commands run one after another round after round (each
+    round starting one command further on), after a few rounds left uncounted."""
+    times = [[] for _ in commands]
+    for round_ in range(WARM_UP_ROUNDS + ROUNDS):
+        for i in range(len(commands)):
+            which = (round_ + i) % len(commands)
+            took = spawn_seconds(commands[which])
+            if round_ >= WARM_UP_ROUNDS:
+                times[which].append(took)
+    return times
+
+
+def one_shot_ms(runs):
+    """The median and p95 of the wall times, and the median CPU time, in milliseconds."""
+    wall = sorted(took for took, _ in runs)
+    cpu = statistics.median(used for _, used in runs)
+    return (statistics.median(wall) * 1e3, wall[math.ceil(len(wall) * 0.95) - 1] * 1e3,
+            cpu * 1e3)
 
 
 def triangle_lines(count):
@@ -106,32 +138,37 @@ def main():
     binary, arithmetic, floor = sys.argv[1], sys.argv[2], sys.argv[3]
     count = int(sys.argv[4]) if len(sys.argv) > 4 else 1_000_000
     question = ["triangle", "x=10", "z=6", "A=30"]
-    start_up = median_seconds([binary, "--version"])
-    one = median_seconds([binary, "solve", *question])
-    one_json = median_seconds([binary, "solve", "--json", *question])
-    print(f"start-up alone (--version)      {start_up * 1e3:8.2f} ms")
-    print(f"one solve, sheet                {one * 1e3:8.2f} ms")
-    print(f"one solve, --json               {one_json * 1e3:8.2f} ms")
+    one_shots = [
+        ("a process that does nothing (true)", [shutil.which("true") or "/bin/true"]),
+        ("start-up alone (--version)", [binary, "--version"]),
+        ("one solve, sheet", [binary, "solve", *question]),
+        ("one solve, --json", [binary, "solve", "--json", *question]),
+    ]
+    times = alternated_seconds([argv for _, argv in one_shots])
+    print(f"one-shot commands, in turn over {ROUNDS} rounds  median      p95  CPU (median)")
+    for (what, _), runs in zip(one_shots, times):
+        print("  {:<34} {:6.2f} ms {:6.2f} ms  {:6.2f} ms".format(what, *one_shot_ms(runs)))
 
     triangles = write_lines(triangle_lines(count))
     figures = write_lines(figure_lines(count))
     try:
-        floor_lines, _, floor_took, floor_kib = fastest_batch([floor], triangles)
-        floor_rate = floor_lines / floor_took
-        print(f"floor, {floor_lines} triangle lines    {floor_took:8.2f} s  {floor_rate:10.0f}"
-              f" lines/s  peak memory {memory(floor_kib)}")
-        for what, path in (("triangle", triangles), ("figure", figures)):
+        for what, path, floor_args in (("triangle", triangles, [floor]),
+                                       ("figure", figures, [floor, "--figures"])):
+            floor_lines, _, floor_took, floor_kib = fastest_batch(floor_args, path)
+            floor_rate = floor_lines / floor_took
+            print(f"{f'floor, {floor_lines} {what} lines':<34}{floor_took:8.2f} s  {floor_rate:10.0f}"
+                  f" lines/s  peak memory {memory(floor_kib)}")
             lines, errors, took, peak_kib = fastest_batch([binary, "solve", "--batch"], path)
             rate = lines / took
-            print(f"batch of {lines} {what} lines {took:8.2f} s  {rate:10.0f} lines/s"
-                  f"  {floor_rate / rate:4.2f} x the floor  ({errors} without a solution)"
+            print(f"{f'batch of {lines} {what} lines':<34}{took:8.2f} s  {rate:10.0f} lines/s"
+                  f"  {floor_rate / rate:4.2f} x the floor's time  ({errors} without a solution)"
                   f"  peak memory {memory(peak_kib)}")
     finally:
         os.unlink(triangles)
         os.unlink(figures)
     bare = subprocess.run([arithmetic, str(count)], capture_output=True, text=True, check=True)
     per_second = float(bare.stdout.split()[0])
-    print(f"arithmetic alone, same kinds    {count / per_second:8.2f} s  {per_second:10.0f}"
+    print(f"{'arithmetic alone, same kinds':<34}{count / per_second:8.2f} s  {per_second:10.0f}"
           f" triangles/s")
 
 
