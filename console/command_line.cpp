@@ -91,7 +91,10 @@ std::string quoted(std::string_view argument) {
     ++characters;
   }
   const std::string_view more = end < argument.size() ? "..." : "";
-  return "'" + std::string(argument.substr(0, end)) + std::string(more) + "'";
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "'" + std::string in Release.
+  std::string text = "'";
+  text.append(argument.substr(0, end)).append(more) += '\'';
+  return text;
 }
 
 std::optional<int> answer_arguments(const ProgramInfo& program, std::span<char* const> args,

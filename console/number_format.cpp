@@ -155,7 +155,9 @@ std::optional<FoundField> next_field(std::string_view text, std::size_t from) {
 std::string format_field(double value, const FieldShape& shape) {
   if (!std::isfinite(value)) {
     // Infinities and NaN have no digits: "%" then '*' to the field's width.
-    return "%" + std::string(static_cast<std::size_t>(std::max(field_width(shape) - 1, 0)), '*');
+    std::string stars = "%";
+    stars.append(static_cast<std::size_t>(std::max(field_width(shape) - 1, 0)), '*');
+    return stars;
   }
   const bool negative = value < 0;  // -0.0 is not below zero: no sign
   const Decimal magnitude = sixteen_digits(std::fabs(value));
@@ -172,7 +174,11 @@ std::string format_field(double value, const FieldShape& shape) {
   const std::string decimals = point_and_decimals(rounded, shape, 0);
 
   if (excess >= 5) return exponent_form(magnitude, negative, shape);
-  if (excess >= 1) return "%" + std::string(negative ? "-" : "") + integer + decimals;
+  if (excess >= 1) {
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "%" + std::string.
+    std::string full = negative ? "%-" : "%";
+    return full.append(integer).append(decimals);
+  }
 
   const bool leading_zero = n == 0 && needed < shape.integer_digits;
   std::string out(static_cast<std::size_t>(shape.integer_digits - needed - (leading_zero ? 1 : 0)),
