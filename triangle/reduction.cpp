@@ -25,18 +25,18 @@ Outcome finish(Worksheet& w, double area) {
 // Two sides p and q, the typed angle between them, the side facing it and the angles facing p
 // and q.
 struct CosineLaw {
-  Quantity angle;
+  AngleSlots angle;
   Quantity p, q;
   Quantity side;
   AngleSlots facing_p, facing_q;
 };
 
-constexpr CosineLaw y_from_x_z_b{&Worksheet::angle_b, &Worksheet::x, &Worksheet::z,
-                                 &Worksheet::y,       angle_c_slots, angle_a_slots};
-constexpr CosineLaw z_from_x_y_a{&Worksheet::angle_a, &Worksheet::x, &Worksheet::y,
-                                 &Worksheet::z,       angle_c_slots, angle_b_slots};
-constexpr CosineLaw x_from_z_y_c{&Worksheet::angle_c, &Worksheet::z, &Worksheet::y,
-                                 &Worksheet::x,       angle_a_slots, angle_b_slots};
+constexpr CosineLaw y_from_x_z_b{angle_b_slots, &Worksheet::x,  &Worksheet::z,
+                                 &Worksheet::y, angle_c_slots, angle_a_slots};
+constexpr CosineLaw z_from_x_y_a{angle_a_slots, &Worksheet::x,  &Worksheet::y,
+                                 &Worksheet::z, angle_c_slots, angle_b_slots};
+constexpr CosineLaw x_from_z_y_c{angle_c_slots, &Worksheet::z,  &Worksheet::y,
+                                 &Worksheet::x, angle_a_slots, angle_b_slots};
 
 // The angle facing `own` in the triangle of the sides own and other and the angle C between
 // them: atan2(own sin C, other - own cos C), the difference written as
@@ -48,11 +48,11 @@ double facing_angle(double own, double other, double sine, double half_sine) {
 // The typed angle keeps its triple; the third side is sqrt((p - q)^2 + 4pq sin^2(C/2)), the law of
 // cosines without the cancellation of p^2 + q^2 - 2pq cos C for a small angle.
 Outcome complete_by_cosines(const CosineLaw& law, Worksheet& w) {
-  const double angle = w.*law.angle;
+  const Degrees angle = typed_degrees(law.angle, w);
   const double p = w.*law.p;
   const double q = w.*law.q;
   const double sine = sin_degrees(angle);
-  const double half_sine = sin_degrees(angle / 2);
+  const double half_sine = sin_degrees({angle.high / 2, angle.low / 2});
   w.*law.side = std::hypot(p - q, 2 * half_sine * std::sqrt(p) * std::sqrt(q));
   write_angle(law.facing_p, facing_angle(p, q, sine, half_sine), w);
   write_angle(law.facing_q, facing_angle(q, p, sine, half_sine), w);
@@ -75,11 +75,12 @@ constexpr SineLaw from_z{&Worksheet::z,  angle_a_slots, angle_b_slots,
                          angle_c_slots, &Worksheet::y, &Worksheet::x};
 
 struct Angle {
-  double degrees, sine;
+  Degrees degrees = 0;
+  double sine = 0;
 };
 
 Angle typed(const AngleSlots& slots, const Worksheet& w) {
-  const double degrees = w.*slots.decimal;
+  const Degrees degrees = typed_degrees(slots, w);
   return {degrees, sin_degrees(degrees)};
 }
 

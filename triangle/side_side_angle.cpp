@@ -13,6 +13,7 @@
 #include "entry/degrees.h"
 #include "entry/result_sheet.h"
 #include "triangle/degree_trig.h"
+#include "triangle/three_sides.h"
 #include "worksheet/worksheet.h"
 
 namespace triangle {
@@ -160,7 +161,7 @@ void print_areas_and_perimeters(const TwoSolutionValues& v) {
 
 // The solved quadratic: both roots are in missing_side1 and missing_side2 of the worksheet.
 struct Roots {
-  double degrees = 0;  // the given angle A
+  Degrees degrees = 0;  // the given angle A
   double sine = 0;     // sin A
   double height = 0;   // x sin A: how far the end of x is from the line of the missing side
   double half_gap = 0;  // sqrt(z^2 - (x sin A)^2): half the distance between the roots
@@ -219,26 +220,20 @@ void add_areas(TwoSolutionValues& v, const Roots& roots, const Worksheet& w) {
   }
 }
 
-constexpr double epsilon = std::numeric_limits<double>::epsilon();
-
-// The quarter discriminant z^2 - x^2 sin^2 A, and how far rounding may have moved it.
+// The quarter discriminant z^2 - (x sin A)^2 as (z - x sin A)(z + x sin A), and how far rounding
+// may have moved it. The difference is formed from the sine to about 32 digits, so it keeps its
+// digits however close the facing side comes to reaching just as far as x sin A; a difference
+// below the sine's own rounding is the tangent's 0.
 struct Discriminant {
   double value, rounding;
 };
 
-// Two forms, each exact where the other cancels: (z - x sin A)(z + x sin A), the difference
-// formed in one rounding by a fused multiply-add, and (z - x)(z + x) + (x cos A)^2, whose
-// difference of sides is exact when they are close. The one with the smaller rounding is taken.
-Discriminant quarter_discriminant(double x, double z, double sine, double cosine) {
-  const double height = x * sine;
-  const double by_height = std::fma(-x, sine, z) * (z + height);
-  const double height_rounding = 2 * epsilon * height * (z + height);
-  const double sides_part = (z - x) * (z + x);
-  const double projection = x * cosine;
-  const double by_sides = sides_part + projection * projection;
-  const double sides_rounding = 2 * epsilon * (std::fabs(sides_part) + 2 * projection * projection);
-  if (height_rounding <= sides_rounding) return {by_height, height_rounding};
-  return {by_sides, sides_rounding};
+Discriminant quarter_discriminant(double x, double z, Degrees angle) {
+  const Degrees sine = sin_degrees_extended(angle);
+  const double height = x * sine.high;
+  const double reach = std::fma(-x, sine.high, z) - x * sine.low;
+  constexpr double sine_rounding = 0x1p-100;
+  return {reach * (z + height), sine_rounding * height * (z + height)};
 }
 
 // The roots of y^2 - 2 x cos A y + (x^2 - z^2) = 0, each formed without a difference that
@@ -247,13 +242,12 @@ Discriminant quarter_discriminant(double x, double z, double sine, double cosine
 // the tangent, one triangle; below that, the facing side does not reach. False, with
 // data_error "yes", for data that admit no triangle.
 bool solve_roots(Worksheet& w, Roots& roots) {
-  roots.degrees = w.angle_a;
   w.angle_a = w.angle_a * w.pi / 180;
   const double x = w.x, z = w.z;
   roots.sine = sin_degrees(roots.degrees);
   const double cosine = cos_degrees(roots.degrees);
   roots.height = x * roots.sine;
-  const Discriminant d = quarter_discriminant(x, z, roots.sine, cosine);
+  const Discriminant d = quarter_discriminant(x, z, roots.degrees);
   if (d.value < -d.rounding) {
     w.data_error = "yes";
     return false;
@@ -288,12 +282,14 @@ constexpr std::array<std::string_view, 9> small_triangle = {
 
 bool solve_side_side_angle(Worksheet& w) {
   Roots roots;
+  roots.degrees = w.angle_a;
   return solve_roots(w, roots);
 }
 
 Outcome compute_side_side_angle(int arrangement, Worksheet& w, TwoSolutionValues& values) {
-  arrange(arrangement, w);
   Roots roots;
+  roots.degrees = typed_degrees(slots_of(arranged_from[arrangement - 1].angle), w);
+  arrange(arrangement, w);
   if (!solve_roots(w, roots)) return worksheet::data_refused;
   if (w.x * w.z == 0 || w.z * w.missing_side1 == 0) return worksheet::data_refused;
   values = named_values(arrangement, root_angles(roots), w);

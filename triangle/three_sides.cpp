@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/number_format.h"
+#include "entry/angle_entry.h"
 #include "entry/degrees.h"
 #include "entry/result_sheet.h"
 #include "triangle/arc_cosine_heron.h"
@@ -84,6 +85,18 @@ void print_sheet(const Worksheet& w) {
 }
 
 }  // namespace
+
+Degrees typed_degrees(const AngleSlots& slots, const Worksheet& w) {
+  const double degrees = w.*slots.degrees, minutes = w.*slots.minutes, seconds = w.*slots.seconds;
+  if (entry::triple_degrees(degrees, minutes, seconds) != w.*slots.decimal) return w.*slots.decimal;
+  return triple_sum(degrees, minutes, seconds);
+}
+
+const AngleSlots& slots_of(double Worksheet::*decimal) {
+  if (decimal == angle_a_slots.decimal) return angle_a_slots;
+  if (decimal == angle_b_slots.decimal) return angle_b_slots;
+  return angle_c_slots;
+}
 
 void write_angle(const AngleSlots& slots, double degrees, Worksheet& w) {
   w.*slots.decimal = degrees;

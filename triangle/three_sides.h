@@ -2,6 +2,7 @@
 // the area by Heron's formula, and the sheet that shows them beside the picture.
 #pragma once
 
+#include "triangle/degree_trig.h"
 #include "worksheet/outcome.h"
 #include "worksheet/worksheet.h"
 
@@ -24,6 +25,13 @@ inline constexpr AngleSlots angle_b_slots{&Worksheet::angle_b, &Worksheet::angle
                                           &Worksheet::angle_b_min, &Worksheet::angle_b_sec};
 inline constexpr AngleSlots angle_c_slots{&Worksheet::angle_c, &Worksheet::angle_c_deg,
                                           &Worksheet::angle_c_min, &Worksheet::angle_c_sec};
+
+// A typed angle, from its triple when that is the triple its decimal degrees were formed from
+// (else from the decimal degrees alone).
+Degrees typed_degrees(const AngleSlots& slots, const Worksheet& w);
+
+// The slots whose decimal degrees are held in `decimal` (angle_a, angle_b or angle_c).
+const AngleSlots& slots_of(double Worksheet::*decimal);
 
 // A computed angle in decimal degrees and its triple as the sheets split it.
 void write_angle(const AngleSlots& slots, double degrees, Worksheet& w);
