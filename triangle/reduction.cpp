@@ -31,11 +31,11 @@ struct CosineLaw {
   AngleSlots facing_p, facing_q;
 };
 
-constexpr CosineLaw y_from_x_z_b{angle_b_slots, &Worksheet::x,  &Worksheet::z,
+constexpr CosineLaw y_from_x_z_b{angle_b_slots, &Worksheet::x, &Worksheet::z,
                                  &Worksheet::y, angle_c_slots, angle_a_slots};
-constexpr CosineLaw z_from_x_y_a{angle_a_slots, &Worksheet::x,  &Worksheet::y,
+constexpr CosineLaw z_from_x_y_a{angle_a_slots, &Worksheet::x, &Worksheet::y,
                                  &Worksheet::z, angle_c_slots, angle_b_slots};
-constexpr CosineLaw x_from_z_y_c{angle_c_slots, &Worksheet::z,  &Worksheet::y,
+constexpr CosineLaw x_from_z_y_c{angle_c_slots, &Worksheet::z, &Worksheet::y,
                                  &Worksheet::x, angle_a_slots, angle_b_slots};
 
 // The angle facing `own` in the triangle of the sides own and other and the angle C between
@@ -67,11 +67,11 @@ struct SineLaw {
   Quantity facing_first, facing_second;
 };
 
-constexpr SineLaw from_x{&Worksheet::x,  angle_c_slots, angle_b_slots,
+constexpr SineLaw from_x{&Worksheet::x, angle_c_slots, angle_b_slots,
                          angle_a_slots, &Worksheet::y, &Worksheet::z};
-constexpr SineLaw from_y{&Worksheet::y,  angle_b_slots, angle_a_slots,
+constexpr SineLaw from_y{&Worksheet::y, angle_b_slots, angle_a_slots,
                          angle_c_slots, &Worksheet::z, &Worksheet::x};
-constexpr SineLaw from_z{&Worksheet::z,  angle_a_slots, angle_b_slots,
+constexpr SineLaw from_z{&Worksheet::z, angle_a_slots, angle_b_slots,
                          angle_c_slots, &Worksheet::y, &Worksheet::x};
 
 struct Angle {

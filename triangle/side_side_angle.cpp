@@ -162,8 +162,8 @@ void print_areas_and_perimeters(const TwoSolutionValues& v) {
 // The solved quadratic: both roots are in missing_side1 and missing_side2 of the worksheet.
 struct Roots {
   Degrees degrees = 0;  // the given angle A
-  double sine = 0;     // sin A
-  double height = 0;   // x sin A: how far the end of x is from the line of the missing side
+  double sine = 0;      // sin A
+  double height = 0;    // x sin A: how far the end of x is from the line of the missing side
   double half_gap = 0;  // sqrt(z^2 - (x sin A)^2): half the distance between the roots
 };
 

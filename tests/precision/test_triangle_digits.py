@@ -25,8 +25,14 @@ LARGEST_COMPARED = mpmath.mpf(10) ** 11
 
 
 def degrees_typed(text):
-    """The angle a typed text stands for, in degrees: decimal degrees, D:M:S, or DdMmSs."""
-    if ":" in text:
+    """The angle the program holds for a typed text, in degrees: D:M:S or DdMmSs as the doubles of
+    its parts, decimal degrees as the doubles of the triple they split into (the decimal
+    fraction times 60 for the minutes, the rest times 60 for the seconds, in decimal)."""
+    if "." in text and not any(mark in text for mark in ":dms"):
+        whole, fraction = divmod(Decimal(text), 1)
+        minutes, seconds = divmod(fraction * 3600, 60)
+        parts = [str(whole), str(minutes), str(seconds)]
+    elif ":" in text:
         parts = (text.split(":") + ["0", "0"])[:3]
     elif any(unit in text for unit in "dms"):
         parts = ["0", "0", "0"]
@@ -36,7 +42,7 @@ def degrees_typed(text):
                 value, rest = rest.split(unit, 1)
                 parts[index] = value
     else:
-        return mpmath.mpf(text)
+        parts = [text, "0", "0"]
     degrees, minutes, seconds = (parsed(part) for part in parts)
     return degrees + minutes / 60 + seconds / 3600
 
@@ -99,7 +105,7 @@ class Truth:
         x, z = sides[next_side], sides[facing]
         cosine, sine = mpmath.cos(radians(degrees)), mpmath.sin(radians(degrees))
         quarter = z * z - (x * sine) ** 2
-        self.near_boundary = (abs(quarter) <= z * z * mpmath.mpf(10) ** -12
+        self.near_boundary = (abs(quarter) <= z * z * mpmath.mpf(10) ** -24
                               or abs(x - z) <= x * mpmath.mpf(10) ** -13)
         if quarter < 0:
             return []
@@ -196,7 +202,10 @@ def plain(value, digits):
 
 
 def dms(degrees, rng):
-    """An angle below 180 degrees typed as D:M:S with a few decimals of seconds."""
+    """An angle below 180 degrees typed as D:M:S with a few decimals of seconds, or now and then
+    as decimal degrees."""
+    if rng.random() < 0.2:
+        return plain(degrees, rng.randint(3, 10))
     total = Decimal(repr(float(degrees * 3600))).quantize(Decimal(10) ** -rng.randint(0, 5))
     total = max(total, Decimal("0.00001"))
     whole_degrees, rest = divmod(total, 3600)
@@ -215,8 +224,10 @@ def small_angle(rng):
 
 def three_sides(rng):
     a, b = sorted([mpmath.mpf(side(rng)), mpmath.mpf(side(rng))], reverse=True)
-    shape = rng.choice(["ordinary", "flat", "needle"])
-    if shape == "ordinary":
+    shape = rng.choice(["ordinary", "flat", "needle", "none"])
+    if shape == "none":
+        c = (a + b) * (1 + mpmath.mpf(10) ** rng.uniform(-12, 0))
+    elif shape == "ordinary":
         c = (a - b) + (2 * b) * mpmath.mpf(rng.uniform(0.001, 0.999))
     elif shape == "flat":
         c = (a + b) * (1 - mpmath.mpf(10) ** rng.uniform(-15, -5) * rng.choice([1, -1]))
@@ -270,7 +281,7 @@ def two_sides_facing_angle(rng):
     angle = rng.choice(ANGLES)
     facing = FACING[angle]
     next_side = rng.choice(ENCLOSING[angle])
-    shape = rng.choice(["ordinary", "tangent", "equal", "right", "obtuse"])
+    shape = rng.choice(["ordinary", "tangent", "equal", "right", "obtuse", "short"])
     degrees = mpmath.mpf(rng.uniform(1, 89)) if shape != "obtuse" else mpmath.mpf(
         rng.uniform(90, 179))
     if shape == "right":
@@ -279,7 +290,9 @@ def two_sides_facing_angle(rng):
     x = mpmath.mpf(side(rng))
     sine = mpmath.sin(radians(degrees_typed(typed_angle)))
     if shape == "tangent":
-        z = x * sine * (1 + mpmath.mpf(10) ** rng.uniform(-16, -6) * rng.choice([1, -1]))
+        z = x * sine * (1 + mpmath.mpf(10) ** rng.uniform(-16, -6) * rng.choice([0, 1, -1]))
+    elif shape == "short":
+        z = x * sine * (1 - mpmath.mpf(10) ** rng.uniform(-12, -1))
     elif shape in ("equal", "right", "obtuse"):
         z = x * (1 + mpmath.mpf(10) ** rng.uniform(-15, -4) * rng.choice([1, -1]))
     else:
@@ -295,7 +308,7 @@ class RandomTriangles(unittest.TestCase):
         rng = random.Random(20240523)
         for kind in KINDS:
             questions = []
-            while len(questions) < 1500:
+            while len(questions) < 4000:
                 givens = kind(rng)
                 # The screen takes an angle below 180 degrees only.
                 if all(degrees_typed(givens[n]) < 180 for n in givens if n in ANGLES):
