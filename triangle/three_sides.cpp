@@ -38,17 +38,18 @@ std::array<double, 3> angles_facing_sides(const Worksheet& w) {
   const std::array<double, 3> side = {w.x, w.y, w.z};
   std::sort(order.begin(), order.end(), [&](int i, int j) { return side[i] > side[j]; });
   const double a = side[order[0]], b = side[order[1]], c = side[order[2]];
-  const double twice_s = std::sqrt(a + (b + c));
-  const double twice_s_less_a = std::sqrt(std::max(0.0, c - (a - b)));
-  const double twice_s_less_b = std::sqrt(c + (a - b));
-  const double twice_s_less_c = std::sqrt(a + (b - c));
-  const auto half_angle = [&](double less_other1, double less_other2, double s, double less_own) {
-    return degrees_of(2 * std::atan2(less_other1 * less_other2, s * less_own));
+  // The square roots of 2s, 2(s - a), 2(s - b) and 2(s - c).
+  const double root_s = std::sqrt(a + (b + c));
+  const double root_less_a = std::sqrt(std::max(0.0, c - (a - b)));
+  const double root_less_b = std::sqrt(c + (a - b));
+  const double root_less_c = std::sqrt(a + (b - c));
+  const auto half_angle = [&](double other1, double other2, double own) {
+    return degrees_of(2 * std::atan2(other1 * other2, root_s * own));
   };
   std::array<double, 3> facing{};
-  facing[order[0]] = half_angle(twice_s_less_b, twice_s_less_c, twice_s, twice_s_less_a);
-  facing[order[1]] = half_angle(twice_s_less_a, twice_s_less_c, twice_s, twice_s_less_b);
-  facing[order[2]] = half_angle(twice_s_less_a, twice_s_less_b, twice_s, twice_s_less_c);
+  facing[order[0]] = half_angle(root_less_b, root_less_c, root_less_a);
+  facing[order[1]] = half_angle(root_less_a, root_less_c, root_less_b);
+  facing[order[2]] = half_angle(root_less_a, root_less_b, root_less_c);
   return facing;
 }
 
