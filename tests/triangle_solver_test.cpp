@@ -9,6 +9,7 @@
 
 #include "screen_harness.h"
 #include "triangle/arc_cosine_heron.h"
+#include "triangle/degree_trig.h"
 #include "triangle/reduction.h"
 #include "triangle/side_side_angle.h"
 #include "triangle/three_sides.h"
@@ -50,6 +51,42 @@ class TriangleSolver : public FreshWorksheet {
     ws.data_error = "no";
   }
 };
+
+// --- sines, cosines and rests of angles in degrees ------------------------------------------
+
+TEST(DegreeTrig, IsExactAtTheWholeAngles) {
+  EXPECT_EQ(triangle::sin_degrees(180), 0);
+  EXPECT_EQ(triangle::sin_degrees(90), 1);
+  EXPECT_EQ(triangle::cos_degrees(90), 0);
+  EXPECT_EQ(triangle::cos_degrees(180), -1);
+  const triangle::Degrees half = triangle::sin_degrees_extended(30);
+  EXPECT_LT(std::fabs((half.high - 0.5) + half.low), 1e-30);
+}
+
+// True values by mpmath; the plain forms miss them by up to 1.5e-11 of the value.
+TEST(DegreeTrig, KeepsTheDigitsNearZeroNinetyAnd180) {
+  struct {
+    const char* name;
+    double value, expected;
+  } cases[] = {
+      {"sin 179:59:53", triangle::sin_degrees(triangle::triple_sum(179, 59, 53)),
+       3.393695767115322e-05},
+      {"cos 89.99999999", triangle::cos_degrees(89.99999999), 1.7453281562724979e-10},
+      {"rest of 179:59:58 and 0:0:1",
+       triangle::rest_to_180(triangle::triple_sum(179, 59, 58), triangle::triple_sum(0, 0, 1)).sine,
+       4.848136811076368e-06},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(c.value, c.expected, 4e-16 * c.expected) << c.name;
+}
+
+TEST(DegreeTrig, TypedAnglesAddingUpTo180LeaveNothing) {
+  EXPECT_EQ(
+      triangle::rest_to_180(triangle::triple_sum(169, 13, 49), triangle::triple_sum(10, 46, 11))
+          .degrees,
+      0);
+  EXPECT_EQ(triangle::rest_to_180(100, 80).degrees, 0);
+  EXPECT_LT(triangle::rest_to_180(120, 70).degrees, 0);
+}
 
 // --- arc-cosine and Heron -----------------------------------------------------------------
 
@@ -216,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Two sides and the angle between them.
         OneTriangleCase{
             "x_z_and_B_give_y",
-            [] { sides(5, 0, 7), ws.angle_b = 60; },
+            [] { sides(5, 0, 7), ws.angle_b = ws.angle_b_deg = 60; },
             on_screen(triangle::complete_y_by_cosines),
             {"           side x        5.0000", "           side y        6.2450",
              "           side z        7.0000", "           angle A   76 deg  6 min  7.6095 sec",
@@ -225,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
              "      perimeter         18.2450"}},
         OneTriangleCase{
             "x_y_and_A_give_z",
-            [] { sides(3, 4, 0), ws.angle_a = 90; },
+            [] { sides(3, 4, 0), ws.angle_a = ws.angle_a_deg = 90; },
             on_screen(triangle::complete_z_by_cosines),
             {"           side x        3.0000", "           side y        4.0000",
              "           side z        5.0000", "           angle A   90 deg  0 min  0.0000 sec",
@@ -234,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
              "      perimeter         12.0000"}},
         OneTriangleCase{
             "z_y_and_C_give_x",
-            [] { sides(0, 7, 5), ws.angle_c = 60; },
+            [] { sides(0, 7, 5), ws.angle_c = ws.angle_c_deg = 60; },
             on_screen(triangle::complete_x_by_cosines),
             {"           side x        6.2450", "           side y        7.0000",
              "           side z        5.0000", "           angle A   43 deg 53 min 52.3905 sec",
@@ -244,7 +281,9 @@ INSTANTIATE_TEST_SUITE_P(
         // One side and the angles at its ends.
         OneTriangleCase{
             "x_with_A_and_B",
-            [] { sides(10, 0, 0), ws.angle_a = 30, ws.angle_b = 60; },
+            [] {
+              sides(10, 0, 0), ws.angle_a = ws.angle_a_deg = 30, ws.angle_b = ws.angle_b_deg = 60;
+            },
             on_screen(triangle::complete_from_side_x),
             {"           side x       10.0000", "           side y        8.6603",
              "           side z        5.0000", "           angle A   30 deg  0 min  0.0000 sec",
@@ -253,7 +292,9 @@ INSTANTIATE_TEST_SUITE_P(
              "      perimeter         23.6603"}},
         OneTriangleCase{
             "y_with_A_and_C",
-            [] { sides(0, 10, 0), ws.angle_a = 60, ws.angle_c = 30; },
+            [] {
+              sides(0, 10, 0), ws.angle_a = ws.angle_a_deg = 60, ws.angle_c = ws.angle_c_deg = 30;
+            },
             on_screen(triangle::complete_from_side_y),
             {"           side x        5.0000", "           side y       10.0000",
              "           side z        8.6603", "           angle A   60 deg  0 min  0.0000 sec",
@@ -262,7 +303,9 @@ INSTANTIATE_TEST_SUITE_P(
              "      perimeter         23.6603"}},
         OneTriangleCase{
             "z_with_B_and_C",
-            [] { sides(0, 0, 10), ws.angle_b = 30, ws.angle_c = 60; },
+            [] {
+              sides(0, 0, 10), ws.angle_b = ws.angle_b_deg = 30, ws.angle_c = ws.angle_c_deg = 60;
+            },
             on_screen(triangle::complete_from_side_z),
             {"           side x        8.6603", "           side y        5.0000",
              "           side z       10.0000", "           angle A   90 deg  0 min  0.0000 sec",
@@ -272,7 +315,9 @@ INSTANTIATE_TEST_SUITE_P(
         // B at an end of z, A facing it: C first, then the solution from z.
         OneTriangleCase{
             "z_with_B_and_the_facing_A",
-            [] { sides(0, 0, 10), ws.angle_a = 30, ws.angle_b = 60; },
+            [] {
+              sides(0, 0, 10), ws.angle_a = ws.angle_a_deg = 30, ws.angle_b = ws.angle_b_deg = 60;
+            },
             on_screen(triangle::complete_z_with_a_and_b),
             {"           side x       20.0000", "           side y       17.3205",
              "           side z       10.0000", "           angle A   30 deg  0 min  0.0000 sec",
@@ -281,25 +326,37 @@ INSTANTIATE_TEST_SUITE_P(
              "      perimeter         47.3205"}},
         // Angles that leave nothing, or less than nothing, for the third.
         OneTriangleCase{"end_angles_summing_to_180",
-                        [] { sides(4, 0, 0), ws.angle_a = 100, ws.angle_b = 80; },
+                        [] {
+                          sides(4, 0, 0), ws.angle_a = ws.angle_a_deg = 100,
+                                          ws.angle_b = ws.angle_b_deg = 80;
+                        },
                         on_screen(triangle::complete_from_side_x),
                         {}},
         OneTriangleCase{"end_angles_beyond_180",
-                        [] { sides(4, 0, 0), ws.angle_a = 120, ws.angle_b = 70; },
+                        [] {
+                          sides(4, 0, 0), ws.angle_a = ws.angle_a_deg = 120,
+                                          ws.angle_b = ws.angle_b_deg = 70;
+                        },
                         on_screen(triangle::complete_from_side_x),
                         {}},
         OneTriangleCase{"two_right_angles_at_the_ends_of_z",
-                        [] { sides(0, 0, 5), ws.angle_b = 90, ws.angle_c = 90; },
+                        [] {
+                          sides(0, 0, 5), ws.angle_b = ws.angle_b_deg = 90,
+                                          ws.angle_c = ws.angle_c_deg = 90;
+                        },
                         on_screen(triangle::complete_from_side_z),
                         {}},
         OneTriangleCase{"end_and_facing_angle_beyond_180",
-                        [] { sides(4, 0, 0), ws.angle_a = 120, ws.angle_c = 70; },
+                        [] {
+                          sides(4, 0, 0), ws.angle_a = ws.angle_a_deg = 120,
+                                          ws.angle_c = ws.angle_c_deg = 70;
+                        },
                         on_screen(triangle::complete_x_with_a_and_c),
                         {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TriangleSolver, ImpossibleAnglesLeaveNoInfiniteSide) {
-  sides(0, 0, 5), ws.angle_b = 90, ws.angle_c = 90;
+  sides(0, 0, 5), ws.angle_b = ws.angle_b_deg = 90, ws.angle_c = ws.angle_c_deg = 90;
   solve(on_screen(triangle::complete_from_side_z));
   EXPECT_TRUE(std::isfinite(ws.x) && std::isfinite(ws.y));
   EXPECT_EQ(ws.data_error, "no");
@@ -450,21 +507,16 @@ INSTANTIATE_TEST_SUITE_P(
             "           angle C   24 deg 37 min 27.5461 sec", "",
             "           area 1       48.9224", "",
             "      perimeter 1       41.5690", ""}},
-        // The facing side just reaches: a right angle at C, the same triangle twice.
-        TwoSolutionCase{"discriminant_about_zero", 1, {.x = 2, .z = 1, .a = 30}, {
+        // The facing side just reaches (z = x sin A): the tangent, one right triangle.
+        TwoSolutionCase{"tangent_is_one_triangle", 1, {.x = 2, .z = 1, .a = 30}, {
             "           side x        2.0000", "",
-            "           side y        1.7321",
-            "                   [     1.7321]", "",
+            "           side y        1.7321", "",
             "           side z        1.0000", "",
             "           angle A   30 deg  0 min  0.0000 sec", "",
-            "           angle B   60 deg  0 min  0.0043 sec",
-            "                   [ 60 deg  0 min  0.0000 sec]", "",
-            "           angle C   90 deg  0 min  0.0000 sec",
-            "                   [ 90 deg  0 min  0.0043 sec]", "",
-            "           area 1        0.8660",
-            "           area 2  [     0.8660]", "",
-            "      perimeter 1        4.7321",
-            "      perimeter 2  [     4.7321]", ""}},
+            "           angle B   60 deg  0 min  0.0000 sec", "",
+            "           angle C   90 deg  0 min  0.0000 sec", "",
+            "           area 1        0.8660", "",
+            "      perimeter 1        4.7321", ""}},
         TwoSolutionCase{"facing_side_too_short", 1, {.x = 10, .z = 4, .a = 30}, {}, "yes"},
         // An obtuse angle facing a side shorter than the one next to it: both roots negative.
         TwoSolutionCase{"no_positive_root", 1, {.x = 10, .z = 9.9, .a = 100}, {}, "yes"},

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <string_view>
 
 #include "console/console.h"
@@ -12,14 +11,13 @@
 #include "entry/angle_entry.h"
 #include "entry/degrees.h"
 #include "entry/result_sheet.h"
-#include "triangle/arc_cosine_heron.h"
-#include "worksheet/arithmetic.h"
+#include "triangle/degree_trig.h"
+#include "triangle/three_sides.h"
 #include "worksheet/worksheet.h"
 
 namespace triangle {
 namespace {
 
-using worksheet::square;
 using worksheet::Worksheet;
 using worksheet::ws;
 using Quantity = double Worksheet::*;
@@ -76,9 +74,9 @@ constexpr std::array<Mapping, arrangements> mappings = {{
      Shown::angle_b},
 }};
 
-ShownAngle angle_of_radians(double radians, const Worksheet& w) {
+ShownAngle angle_of_degrees(double degrees) {
   ShownAngle t;
-  t.degrees = radians * 180 / w.pi;
+  t.degrees = degrees;
   entry::split_degrees(t.degrees, t.whole_degrees, t.minutes, t.seconds);
   return t;
 }
@@ -160,47 +158,41 @@ void print_areas_and_perimeters(const TwoSolutionValues& v) {
              two.perimeter, v.second_triangle);
 }
 
-// The cosine of B (between x and z) and of C (between the missing side and z) for a missing
-// side of `missing`.
-double cosine_b(double missing, const Worksheet& w) {
-  return ((square(missing) - square(w.x)) - square(w.z)) / ((w.z * w.x) * (-2));
-}
-double cosine_c(double missing, const Worksheet& w) {
-  return ((square(w.x) - square(w.z)) - square(missing)) / ((missing * w.z) * (-2));
-}
+// The solved quadratic: both roots are in missing_side1 and missing_side2 of the worksheet.
+struct Roots {
+  Degrees degrees = 0;  // the given angle A
+  double sine = 0;      // sin A
+  double height = 0;    // x sin A: how far the end of x is from the line of the missing side
+  double half_gap = 0;  // sqrt(z^2 - (x sin A)^2): half the distance between the roots
+};
 
-// The angle between x and z (B) and the one between the missing side and z (C), in radians, for
-// both roots; the second root's stay 0 when it makes no triangle.
+// The angle between x and z (B) and the one between the missing side and z (C), in degrees,
+// for each root: C from its tangent, sin C = x sin A / z and cos C = (y - x cos A) / z = +-half_gap
+// / z, and B as the rest to 180 degrees. Near 0, 90 and 180 degrees neither loses its digits.
 struct RootAngles {
   std::array<double, 2> b{}, c{};
 };
 
-// A root solves the law of cosines, so its cosines lie in -1..1 but for rounding: fit them in.
-double fitted(double cosine) {
-  return std::clamp(cosine, -1.0, 1.0);
-}
-
-void solve_root_angles(RootAngles& radians, Worksheet& w) {
-  arc_cosine(fitted(cosine_b(w.missing_side1, w)), radians.b[0], w);
-  arc_cosine(fitted(cosine_c(w.missing_side1, w)), radians.c[0], w);
-  if (w.missing_side2 > 0) {
-    arc_cosine(fitted(cosine_b(w.missing_side2, w)), radians.b[1], w);
-    arc_cosine(fitted(cosine_c(w.missing_side2, w)), radians.c[1], w);
+RootAngles root_angles(const Roots& roots) {
+  RootAngles angles;
+  for (std::size_t t = 0; t < 2; ++t) {
+    const double cosine_part = t == 0 ? roots.half_gap : -roots.half_gap;
+    angles.c[t] = degrees_of(std::atan2(roots.height, cosine_part));
+    angles.b[t] = std::max(0.0, rest_to_180(roots.degrees, angles.c[t]).degrees);
   }
+  return angles;
 }
 
 // The sides and angles of both triangles under the names the user gave.
-TwoSolutionValues named_values(int arrangement, const RootAngles& radians, const Worksheet& w) {
+TwoSolutionValues named_values(int arrangement, const RootAngles& degrees, const Worksheet& w) {
   const Mapping& mapping = mappings[arrangement - 1];
   TwoSolutionValues v;
   v.second_triangle = w.missing_side2 > 0;
   const std::array<double, 2> missing = {w.missing_side1, w.missing_side2};
-  const std::array<ShownAngle, 2> b = {angle_of_radians(radians.b[0], w),
-                                       angle_of_radians(radians.b[1], w)};
-  const std::array<ShownAngle, 2> c = {angle_of_radians(radians.c[0], w),
-                                       angle_of_radians(radians.c[1], w)};
   for (std::size_t t = 0; t < 2; ++t) {
     TriangleValues& triangle = v.triangles[t];
+    const ShownAngle b = angle_of_degrees(degrees.b[t]);
+    const ShownAngle c = angle_of_degrees(degrees.c[t]);
     for (int side = 0; side < 3; ++side) {
       const Shown shown = mapping[side];
       triangle.sides[side] = shown == Shown::arranged_x   ? w.x
@@ -210,21 +202,73 @@ TwoSolutionValues named_values(int arrangement, const RootAngles& radians, const
     for (int angle = 0; angle < 3; ++angle) {
       const Shown shown = mapping[3 + angle];
       triangle.angles[angle] = shown == Shown::typed_angle ? typed_angle(angle, w)
-                               : shown == Shown::angle_b   ? b[t]
-                                                           : c[t];
+                               : shown == Shown::angle_b   ? b
+                                                           : c;
     }
   }
   return v;
 }
 
-// Heron's area of each triangle and its perimeter; how many areas Heron's product refused.
-int add_areas(TwoSolutionValues& v, Worksheet& w) {
-  int refused = 0;
-  if (!heron_area(w.x, w.missing_side1, w.z, v.triangles[0].area, w)) ++refused;
-  if (!heron_area(w.x, w.missing_side2, w.z, v.triangles[1].area, w)) ++refused;
-  v.triangles[0].perimeter = w.x + w.missing_side1 + w.z;
-  v.triangles[1].perimeter = w.x + w.missing_side2 + w.z;
-  return refused;
+// Each triangle's area, half of x times its missing side times sin A, and its perimeter; the
+// second's only when it exists.
+void add_areas(TwoSolutionValues& v, const Roots& roots, const Worksheet& w) {
+  const std::array<double, 2> missing = {w.missing_side1, w.missing_side2};
+  for (std::size_t t = 0; t < (v.second_triangle ? 2u : 1u); ++t) {
+    v.triangles[t].area = 0.5 * w.x * missing[t] * roots.sine;
+    v.triangles[t].perimeter = w.x + missing[t] + w.z;
+  }
+}
+
+// The quarter discriminant z^2 - (x sin A)^2 as (z - x sin A)(z + x sin A), and how far rounding
+// may have moved it. The difference is formed from the sine to about 32 digits, so it keeps its
+// digits however close the facing side comes to reaching just as far as x sin A; a difference
+// below the sine's own rounding is the tangent's 0.
+struct Discriminant {
+  double value, rounding;
+};
+
+Discriminant quarter_discriminant(double x, double z, Degrees angle) {
+  const Degrees sine = sin_degrees_extended(angle);
+  const double height = x * sine.high;
+  const double reach = std::fma(-x, sine.high, z) - x * sine.low;
+  constexpr double sine_rounding = 0x1p-100;
+  return {reach * (z + height), sine_rounding * height * (z + height)};
+}
+
+// The roots of y^2 - 2 x cos A y + (x^2 - z^2) = 0, each formed without a difference that
+// cancels: the root that adds the two parts, x cos A + half_gap, directly, and the other from
+// the product of the roots, x^2 - z^2 = (x - z)(x + z). A discriminant 0 within its rounding is
+// the tangent, one triangle; below that, the facing side does not reach. False, with
+// data_error "yes", for data that admit no triangle.
+bool solve_roots(Worksheet& w, Roots& roots) {
+  w.angle_a = w.angle_a * w.pi / 180;
+  const double x = w.x, z = w.z;
+  roots.sine = sin_degrees(roots.degrees);
+  const double cosine = cos_degrees(roots.degrees);
+  roots.height = x * roots.sine;
+  const Discriminant d = quarter_discriminant(x, z, roots.degrees);
+  if (d.value < -d.rounding) {
+    w.data_error = "yes";
+    return false;
+  }
+  const bool tangent = d.value <= d.rounding;
+  roots.half_gap = tangent ? 0 : std::sqrt(d.value);
+  const double projection = x * cosine;
+  if (cosine > 0) {
+    w.missing_side1 = projection + roots.half_gap;
+    w.missing_side2 = tangent ? 0 : (x - z) * (x + z) / w.missing_side1;
+  } else {
+    // A right or obtuse angle: the larger root is (z^2 - x^2) / (half_gap - x cos A), positive
+    // only for a facing side longer than the side next to the angle; the other root is below 0.
+    const double denominator = roots.half_gap - projection;
+    w.missing_side1 = denominator > 0 ? (z - x) * (z + x) / denominator : 0;
+    w.missing_side2 = -w.missing_side1;
+  }
+  if (!(w.missing_side1 > 0) || !std::isfinite(w.missing_side1)) {
+    w.data_error = "yes";
+    return false;
+  }
+  return true;
 }
 
 constexpr std::array<std::string_view, 9> small_triangle = {
@@ -233,54 +277,23 @@ constexpr std::array<std::string_view, 9> small_triangle = {
     "        *         *     ", "       * * * * * * *    ", "     B       z      C   ",
 };
 
-// A discriminant above this (-0.0000001 as a single-precision constant) counts by its magnitude,
-// for sides of 1 and more. The discriminant has the dimension of a squared side, so for shorter
-// sides the floor shrinks with the square of the longer given side.
-constexpr double discriminant_floor = -1.0000000116860974e-07;
-
-double floor_for_sides(double x, double z) {
-  return discriminant_floor * std::min(1.0, square(std::max(x, z)));
-}
-
-// A root within a few units in the last place of the sides is 0: cos 90 degrees is 6.1e-17 in
-// doubles, which leaves a root of about 1e-16 where the exact one is 0.
-double zero_within_rounding(double root, double x, double z) {
-  const double rounding = std::max(x, z) * 4 * std::numeric_limits<double>::epsilon();
-  return std::fabs(root) <= rounding ? 0.0 : root;
-}
-
 }  // namespace
 
 bool solve_side_side_angle(Worksheet& w) {
-  w.angle_a = w.angle_a * w.pi / 180;
-  const double b = std::cos(w.angle_a) * (-1) * w.x * (-2);
-  const double d = square(std::cos(w.angle_a) * (-2) * w.x) - (square(w.x) - square(w.z)) * 4;
-  if (d < floor_for_sides(w.x, w.z)) {
-    w.data_error = "yes";
-    return false;
-  }
-  const double r = std::sqrt(std::fabs(d));
-  w.missing_side1 = zero_within_rounding((b + r) / 2, w.x, w.z);
-  w.missing_side2 = zero_within_rounding((b - r) / 2, w.x, w.z);
-  // Neither root positive: a right or obtuse angle facing a side no longer than the one next to
-  // it. No triangle has such data.
-  if (w.missing_side1 <= 0) {
-    w.data_error = "yes";
-    return false;
-  }
-  return true;
+  Roots roots;
+  roots.degrees = w.angle_a;
+  return solve_roots(w, roots);
 }
 
 Outcome compute_side_side_angle(int arrangement, Worksheet& w, TwoSolutionValues& values) {
+  Roots roots;
+  roots.degrees = typed_degrees(slots_of(arranged_from[arrangement - 1].angle), w);
   arrange(arrangement, w);
-  if (!solve_side_side_angle(w)) return worksheet::data_refused;
+  if (!solve_roots(w, roots)) return worksheet::data_refused;
   if (w.x * w.z == 0 || w.z * w.missing_side1 == 0) return worksheet::data_refused;
-  RootAngles radians;
-  solve_root_angles(radians, w);
-  values = named_values(arrangement, radians, w);
-  // The areas come after the sides and angles are printed: an area that is refused shows its
-  // box over them.
-  return {true, 0, add_areas(values, w)};
+  values = named_values(arrangement, root_angles(roots), w);
+  add_areas(values, roots, w);
+  return worksheet::solved;
 }
 
 void print_two_solution_sides_and_angles(int arrangement, const TwoSolutionValues& values) {

@@ -1,7 +1,8 @@
 // Two sides and an angle facing one of them: none, one or two triangles. The data are first
 // brought into one arrangement (the angle in angle_a, the side next to it in x, the side facing
 // it in z), the missing side is a root of a quadratic, and the sheet shows both triangles under
-// the names the user gave, the second one's values in brackets.
+// the names the user gave, the second one's values in brackets. A facing side that just reaches
+// (the tangent) gives one right triangle.
 #pragma once
 
 #include <array>
@@ -38,12 +39,14 @@ struct TwoSolutionValues {
 };
 
 // From the arranged x, z and angle_a (degrees): angle_a in radians, and the two roots for the
-// missing side in missing_side1 (the larger) and missing_side2 (a second triangle when above 0).
-// False, with data_error "yes", for data that admit no triangle.
+// missing side in missing_side1 (the larger) and missing_side2 (a second triangle when above 0,
+// 0 for the tangent's one triangle). False, with data_error "yes", for data that admit no
+// triangle: a facing side shorter than x sin A, or a right or obtuse angle facing a side no
+// longer than the one next to it.
 bool solve_side_side_angle(Worksheet& w);
 
 // Brings the givens into the arrangement (1 to 6), solves them and fills `values` with what the
-// sheet shows under the names the user gave. A refused area (0) is a box within the sheet.
+// sheet shows under the names the user gave; each area is x times its root times sin A over 2.
 Outcome compute_side_side_angle(int arrangement, Worksheet& w, TwoSolutionValues& values);
 
 // The sheet's sides and angles, on a cleared screen, then the rest of it (the areas, the

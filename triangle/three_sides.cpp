@@ -7,20 +7,19 @@
 
 #include "console/console.h"
 #include "console/number_format.h"
+#include "entry/angle_entry.h"
 #include "entry/degrees.h"
 #include "entry/result_sheet.h"
 #include "triangle/arc_cosine_heron.h"
+#include "triangle/degree_trig.h"
 #include "triangle/picture.h"
-#include "worksheet/arithmetic.h"
 #include "worksheet/worksheet.h"
 
 namespace triangle {
 namespace {
 
-using worksheet::square;
 using worksheet::Worksheet;
 using worksheet::ws;
-using Quantity = double Worksheet::*;
 
 // A side is missing or longer than the other two together; equal to their sum passes.
 bool sides_refused(const Worksheet& w) {
@@ -28,35 +27,30 @@ bool sides_refused(const Worksheet& w) {
          w.z + w.y < w.x;
 }
 
-// One angle by the law of cosines: the angle between sides p and q, facing side o, and its
-// triple.
-struct CosineAngle {
-  Quantity angle;
-  Quantity opposite, p, q;
-  Quantity degrees, minutes, seconds;
-};
-
-// In the order they are computed: A, C, B.
-constexpr std::array<CosineAngle, 3> cosine_angles = {{
-    {&Worksheet::angle_a, &Worksheet::z, &Worksheet::x, &Worksheet::y, &Worksheet::angle_a_deg,
-     &Worksheet::angle_a_min, &Worksheet::angle_a_sec},
-    {&Worksheet::angle_c, &Worksheet::x, &Worksheet::z, &Worksheet::y, &Worksheet::angle_c_deg,
-     &Worksheet::angle_c_min, &Worksheet::angle_c_sec},
-    {&Worksheet::angle_b, &Worksheet::y, &Worksheet::x, &Worksheet::z, &Worksheet::angle_b_deg,
-     &Worksheet::angle_b_min, &Worksheet::angle_b_sec},
-}};
-
-void solve_angle(const CosineAngle& a, Worksheet& w) {
-  const double o = w.*a.opposite;
-  const double p = w.*a.p;
-  const double q = w.*a.q;
-  double cosine = ((square(o) - square(p)) - square(q)) / ((q * p) * 2) * (-1);
-  // The sides passed the triangle checks, so a cosine beyond -1 or 1 is rounding at the edge of
-  // the triangle inequality: the triangle is degenerate and the angle is 0 or 180 degrees.
-  cosine = std::clamp(cosine, -1.0, 1.0);
-  double radians = 0;
-  arc_cosine(cosine, radians, w);
-  w.*a.angle = radians * 180 / w.pi;
+// The angles facing the sides x, y and z, in degrees, from the half-angle tangents
+//   tan(alpha / 2) = sqrt((s - b)(s - c) / (s (s - a)))
+// with each of s, s - a, s - b, s - c formed from the sides sorted a >= b >= c, so that no
+// factor cancels (Kahan's arrangement of Heron's product): the arc cosine of the law of cosines
+// loses the digits of angles near 0 and 180 degrees. A shortfall of the shorter sides below the
+// longest, left by rounding, is the degenerate triangle's 0.
+std::array<double, 3> angles_facing_sides(const Worksheet& w) {
+  std::array<int, 3> order = {0, 1, 2};
+  const std::array<double, 3> side = {w.x, w.y, w.z};
+  std::sort(order.begin(), order.end(), [&](int i, int j) { return side[i] > side[j]; });
+  const double a = side[order[0]], b = side[order[1]], c = side[order[2]];
+  // The square roots of 2s, 2(s - a), 2(s - b) and 2(s - c).
+  const double root_s = std::sqrt(a + (b + c));
+  const double root_less_a = std::sqrt(std::max(0.0, c - (a - b)));
+  const double root_less_b = std::sqrt(c + (a - b));
+  const double root_less_c = std::sqrt(a + (b - c));
+  const auto half_angle = [&](double other1, double other2, double own) {
+    return degrees_of(2 * std::atan2(other1 * other2, root_s * own));
+  };
+  std::array<double, 3> facing{};
+  facing[order[0]] = half_angle(root_less_b, root_less_c, root_less_a);
+  facing[order[1]] = half_angle(root_less_a, root_less_c, root_less_b);
+  facing[order[2]] = half_angle(root_less_a, root_less_b, root_less_c);
+  return facing;
 }
 
 constexpr std::string_view side_x = "           side x   ######.####";
@@ -93,12 +87,29 @@ void print_sheet(const Worksheet& w) {
 
 }  // namespace
 
+Degrees typed_degrees(const AngleSlots& slots, const Worksheet& w) {
+  const double degrees = w.*slots.degrees, minutes = w.*slots.minutes, seconds = w.*slots.seconds;
+  if (entry::triple_degrees(degrees, minutes, seconds) != w.*slots.decimal) return w.*slots.decimal;
+  return triple_sum(degrees, minutes, seconds);
+}
+
+const AngleSlots& slots_of(double Worksheet::*decimal) {
+  if (decimal == angle_a_slots.decimal) return angle_a_slots;
+  if (decimal == angle_b_slots.decimal) return angle_b_slots;
+  return angle_c_slots;
+}
+
+void write_angle(const AngleSlots& slots, double degrees, Worksheet& w) {
+  w.*slots.decimal = degrees;
+  entry::split_degrees(degrees, w.*slots.degrees, w.*slots.minutes, w.*slots.seconds);
+}
+
 Outcome compute_from_sides(Worksheet& w) {
   if (sides_refused(w)) return worksheet::data_refused;
-  for (const CosineAngle& a : cosine_angles) solve_angle(a, w);
-  for (const CosineAngle& a : {cosine_angles[0], cosine_angles[2], cosine_angles[1]}) {
-    entry::split_degrees(w.*a.angle, w.*a.degrees, w.*a.minutes, w.*a.seconds);
-  }
+  const std::array<double, 3> facing = angles_facing_sides(w);
+  write_angle(angle_a_slots, facing[2], w);
+  write_angle(angle_b_slots, facing[1], w);
+  write_angle(angle_c_slots, facing[0], w);
   if (!heron_area(w.x, w.y, w.z, w.area, w)) return {true, 1, 0};
   return worksheet::solved;
 }

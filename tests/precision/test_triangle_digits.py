@@ -1,0 +1,321 @@
+"""Every value a triangle sheet shows, against the true triangle of the doubles typed (mpmath at
+300 bits): the questions where the formulas used to cancel, and random thin, flat, tangent,
+near-right and ordinary triangles of every kind the screen solves. Also whether a triangle is
+shown exactly when one exists, away from the rounding boundary."""
+
+import os
+import random
+import sys
+import unittest
+from decimal import Decimal
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import mpmath  # noqa: E402
+
+from oracle import agrees, agrees_dms_carried, parsed, solve_batch  # noqa: E402
+
+SIDES = ("x", "y", "z")
+ANGLES = ("A", "B", "C")
+# The side each angle faces, and the two sides that enclose it.
+FACING = {"A": "z", "B": "y", "C": "x"}
+ENCLOSING = {"A": ("x", "y"), "B": ("x", "z"), "C": ("y", "z")}
+# Beyond this a sheet's 16 significant digits no longer reach the fourth decimal.
+LARGEST_COMPARED = mpmath.mpf(10) ** 11
+
+
+def degrees_typed(text):
+    """The angle the program holds for a typed text, in degrees: D:M:S or DdMmSs as the doubles of
+    its parts, decimal degrees as the doubles of the triple they split into (the decimal
+    fraction times 60 for the minutes, the rest times 60 for the seconds, in decimal)."""
+    if "." in text and not any(mark in text for mark in ":dms"):
+        whole, fraction = divmod(Decimal(text), 1)
+        minutes, seconds = divmod(fraction * 3600, 60)
+        parts = [str(whole), str(minutes), str(seconds)]
+    elif ":" in text:
+        parts = (text.split(":") + ["0", "0"])[:3]
+    elif any(unit in text for unit in "dms"):
+        parts = ["0", "0", "0"]
+        rest = text
+        for index, unit in enumerate("dms"):
+            if unit in rest:
+                value, rest = rest.split(unit, 1)
+                parts[index] = value
+    else:
+        parts = [text, "0", "0"]
+    degrees, minutes, seconds = (parsed(part) for part in parts)
+    return degrees + minutes / 60 + seconds / 3600
+
+
+def radians(degrees):
+    return degrees * mpmath.pi / 180
+
+
+def angle_between(p, q, opposite):
+    """The angle in degrees between sides p and q, facing `opposite`."""
+    cosine = (p * p + q * q - opposite * opposite) / (2 * p * q)
+    return mpmath.degrees(mpmath.acos(max(-1, min(1, cosine))))
+
+
+class Truth:
+    """The triangles the typed givens determine: `solutions` (each the three sides, the three
+    angles in degrees, the area and the perimeter), and `near_boundary` when rounding the typed
+    doubles could decide between none, one and two."""
+
+    def __init__(self, givens):
+        sides = {n: parsed(v) for n, v in givens.items() if n in SIDES}
+        angles = {n: degrees_typed(v) for n, v in givens.items() if n in ANGLES}
+        self.near_boundary = False
+        self.solutions = []
+        for full_sides in self._sides(sides, angles):
+            self.solutions.append(self._complete(full_sides, angles))
+
+    def _sides(self, sides, angles):
+        """Every set of three sides that fits the givens."""
+        if len(sides) == 3:
+            a, b, c = sorted(sides.values(), reverse=True)
+            excess = b + c - a
+            self.near_boundary = abs(excess) <= a * mpmath.mpf(10) ** -13
+            return [sides] if excess >= 0 else []
+        if len(angles) == 2:
+            return self._one_side_two_angles(sides, angles)
+        (angle, degrees), = angles.items()
+        if set(ENCLOSING[angle]) == set(sides):
+            p, q = (sides[n] for n in ENCLOSING[angle])
+            third = mpmath.sqrt(p * p + q * q - 2 * p * q * mpmath.cos(radians(degrees)))
+            return [dict(sides, **{FACING[angle]: third})]
+        return self._two_sides_facing_angle(sides, angle, degrees)
+
+    def _one_side_two_angles(self, sides, angles):
+        (side, length), = sides.items()
+        rest_name = next(n for n in ANGLES if n not in angles)
+        rest = 180 - sum(angles.values())
+        self.near_boundary = abs(rest) <= mpmath.mpf(10) ** -11
+        if rest <= 0:
+            return []
+        angles[rest_name] = rest
+        facing = {FACING[n]: angles[n] for n in ANGLES}
+        scale = length / mpmath.sin(radians(facing[side]))
+        return [{n: mpmath.sin(radians(facing[n])) * scale for n in SIDES}]
+
+    def _two_sides_facing_angle(self, sides, angle, degrees):
+        facing = FACING[angle]
+        next_side = next(n for n in sides if n != facing)
+        missing = next(n for n in SIDES if n not in sides)
+        x, z = sides[next_side], sides[facing]
+        cosine, sine = mpmath.cos(radians(degrees)), mpmath.sin(radians(degrees))
+        quarter = z * z - (x * sine) ** 2
+        self.near_boundary = (abs(quarter) <= z * z * mpmath.mpf(10) ** -24
+                              or abs(x - z) <= x * mpmath.mpf(10) ** -13)
+        if quarter < 0:
+            return []
+        roots = [x * cosine + mpmath.sqrt(quarter), x * cosine - mpmath.sqrt(quarter)]
+        if quarter == 0:
+            roots = roots[:1]
+        return [dict(sides, **{missing: y}) for y in roots if y > 0]
+
+    @staticmethod
+    def _complete(sides, typed):
+        x, y, z = (sides[n] for n in SIDES)
+        angles = {"A": angle_between(x, y, z), "B": angle_between(x, z, y),
+                  "C": angle_between(y, z, x)}
+        angles.update(typed)
+        s = (x + y + z) / 2
+        area = mpmath.sqrt(max(0, s * (s - x) * (s - y) * (s - z)))
+        return dict(sides, **angles, area=area, perimeter=x + y + z)
+
+
+def mismatches(givens, answer):
+    """What the answer shows wrongly, as readable lines; empty when all is right."""
+    question = " ".join(f"{n}={v}" for n, v in givens.items())
+    truth = Truth(givens)
+    shown = answer.get("solutions", [])
+    if len(shown) != len(truth.solutions):
+        if truth.near_boundary:
+            return []
+        return [f"{question}: {len(shown)} triangles shown, {len(truth.solutions)} exist "
+                f"({answer.get('error', '')})"]
+    wrong = []
+    for number, (values, exact) in enumerate(zip(shown, truth.solutions), 1):
+        for name in SIDES + ("area", "perimeter"):
+            if values[name] is None or (abs(exact[name]) < LARGEST_COMPARED
+                                        and not agrees(values[name], exact[name])):
+                wrong.append(f"{question}: triangle {number} {name} {values[name]} "
+                             f"(true {mpmath.nstr(exact[name], 20)})")
+        for name in ANGLES:
+            if not agrees_dms_carried(values[name + "_dms"], exact[name]):
+                wrong.append(f"{question}: triangle {number} {name} {values[name + '_dms']} "
+                             f"(true {mpmath.nstr(exact[name] * 3600, 20)} seconds)")
+    return wrong
+
+
+def words(question):
+    return dict(word.split("=", 1) for word in question.split())
+
+
+def check(test, questions):
+    answers = solve_batch(["triangle " + q for q in questions])
+    wrong = []
+    for question, answer in zip(questions, answers):
+        wrong += mismatches(words(question), answer)
+    test.assertFalse(wrong, f"{len(wrong)} wrong values:\n" + "\n".join(wrong[:12]))
+
+
+# The questions where the formulas cancelled, each a thin, flat, tangent or near-right case.
+ISSUE_QUESTIONS = [
+    "x=1 A=90 z=0.99999999",
+    "x=100 A=90 z=99.9999999999",
+    "y=256000 A=30 z=128000",
+    "x=1 A=30 z=1.0000000000000007",
+    "x=57 A=120:0:0 z=57.00000000000057",
+    "x=520.743 A=60 z=520.7429999999995",
+    "x=660074 y=660003 A=0:0:21",
+    "x=14096.2 y=14100 A=0:0:0.0001",
+    "x=1 y=1 A=0:0:0.001",
+    "A=0d0m0.0000310483s x=0.00000000000030143549470958 y=0.00000000000030143549470891715",
+    "x=60 y=3.8 z=63.8",
+    "x=12345678 y=12345677.9 z=0.15",
+    "x=5124.56841269 B=4s C=13s",
+    "x=10 A=179:59:58 B=0:0:1",
+    "x=3.0 C=0d0.3s B=0.00009",
+    "z=800 A=0d24.7392s C=41.49",
+]
+
+
+class IssueQuestions(unittest.TestCase):
+    def test_every_shown_value_is_true(self):
+        check(self, ISSUE_QUESTIONS)
+
+    def test_existence(self):
+        expected = {"x=1 A=90 z=0.99999999": 0, "x=100 A=90 z=99.9999999999": 0,
+                    "y=256000 A=30 z=128000": 1, "x=1 A=30 z=1.0000000000000007": 1,
+                    "x=3.0 C=0d0.3s B=0.00009": 1, "x=1 y=1 A=0:0:0.001": 1}
+        answers = solve_batch(["triangle " + q for q in expected])
+        for (question, count), answer in zip(expected.items(), answers):
+            self.assertEqual(len(answer.get("solutions", [])), count, question)
+            self.assertEqual(count == 0, "error" in answer, question)
+
+
+def plain(value, digits):
+    """A positive number typed with `digits` significant digits, without an exponent."""
+    return format(Decimal(f"{float(value):.{digits - 1}e}").normalize(), "f")
+
+
+def dms(degrees, rng):
+    """An angle below 180 degrees typed as D:M:S with a few decimals of seconds, or now and then
+    as decimal degrees."""
+    if rng.random() < 0.2:
+        return plain(degrees, rng.randint(3, 10))
+    total = Decimal(repr(float(degrees * 3600))).quantize(Decimal(10) ** -rng.randint(0, 5))
+    total = max(total, Decimal("0.00001"))
+    whole_degrees, rest = divmod(total, 3600)
+    minutes, seconds = divmod(rest, 60)
+    return f"{int(whole_degrees)}:{int(minutes)}:{seconds.normalize():f}"
+
+
+def side(rng):
+    return plain(mpmath.mpf(10) ** rng.uniform(-3, 5), rng.randint(3, 15))
+
+
+def small_angle(rng):
+    """A few seconds down to a hundred-thousandth of one."""
+    return mpmath.mpf(10) ** rng.uniform(-5, 1) / 3600
+
+
+def three_sides(rng):
+    a, b = sorted([mpmath.mpf(side(rng)), mpmath.mpf(side(rng))], reverse=True)
+    shape = rng.choice(["ordinary", "flat", "needle", "none"])
+    if shape == "none":
+        c = (a + b) * (1 + mpmath.mpf(10) ** rng.uniform(-12, 0))
+    elif shape == "ordinary":
+        c = (a - b) + (2 * b) * mpmath.mpf(rng.uniform(0.001, 0.999))
+    elif shape == "flat":
+        c = (a + b) * (1 - mpmath.mpf(10) ** rng.uniform(-15, -5) * rng.choice([1, -1]))
+    else:
+        c = (a - b) + b * mpmath.mpf(10) ** rng.uniform(-14, -4)
+        b = a * (1 - mpmath.mpf(10) ** rng.uniform(-12, -3))
+    lengths = [plain(v, rng.randint(6, 17)) for v in (a, b, c)]
+    rng.shuffle(lengths)
+    return dict(zip(SIDES, lengths))
+
+
+def enclosed_angle(rng):
+    shape = rng.choice(["ordinary", "thin", "flat", "right"])
+    if shape == "thin":
+        return small_angle(rng)
+    if shape == "flat":
+        return 180 - small_angle(rng)
+    if shape == "right":
+        return 90 + small_angle(rng) * rng.choice([1, -1])
+    return mpmath.mpf(rng.uniform(0.5, 179.5))
+
+
+def two_sides_and_enclosed_angle(rng):
+    angle = rng.choice(ANGLES)
+    p, q = (mpmath.mpf(side(rng)) for _ in range(2))
+    if rng.random() < 0.4:
+        q = p * (1 + mpmath.mpf(10) ** rng.uniform(-14, -3))
+    first, second = ENCLOSING[angle]
+    return {first: plain(p, 15), second: plain(q, 15), angle: dms(enclosed_angle(rng), rng)}
+
+
+def one_side_two_angles(rng):
+    side_name = rng.choice(SIDES)
+    names = rng.sample(ANGLES, 2)
+    shape = rng.choice(["ordinary", "needle", "flat", "none"])
+    if shape == "ordinary":
+        first = mpmath.mpf(rng.uniform(1, 120))
+        second = mpmath.mpf(rng.uniform(1, 179 - float(first)))
+    elif shape == "needle":
+        first, second = small_angle(rng), small_angle(rng)
+    elif shape == "flat":
+        first = 180 - small_angle(rng) * 3
+        second = small_angle(rng)
+    else:
+        first = mpmath.mpf(rng.uniform(1, 179))
+        second = 180 - first + small_angle(rng) * rng.choice([0, 1])
+    return {side_name: side(rng), names[0]: dms(first, rng), names[1]: dms(second, rng)}
+
+
+def two_sides_facing_angle(rng):
+    angle = rng.choice(ANGLES)
+    facing = FACING[angle]
+    next_side = rng.choice(ENCLOSING[angle])
+    shape = rng.choice(["ordinary", "tangent", "equal", "right", "obtuse", "short"])
+    degrees = mpmath.mpf(rng.uniform(1, 89)) if shape != "obtuse" else mpmath.mpf(
+        rng.uniform(90, 179))
+    if shape == "right":
+        degrees = 90 - small_angle(rng) * rng.choice([0, 1, -1])
+    typed_angle = dms(degrees, rng)
+    x = mpmath.mpf(side(rng))
+    sine = mpmath.sin(radians(degrees_typed(typed_angle)))
+    if shape == "tangent":
+        z = x * sine * (1 + mpmath.mpf(10) ** rng.uniform(-16, -6) * rng.choice([0, 1, -1]))
+    elif shape == "short":
+        z = x * sine * (1 - mpmath.mpf(10) ** rng.uniform(-12, -1))
+    elif shape in ("equal", "right", "obtuse"):
+        z = x * (1 + mpmath.mpf(10) ** rng.uniform(-15, -4) * rng.choice([1, -1]))
+    else:
+        z = x * mpmath.mpf(rng.uniform(0.2, 2))
+    return {next_side: plain(x, 17), angle: typed_angle, facing: plain(z, rng.randint(8, 17))}
+
+
+KINDS = [three_sides, two_sides_and_enclosed_angle, one_side_two_angles, two_sides_facing_angle]
+
+
+class RandomTriangles(unittest.TestCase):
+    def test_every_kind_shows_the_true_values(self):
+        rng = random.Random(20240523)
+        for kind in KINDS:
+            questions = []
+            while len(questions) < 4000:
+                givens = kind(rng)
+                # The screen takes an angle below 180 degrees only.
+                if all(degrees_typed(givens[n]) < 180 for n in givens if n in ANGLES):
+                    questions.append(" ".join(f"{n}={v}" for n, v in givens.items()))
+            with self.subTest(kind=kind.__name__):
+                check(self, questions)
+
+
+if __name__ == "__main__":
+    unittest.main()
