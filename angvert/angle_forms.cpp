@@ -1,8 +1,8 @@
 #include "angvert/angle_forms.h"
 
-#include "console/number_format.h"
 #include "entry/angle_entry.h"
-#include "entry/degrees.h"
+#include "format/number_format.h"
+#include "geometry/degrees.h"
 
 namespace angvert {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // the next unit, deciding by the printer's own rounding so the two always agree. The seconds are
 // below 60 and the minutes whole, so a carry leaves zero behind.
 void carry_as_shown(AngleForms& forms) {
-  if (console::shown_value(forms.seconds, seconds_decimals) >= 60) {
+  if (format::shown_value(forms.seconds, seconds_decimals) >= 60) {
     forms.minutes += 1;
     forms.seconds = 0;
   }
@@ -26,7 +26,7 @@ void carry_as_shown(AngleForms& forms) {
 AngleForms from_degrees(double degrees, double pi) {
   AngleForms forms;
   forms.degrees = degrees;
-  entry::split_degrees_floored(degrees, forms.whole_degrees, forms.minutes, forms.seconds);
+  geometry::split_degrees_floored(degrees, forms.whole_degrees, forms.minutes, forms.seconds);
   carry_as_shown(forms);
   forms.radians = degrees * pi / 180;
   return forms;
@@ -34,7 +34,7 @@ AngleForms from_degrees(double degrees, double pi) {
 
 AngleForms from_triple(double degrees, double minutes, double seconds, double pi) {
   AngleForms forms;
-  forms.degrees = entry::triple_degrees(degrees, minutes, seconds);
+  forms.degrees = geometry::triple_degrees(degrees, minutes, seconds);
   forms.whole_degrees = degrees;
   forms.minutes = minutes;
   forms.seconds = seconds;

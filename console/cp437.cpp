@@ -6,7 +6,7 @@ namespace console {
 namespace {
 
 constexpr std::array<char32_t, 256> glyphs = {
-#include "console/cp437_table.inc"
+#include "cp437_table.inc"
 };
 
 // The code for each code point of the Basic Multilingual Plane ('?' for none): the first code

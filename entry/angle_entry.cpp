@@ -6,6 +6,7 @@
 #include "entry/acknowledge.h"
 #include "entry/dialog_box.h"
 #include "entry/number_editor.h"
+#include "geometry/degrees.h"
 #include "worksheet/worksheet.h"
 
 namespace entry {
@@ -26,7 +27,7 @@ void refuse(std::string_view message) {
 void enter_central_angle(bool (*degrees_refused)(double)) {
   if (enter_angle(
           {dialog_top_row, true, central_question, degrees_refused, central_range_message})) {
-    ws.central_angle = triple_degrees(ws.entry_deg, ws.entry_min, ws.entry_sec);
+    ws.central_angle = geometry::triple_degrees(ws.entry_deg, ws.entry_min, ws.entry_sec);
   }
 }
 
@@ -120,10 +121,6 @@ bool accept_angle_triple(bool (*degrees_refused)(double), std::string_view messa
   if (refused.empty()) return true;
   refuse(refused);
   return false;
-}
-
-double triple_degrees(double degrees, double minutes, double seconds) {
-  return minutes / 60 + degrees + seconds / 3600;
 }
 
 }  // namespace entry

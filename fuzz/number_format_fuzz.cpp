@@ -14,12 +14,13 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/number_format.h"
+#include "console/print_formatted.h"
 #include "console/screen.h"
+#include "format/number_format.h"
 
 namespace {
 
-using console::FieldShape;
+using format::FieldShape;
 
 // Every template the calculator and the converter fill, by their fields.
 constexpr std::string_view templates[] = {
@@ -145,7 +146,7 @@ void check_exponent_form(const std::string& shown, double value, const FieldShap
   fail("an exponent form of another value, or of one in reach", value, shown);
 }
 void check_field(double value, const FieldShape& shape) {
-  const std::string shown = console::format_field(value, shape);
+  const std::string shown = format::format_field(value, shape);
   const auto width = static_cast<std::size_t>(width_of(shape));
   if (!std::isfinite(value)) {
     if (shown != "%" + std::string(width > 0 ? width - 1 : 0, '*')) {
@@ -202,10 +203,10 @@ void check_template(std::string_view text, std::span<const double> values, int r
     literal = fields[i].end;
     if (i == values.size()) break;
     check_field(values[i], fields[i].shape);
-    expected += console::format_field(values[i], fields[i].shape);
+    expected += format::format_field(values[i], fields[i].shape);
   }
   if (values.size() >= fields.size()) expected.append(text.substr(literal));
-  const std::string filled = console::format_template(text, values);
+  const std::string filled = format::format_template(text, values);
   if (filled != expected) fail("the template's text around its fields", values[0], filled);
   console::move_cursor(row, column);
   if (values.size() >= 3) {

@@ -12,7 +12,7 @@
 #include "angvert/angle_forms.h"
 #include "angvert_support.h"
 #include "console/console.h"
-#include "console/number_format.h"
+#include "format/number_format.h"
 #include "screen_harness.h"
 #include "worksheet/worksheet.h"
 
@@ -151,7 +151,7 @@ const char* const triple_template = "###### deg ## min ##.#### sec";
 
 std::string shown_triple(const angvert::AngleForms& forms) {
   const double values[] = {forms.whole_degrees, forms.minutes, forms.seconds};
-  return console::format_template(triple_template, values);
+  return format::format_template(triple_template, values);
 }
 
 constexpr double pi = 3.141592653589793;
@@ -208,13 +208,13 @@ INSTANTIATE_TEST_SUITE_P(Converter, ShownTriple, ::testing::Values(
 
 TEST(ConverterTriple, CarriesExactlyWhereTheSheetWouldPrintSixtySeconds) {
   // Every double from well below to well above 59.99995, where the field's rounding turns.
-  const console::FieldShape seconds_field{2, 4, true};
+  const format::FieldShape seconds_field{2, 4, true};
   double seconds = 59.99995;
   for (int step = 0; step < 3000; ++step) seconds = std::nextafter(seconds, 0.0);
   bool carried_any = false;
   bool kept_any = false;
   for (int step = 0; step < 6000; ++step, seconds = std::nextafter(seconds, 60.0)) {
-    const std::string printed = console::format_field(seconds, seconds_field);
+    const std::string printed = format::format_field(seconds, seconds_field);
     const bool sixty = printed == "60.0000";
     carried_any |= sixty;
     kept_any |= !sixty;

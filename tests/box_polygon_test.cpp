@@ -1,6 +1,6 @@
 // Rectangular box and regular polygon: the prompts in order, the sheet, and the return to the
 // caller.
-#include "figures/box_polygon.h"
+#include "screens/box_polygon.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     Examples, BoxPolygonSheet,
     ::testing::Values(
         SheetCase{"box",
-                  figures::solve_rectangular_box,
+                  screens::solve_rectangular_box,
                   {{length_q, "3"}, {width_q, "4"}, {height_q, "12"}},
                   box_sheet({
                       "                      Length  =       3.0000",
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }),
                   0},
         SheetCase{"box_overflowing",
-                  figures::solve_rectangular_box,
+                  screens::solve_rectangular_box,
                   {{length_q, "1000"}, {width_q, "2000"}, {height_q, "3000"}},
                   box_sheet({
                       "                      Length  =    1000.0000",
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }),
                   0},
         SheetCase{"triangle",
-                  figures::solve_regular_polygon,
+                  screens::solve_regular_polygon,
                   {{sides_q, "3"}, {length_q, "1"}},
                   polygon_sheet({
                       "                  Number of Sides  =       3",
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }),
                   60},
         SheetCase{"hexagon",
-                  figures::solve_regular_polygon,
+                  screens::solve_regular_polygon,
                   {{sides_q, "6"}, {length_q, "2"}},
                   polygon_sheet({
                       "                  Number of Sides  =       6",
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }),
                   120},
         SheetCase{"heptagon",
-                  figures::solve_regular_polygon,
+                  screens::solve_regular_polygon,
                   {{sides_q, "7"}, {length_q, "1"}},
                   polygon_sheet({
                       "                  Number of Sides  =       7",
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }),
                   128},
         SheetCase{"million_sides_overflowing",
-                  figures::solve_regular_polygon,
+                  screens::solve_regular_polygon,
                   {{sides_q, "1000000"}, {length_q, "1"}},
                   polygon_sheet({
                       "                  Number of Sides  =  %1000000",

@@ -11,9 +11,9 @@
 
 #include "console/console.h"
 #include "console/keys.h"
-#include "figures/catalogue.h"
-#include "figures/formulas.h"
-#include "triangle/solution.h"
+#include "geometry/formulas.h"
+#include "geometry/solution.h"
+#include "screens/catalogue.h"
 #include "worksheet/worksheet.h"
 
 namespace {
@@ -109,9 +109,9 @@ TEST_F(Calculations, EveryFigureChoiceComputesOnItsOwnWorksheet) {
   };
   // clang-format on
   for (const FigureCase& c : cases) {
-    const figures::FigureChoice& choice = figures::choice_of(c.figure, c.menu_key);
+    const screens::FigureChoice& choice = screens::choice_of(c.figure, c.menu_key);
     Worksheet w = fresh();
-    for (const figures::Given& given : choice.givens) {
+    for (const screens::Given& given : choice.givens) {
       const double value = c.givens.at(std::string(given.name));
       if (given.prompt != nullptr) {
         w.*given.prompt->quantity = value;
@@ -160,13 +160,13 @@ TEST_F(Calculations, EveryTriangleCombinationComputesOnItsOwnWorksheet) {
   for (const TriangleCase& c : cases) {
     Worksheet w = fresh();
     for (const auto& [quantity, value] : c.givens) w.*quantity = value;
-    const triangle::Combination* combination = triangle::first_admissible(w);
+    const geometry::Combination* combination = geometry::first_admissible(w);
     ASSERT_NE(combination, nullptr) << c.name;
     EXPECT_EQ(combination->arrangement, c.arrangement) << c.name;
-    triangle::Solution solution;
+    geometry::Solution solution;
     run(
         [&](Worksheet& sheet) {
-          solution = triangle::solve_combination(*combination, sheet);
+          solution = geometry::solve_combination(*combination, sheet);
           return solution.outcome;
         },
         w);

@@ -10,25 +10,25 @@
 #include <string>
 
 #include "console/keys.h"
-#include "figures/figure_menu.h"
 #include "poll_case.h"
+#include "screens/figure_menu.h"
 
 namespace {
 
 using namespace testing_support;
 namespace k = console::keys;
-using figures::left_label;
-using figures::right_label;
+using screens::left_label;
+using screens::right_label;
 
 void act() {}
 
 // Two labels side by side on row 5 and one below the left one on row 7, the Esc label on row 9,
 // a key without a spot, a wide spot on row 11, and two choices that only ever meet earlier ones.
 const std::array<entry::Choice, 8> fixture = {
-    figures::esc_choice(9),
-    figures::label_choice(k::f1, 5, left_label, true, act),
-    figures::label_choice(k::f2, 5, right_label, false, act),
-    figures::label_choice(k::f3, 7, left_label, true, act),
+    screens::esc_choice(9),
+    screens::label_choice(k::f1, 5, left_label, true, act),
+    screens::label_choice(k::f2, 5, right_label, false, act),
+    screens::label_choice(k::f3, 7, left_label, true, act),
     entry::key_choice("k", act),
     entry::spot_choice(11, 4, 16, act),
     entry::spot_choice(7, 13, 13, act),  // under F3's second cell

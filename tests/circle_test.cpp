@@ -1,6 +1,6 @@
 // The circle menu: its rows, which label each key and cell reaches, the return after Esc, and
 // the circle sheet from each of the four given quantities, then the menu again.
-#include "figures/circle.h"
+#include "screens/circle.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ const std::vector<std::string> circle_menu_screen = {
 class CirclePoll : public ::testing::TestWithParam<PollCase> {};
 
 TEST_P(CirclePoll, ReachesTheLabel) {
-  EXPECT_EQ(label_taken(figures::circle_menu_table(), GetParam()), GetParam().expected);
+  EXPECT_EQ(label_taken(screens::circle_menu_table(), GetParam()), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 using CircleScreen = FreshWorksheet;
 
 TEST_F(CircleScreen, MenuIsDrawnAndEscReturns) {
-  ScriptRun run = run_script(figures::circle_menu, {key(k::esc)});
+  ScriptRun run = run_script(screens::circle_menu, {key(k::esc)});
   EXPECT_FALSE(run.script_ended);
   ASSERT_EQ(run.frames().size(), 1u);
   EXPECT_TRUE(rows_are(run.frame(0), 1, circle_menu_screen));
@@ -85,7 +85,7 @@ TEST_F(CircleScreen, MenuIsDrawnAndEscReturns) {
 }
 
 TEST_F(CircleScreen, ClickOnEscLabelReturnsAndHidesThePointer) {
-  ScriptRun run = run_script(figures::circle_menu, {click(14, 16)});
+  ScriptRun run = run_script(screens::circle_menu, {click(14, 16)});
   EXPECT_FALSE(run.script_ended);
   EXPECT_LT(console::mouse_level(), 0);  // hidden on the way out
 }
@@ -108,7 +108,7 @@ class CircleSheet : public FreshWorksheetTable<SheetCase> {};
 TEST_P(CircleSheet, ShowsEveryQuantityThenTheMenuAgain) {
   const SheetCase& c = GetParam();
   ScriptRun run =
-      run_script(figures::circle_menu, {c.choose, keys(c.typed + "\r"), key("x"), key(k::esc)});
+      run_script(screens::circle_menu, {c.choose, keys(c.typed + "\r"), key("x"), key(k::esc)});
   EXPECT_FALSE(run.script_ended);
   ASSERT_EQ(run.frames().size(), 4u);
   const Frame& sheet = run.frame(2);
@@ -202,7 +202,7 @@ class HeldAcknowledgingClick : public ::testing::TestWithParam<int> {};
 TEST_P(HeldAcknowledgingClick, OpensNothingInTheMenuBeneath) {
   fresh_worksheet();
   ScriptRun run = run_script(
-      figures::circle_menu,
+      screens::circle_menu,
       joined({{key(k::f1), keys("10\r")}, held_click(12, 7, GetParam()), {key(k::esc)}}));
   ASSERT_FALSE(run.script_ended);
   EXPECT_EQ(run.backend->steps_left(), 0u);
@@ -225,7 +225,7 @@ TEST_P(HeldLabelAfterCancel, DoesNotOpenThePromptAgain) {
   std::vector<ScriptStep> script = {press(12, 7), key(k::esc)};
   script.insert(script.end(), static_cast<std::size_t>(GetParam()), idle());
   script.insert(script.end(), {release(12, 7), key(k::esc)});
-  ScriptRun run = run_script(figures::circle_menu, script);
+  ScriptRun run = run_script(screens::circle_menu, script);
   ASSERT_FALSE(run.script_ended);
   EXPECT_EQ(run.backend->steps_left(), 0u);
   ASSERT_EQ(run.frames().size(), 4u);

@@ -1,6 +1,6 @@
 // Cone and cylinder: their menus' rows, which label each key and cell reaches, and the sheets of
 // worked examples reached by key and by click.
-#include "figures/cone_cylinder.h"
+#include "screens/cone_cylinder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +45,8 @@ class ConeCylinderPoll : public ::testing::TestWithParam<PollCase> {};
 
 TEST_P(ConeCylinderPoll, BothMenusReachTheLabel) {
   const PollCase& c = GetParam();
-  EXPECT_EQ(label_taken(figures::cone_menu_table(), c), c.expected) << "cone";
-  EXPECT_EQ(label_taken(figures::cylinder_menu_table(), c), c.expected) << "cylinder";
+  EXPECT_EQ(label_taken(screens::cone_menu_table(), c), c.expected) << "cone";
+  EXPECT_EQ(label_taken(screens::cylinder_menu_table(), c), c.expected) << "cylinder";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
 using ConeCylinderScreen = FreshWorksheet;
 
 TEST_F(ConeCylinderScreen, MenusDrawTheirRows) {
-  EXPECT_TRUE(rows_are(run_script(figures::cone_menu, {}).frame(0), 1, cone_screen));
-  EXPECT_TRUE(rows_are(run_script(figures::cylinder_menu, {}).frame(0), 1, cylinder_screen));
+  EXPECT_TRUE(rows_are(run_script(screens::cone_menu, {}).frame(0), 1, cone_screen));
+  EXPECT_TRUE(rows_are(run_script(screens::cylinder_menu, {}).frame(0), 1, cylinder_screen));
 }
 
 struct SheetCase {
@@ -126,12 +126,12 @@ const std::vector<std::string> cylinder_3_4 =
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, ConeCylinderSheet,
-    ::testing::Values(SheetCase{"cone_radius", figures::cone_menu, key(f1), "║ Enter Radius: ", "3",
+    ::testing::Values(SheetCase{"cone_radius", screens::cone_menu, key(f1), "║ Enter Radius: ", "3",
                                 "4", cone_3_4},
-                      SheetCase{"cone_diameter_by_click", figures::cone_menu, click(42, 7),
+                      SheetCase{"cone_diameter_by_click", screens::cone_menu, click(42, 7),
                                 "║ Enter Diameter: ", "6", "4", cone_3_4},
                       // An exact third: a single-precision one would show 785398.1868.
-                      SheetCase{"cone_large_volume", figures::cone_menu, key(f1),
+                      SheetCase{"cone_large_volume", screens::cone_menu, key(f1),
                                 "║ Enter Radius: ", "50", "300",
                                 sheet("                                Cone",  //
                                       {
@@ -143,11 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
                                           "                Lateral Surface  =   47773.9052",
                                           "                  Total Surface  =   55627.8868",
                                       })},
-                      SheetCase{"cylinder_radius_by_click", figures::cylinder_menu, click(13, 7),
+                      SheetCase{"cylinder_radius_by_click", screens::cylinder_menu, click(13, 7),
                                 "║ Enter Radius: ", "3", "4", cylinder_3_4},
-                      SheetCase{"cylinder_diameter", figures::cylinder_menu, key(f2),
+                      SheetCase{"cylinder_diameter", screens::cylinder_menu, key(f2),
                                 "║ Enter Diameter: ", "6", "4", cylinder_3_4},
-                      SheetCase{"cylinder_overflowing", figures::cylinder_menu, key(f1),
+                      SheetCase{"cylinder_overflowing", screens::cylinder_menu, key(f1),
                                 "║ Enter Radius: ", "1000", "2000",
                                 sheet("                                Cylinder",  //
                                       {

@@ -11,15 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include "app/main_menu.h"
 #include "console/keys.h"
-#include "core/main_menu.h"
-#include "figures/box_polygon.h"
-#include "figures/circle.h"
-#include "figures/cone_cylinder.h"
-#include "figures/ellipse_trapezoid.h"
-#include "figures/rectangle.h"
-#include "figures/sphere_cube.h"
 #include "screen_harness.h"
+#include "screens/box_polygon.h"
+#include "screens/circle.h"
+#include "screens/cone_cylinder.h"
+#include "screens/ellipse_trapezoid.h"
+#include "screens/rectangle.h"
+#include "screens/sphere_cube.h"
 #include "solve_support.h"
 
 namespace {
@@ -71,7 +71,7 @@ std::vector<ScriptStep> typing(const DerivedCase& c, const json& result) {
 // The frame that shows the sheet once `script` is typed.
 std::string sheet_on_screen(void (*menu)(), const std::vector<ScriptStep>& script) {
   fresh_worksheet();
-  core::reset_data_error();
+  app::reset_data_error();
   std::vector<ScriptStep> steps = script;
   steps.push_back(key("k"));
   return frame_text(run_script(menu, steps).frame(script.size()));
@@ -105,54 +105,54 @@ TEST_P(DerivedGivens, ComeToTheMenuChoiceAndItsSheet) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(EachFigure, DerivedGivens, ::testing::Values(
-    DerivedCase{"cylinder_volume_height", "cylinder volume=100 height=5", figures::cylinder_menu,
+    DerivedCase{"cylinder_volume_height", "cylinder volume=100 height=5", screens::cylinder_menu,
                 k::f1, {"radius", "height"}, {{"radius", std::sqrt(100 / (5 * pi))}}},
     DerivedCase{"cylinder_volume_diameter", "cylinder volume=100 diameter=4",
-                figures::cylinder_menu, k::f1, {"radius", "height"},
+                screens::cylinder_menu, k::f1, {"radius", "height"},
                 {{"height", 100 / (4 * pi)}, {"diameter", 4}}},
-    DerivedCase{"cylinder_surface_radius", "cylinder surface=100 radius=2", figures::cylinder_menu,
+    DerivedCase{"cylinder_surface_radius", "cylinder surface=100 radius=2", screens::cylinder_menu,
                 k::f1, {"radius", "height"},
                 {{"height", (100 - 8 * pi) / (4 * pi)}, {"surface_area", 100}}},
-    DerivedCase{"cone_volume_height", "cone volume=100 height=5", figures::cone_menu, k::f1,
+    DerivedCase{"cone_volume_height", "cone volume=100 height=5", screens::cone_menu, k::f1,
                 {"radius", "height"}, {{"radius", std::sqrt(300 / (5 * pi))}, {"volume", 100}}},
-    DerivedCase{"cone_slant_radius", "cone slant=5 radius=3", figures::cone_menu, k::f1,
+    DerivedCase{"cone_slant_radius", "cone slant=5 radius=3", screens::cone_menu, k::f1,
                 {"radius", "height"}, {{"height", 4}, {"slant_height", 5}}},
-    DerivedCase{"cone_slant_height", "cone slant=5 height=4", figures::cone_menu, k::f1,
+    DerivedCase{"cone_slant_height", "cone slant=5 height=4", screens::cone_menu, k::f1,
                 {"radius", "height"}, {{"radius", 3}}},
-    DerivedCase{"sphere_surface", "sphere surface=100", figures::sphere_menu, k::f1, {"radius"},
+    DerivedCase{"sphere_surface", "sphere surface=100", screens::sphere_menu, k::f1, {"radius"},
                 {{"radius", std::sqrt(100 / (4 * pi))}, {"surface_area", 100}}},
-    DerivedCase{"cube_surface", "cube surface=54", figures::cube_menu, k::f1, {"side"},
+    DerivedCase{"cube_surface", "cube surface=54", screens::cube_menu, k::f1, {"side"},
                 {{"side", 3}, {"volume", 27}}},
     DerivedCase{"rectangle_perimeter_area", "rectangle perimeter=14 area=12",
-                figures::rectangle_menu, k::f1, {"length", "width"},
+                screens::rectangle_menu, k::f1, {"length", "width"},
                 {{"length", 4}, {"width", 3}}},
     DerivedCase{"rectangle_perimeter_diagonal", "rectangle perimeter=14 diagonal=5",
-                figures::rectangle_menu, k::f1, {"length", "width"},
+                screens::rectangle_menu, k::f1, {"length", "width"},
                 {{"length", 4}, {"width", 3}}},
     DerivedCase{"rectangle_perimeter_length", "rectangle perimeter=14 length=3",
-                figures::rectangle_menu, k::f1, {"length", "width"},
+                screens::rectangle_menu, k::f1, {"length", "width"},
                 {{"length", 3}, {"width", 4}}},
-    DerivedCase{"hexagon_area", "polygon sides=6 area=100", figures::solve_regular_polygon, "",
+    DerivedCase{"hexagon_area", "polygon sides=6 area=100", screens::solve_regular_polygon, "",
                 {"sides", "side"}, {{"side", std::sqrt(4 * 100 * std::tan(pi / 6) / 6)}}},
-    DerivedCase{"square_apothem", "polygon sides=4 apothem=1", figures::solve_regular_polygon, "",
+    DerivedCase{"square_apothem", "polygon sides=4 apothem=1", screens::solve_regular_polygon, "",
                 {"sides", "side"}, {{"side", 2}, {"inscribed_radius", 1}}},
     DerivedCase{"square_circumradius", "polygon sides=4 circumradius=1",
-                figures::solve_regular_polygon, "", {"sides", "side"},
+                screens::solve_regular_polygon, "", {"sides", "side"},
                 {{"side", std::sqrt(2.0)}, {"circumscribed_radius", 1}}},
     DerivedCase{"pentagon_perimeter", "polygon sides=5 perimeter=10",
-                figures::solve_regular_polygon, "", {"sides", "side"}, {{"side", 2}}},
-    DerivedCase{"sector_radius_arc", "sector radius=2 arc=2", figures::circle_menu, k::f5,
+                screens::solve_regular_polygon, "", {"sides", "side"}, {{"side", 2}}},
+    DerivedCase{"sector_radius_arc", "sector radius=2 arc=2", screens::circle_menu, k::f5,
                 {"radius", "angle"}, {{"angle", 180 / pi}, {"arc_length", 2}}},
     DerivedCase{"sector_angle_area", "sector angle=90 area=3.141592653589793",
-                figures::circle_menu, k::f5, {"radius", "angle"}, {{"radius", 2}}},
+                screens::circle_menu, k::f5, {"radius", "angle"}, {{"radius", 2}}},
     DerivedCase{"ellipse_area_long", "ellipse area=47.12388980384689 long=10",
-                figures::solve_ellipse, "", {"long", "short"}, {{"short", 6}}},
+                screens::solve_ellipse, "", {"long", "short"}, {{"short", 6}}},
     DerivedCase{"trapezoid_area_sides", "trapezoid area=8 side1=3 side2=5",
-                figures::solve_trapezoid, "", {"side1", "side2", "height"}, {{"height", 2}}},
+                screens::solve_trapezoid, "", {"side1", "side2", "height"}, {{"height", 2}}},
     DerivedCase{"trapezoid_area_side_height", "trapezoid area=8 side1=3 height=2",
-                figures::solve_trapezoid, "", {"side1", "side2", "height"}, {{"side2", 5}}},
+                screens::solve_trapezoid, "", {"side1", "side2", "height"}, {{"side2", 5}}},
     DerivedCase{"box_volume_two_edges", "box volume=6 length=1 height=3",
-                figures::solve_rectangular_box, "", {"length", "width", "height"},
+                screens::solve_rectangular_box, "", {"length", "width", "height"},
                 {{"width", 2}}}),
     [](const auto& p) { return std::string(p.param.name); });
 // clang-format on

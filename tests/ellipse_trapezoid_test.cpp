@@ -1,5 +1,5 @@
 // Ellipse and trapezoid: the prompts in order, the sheet, and the return to the caller.
-#include "figures/ellipse_trapezoid.h"
+#include "screens/ellipse_trapezoid.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ const std::string height_q = "║ Enter Height: ";
 INSTANTIATE_TEST_SUITE_P(
     Examples, EllipseTrapezoidSheet,
     ::testing::Values(SheetCase{"ellipse",
-                                figures::solve_ellipse,
+                                screens::solve_ellipse,
                                 {{long_q, "10"}, {short_q, "6"}},
                                 ellipse_sheet({
                                     "             Long Diameter  =      10.0000",
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 })},
                       // The diameters are shown as typed, even when the long one is the shorter.
                       SheetCase{"ellipse_diameters_swapped",
-                                figures::solve_ellipse,
+                                screens::solve_ellipse,
                                 {{long_q, "6"}, {short_q, "10"}},
                                 ellipse_sheet({
                                     "             Long Diameter  =       6.0000",
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "                 Perimeter  =      25.9062",
                                 })},
                       SheetCase{"ellipse_flat",
-                                figures::solve_ellipse,
+                                screens::solve_ellipse,
                                 {{long_q, "10"}, {short_q, "2"}},
                                 ellipse_sheet({
                                     "             Long Diameter  =      10.0000",
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "                 Perimeter  =      22.6543",
                                 })},
                       SheetCase{"ellipse_overflowing_area",
-                                figures::solve_ellipse,
+                                screens::solve_ellipse,
                                 {{long_q, "100000"}, {short_q, "80000"}},
                                 ellipse_sheet({
                                     "             Long Diameter  =  100000.0000",
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "                 Perimeter  =  284483.3143",
                                 })},
                       SheetCase{"trapezoid",
-                                figures::solve_trapezoid,
+                                screens::solve_trapezoid,
                                 {{side1_q, "6"}, {side2_q, "10"}, {height_q, "4"}},
                                 trapezoid_sheet({
                                     "                  Parallel Side One  =      6.0000",
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "                               Area  =     32.0000",
                                 })},
                       SheetCase{"trapezoid_fractional_height",
-                                figures::solve_trapezoid,
+                                screens::solve_trapezoid,
                                 {{side1_q, "3"}, {side2_q, "5"}, {height_q, "2.5"}},
                                 trapezoid_sheet({
                                     "                  Parallel Side One  =      3.0000",

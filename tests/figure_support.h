@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "console/keys.h"
-#include "figures/figure_menu.h"
 #include "poll_case.h"
 #include "screen_harness.h"
+#include "screens/figure_menu.h"
 
 namespace testing_support {
 
@@ -28,7 +28,7 @@ inline std::vector<std::string> sheet(const std::string& title,
 
 // The label of the choice a pass of `menu` takes on the case's sample: "Esc", "F1" to "F6", or
 // "none".
-inline std::string label_taken(const figures::FigureMenu& menu, const PollCase& c) {
+inline std::string label_taken(const screens::FigureMenu& menu, const PollCase& c) {
   const entry::Choice* choice = entry::choice_for(menu.choices, c.sample());
   if (choice == nullptr) return "none";
   if (choice->key == console::keys::esc) return "Esc";

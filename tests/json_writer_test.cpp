@@ -1,6 +1,6 @@
 // The JSON writer, read back by a JSON library: numbers come back as the same doubles, strings
 // as the same text (bytes that are not UTF-8 as U+FFFD), and members and elements in order.
-#include "core/json_writer.h"
+#include "cli/json_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using nlohmann::json;
 
 std::string number_text(double value) {
   std::string out;
-  core::JsonWriter(out).number(value);
+  cli::JsonWriter(out).number(value);
   return out;
 }
 
@@ -68,14 +68,14 @@ TEST(JsonWriter, StringsReadBackAsTheirText) {
   };
   for (const auto& c : cases) {
     std::string out;
-    core::JsonWriter(out).string(c.text);
+    cli::JsonWriter(out).string(c.text);
     EXPECT_EQ(json::parse(out).get<std::string>(), c.read) << out;
   }
 }
 
 TEST(JsonWriter, MembersAndElementsKeepTheirOrderAndNesting) {
   std::string out;
-  core::JsonWriter w(out);
+  cli::JsonWriter w(out);
   w.begin_object();
   w.member("figure", "triangle");
   w.key("solutions");

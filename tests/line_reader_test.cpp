@@ -1,6 +1,6 @@
 // Reading the batch's lines: LF, CR and CRLF as line ends, the length limit, and input that
 // arrives in pieces.
-#include "core/line_reader.h"
+#include "cli/line_reader.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -29,7 +29,7 @@ std::vector<Read> lines_of(const std::vector<std::string>& pieces) {
   int pipe_ends[2];
   if (::pipe(pipe_ends) != 0) return {};
   std::size_t sent = 0;
-  core::LineReader reader(pipe_ends[0], [&] {
+  cli::LineReader reader(pipe_ends[0], [&] {
     if (sent == pieces.size()) {
       ::close(pipe_ends[1]);
       return true;
@@ -45,7 +45,7 @@ std::vector<Read> lines_of(const std::vector<std::string>& pieces) {
   return lines;
 }
 
-const std::size_t limit = core::LineReader::longest_line;
+const std::size_t limit = cli::LineReader::longest_line;
 const std::string longest(limit, '7');
 const std::string one_more(limit + 1, '7');
 
@@ -102,7 +102,7 @@ TEST(LoneCr, EndsTheLineWithoutWaitingForMore) {
   int pipe_ends[2];
   ASSERT_EQ(::pipe(pipe_ends), 0);
   bool waited = false;
-  core::LineReader reader(pipe_ends[0], [&] {
+  cli::LineReader reader(pipe_ends[0], [&] {
     waited = true;
     return false;  // ends the lines: nothing more comes while the first is outstanding
   });

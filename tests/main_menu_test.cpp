@@ -1,6 +1,6 @@
 // The main menu: its rows and colours, which action each key and spot reaches in the pass's test
 // order, and its loop (redraw after a choice, keys that do nothing, the exit).
-#include "core/main_menu.h"
+#include "app/main_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +11,17 @@
 #include <string>
 #include <utility>
 
+#include "app/startup.h"
 #include "console/console.h"
-#include "core/startup.h"
-#include "figures/box_polygon.h"
-#include "figures/circle.h"
-#include "figures/cone_cylinder.h"
-#include "figures/ellipse_trapezoid.h"
-#include "figures/rectangle.h"
-#include "figures/sphere_cube.h"
 #include "poll_case.h"
 #include "screen_harness.h"
-#include "triangle/triangle_screen.h"
+#include "screens/box_polygon.h"
+#include "screens/circle.h"
+#include "screens/cone_cylinder.h"
+#include "screens/ellipse_trapezoid.h"
+#include "screens/rectangle.h"
+#include "screens/sphere_cube.h"
+#include "screens/triangle_screen.h"
 #include "worksheet/worksheet.h"
 
 namespace {
@@ -30,19 +30,19 @@ using namespace testing_support;
 // What each of the menu's actions is called in the table below.
 std::string action_name(entry::Action action) {
   const std::pair<entry::Action, const char*> names[] = {
-      {triangle::triangle_screen, "triangle"},
-      {figures::circle_menu, "circle"},
-      {figures::rectangle_menu, "rectangle"},
-      {figures::solve_trapezoid, "trapezoid"},
-      {figures::solve_ellipse, "ellipse"},
-      {figures::cube_menu, "cube"},
-      {figures::solve_rectangular_box, "box"},
-      {figures::cylinder_menu, "cylinder"},
-      {figures::cone_menu, "cone"},
-      {figures::sphere_menu, "sphere"},
-      {core::start_converter, "converter"},
-      {figures::solve_regular_polygon, "polygon"},
-      {core::exit_sequence, "exit"},
+      {screens::triangle_screen, "triangle"},
+      {screens::circle_menu, "circle"},
+      {screens::rectangle_menu, "rectangle"},
+      {screens::solve_trapezoid, "trapezoid"},
+      {screens::solve_ellipse, "ellipse"},
+      {screens::cube_menu, "cube"},
+      {screens::solve_rectangular_box, "box"},
+      {screens::cylinder_menu, "cylinder"},
+      {screens::cone_menu, "cone"},
+      {screens::sphere_menu, "sphere"},
+      {app::start_converter, "converter"},
+      {screens::solve_regular_polygon, "polygon"},
+      {app::exit_sequence, "exit"},
   };
   for (const auto& [known, name] : names) {
     if (action == known) return name;
@@ -51,7 +51,7 @@ std::string action_name(entry::Action action) {
 }
 
 std::string action_taken(const PollCase& c) {
-  const entry::Choice* choice = entry::choice_for(core::main_menu_screen().choices, c.sample());
+  const entry::Choice* choice = entry::choice_for(app::main_menu_screen().choices, c.sample());
   return choice == nullptr ? "none" : action_name(choice->action);
 }
 
@@ -130,7 +130,7 @@ using MainMenuScreen = FreshWorksheet;
 
 TEST_F(MainMenuScreen, StartUpDrawsTheMenuYellowOnBlue) {
   worksheet::ws.pi = 0;  // start-up computes it
-  ScriptRun run = run_script(core::start_up, {});
+  ScriptRun run = run_script(app::start_up, {});
   ASSERT_TRUE(run.script_ended);
   const Frame& menu = run.frame(0);
   EXPECT_TRUE(rows_are(menu, 1, menu_screen));
@@ -148,13 +148,13 @@ TEST_F(MainMenuScreen, StartUpDrawsTheMenuYellowOnBlue) {
 }
 
 TEST_F(MainMenuScreen, KeysThatChooseNothingLeaveTheMenuShown) {
-  ScriptRun run = run_script(core::start_up, {keys("q"), keys("x"), key(console::keys::f1)});
+  ScriptRun run = run_script(app::start_up, {keys("q"), keys("x"), key(console::keys::f1)});
   ASSERT_EQ(run.frames().size(), 4u);
   for (const Frame& f : run.frames()) EXPECT_TRUE(rows_are(f, 1, menu_screen));
 }
 
 TEST_F(MainMenuScreen, EscClearsTheScreenAndEnds) {
-  ScriptRun run = run_script(core::start_up, {key(esc)});
+  ScriptRun run = run_script(app::start_up, {key(esc)});
   ASSERT_TRUE(run.program_ended);
   const Frame& last = run.last();
   for (int r = 1; r <= console::screen_rows; ++r) EXPECT_EQ(trimmed_row(last, r), "");
@@ -162,13 +162,13 @@ TEST_F(MainMenuScreen, EscClearsTheScreenAndEnds) {
 }
 
 TEST_F(MainMenuScreen, ClickOnQuitLabelEnds) {
-  ScriptRun run = run_script(core::start_up, {click(17, 22), click(3, 22), click(16, 22)});
+  ScriptRun run = run_script(app::start_up, {click(17, 22), click(3, 22), click(16, 22)});
   ASSERT_TRUE(run.program_ended);
   EXPECT_EQ(run.backend->steps_left(), 0u);
 }
 
 TEST_F(MainMenuScreen, ConverterRunsByNameWithThePointerHiddenOnlyAfterAClick) {
-  ScriptRun run = run_script(core::start_up, {keys("d"), click(44, 14), keys("D")});
+  ScriptRun run = run_script(app::start_up, {keys("d"), click(44, 14), keys("D")});
   using console::CommandRun;
   EXPECT_EQ(run.backend->commands(),
             (std::vector<CommandRun>{
@@ -194,7 +194,7 @@ TEST_P(ConverterNotice, SaysWhyUntilAKeyOrAClickThenTheMenuIsBack) {
   const ConverterFailure& c = GetParam();
   for (const ScriptStep& answer : {keys("2"), click(7, 8)}) {
     // The answer is used up: "2" or a click on box 2 does not open the circle menu.
-    ScriptRun run = run_script(core::start_up, {keys("d"), answer}, c.result);
+    ScriptRun run = run_script(app::start_up, {keys("d"), answer}, c.result);
     ASSERT_EQ(run.frames().size(), 3u);
     EXPECT_TRUE(rows_are(run.frame(1), 1, c.notice));
     for (int r = static_cast<int>(c.notice.size()) + 1; r <= console::screen_rows; ++r) {
@@ -252,7 +252,7 @@ TEST_F(MainMenuScreen, DataErrorIsResetBeforeEveryDraw) {
   ScriptRun run = run_script(
       [] {
         worksheet::ws.data_error = "yes";
-        core::main_menu();
+        app::main_menu();
       },
       {});
   EXPECT_EQ(worksheet::ws.data_error, "no");
@@ -260,7 +260,7 @@ TEST_F(MainMenuScreen, DataErrorIsResetBeforeEveryDraw) {
 
 TEST_F(MainMenuScreen, HeldLeftButtonIsSampledOnceMoreThenTheWaitHasNoLimit) {
   ScriptRun run =
-      run_script(core::main_menu, {press(30, 3), release(30, 3), mouse(2, 30, 3), release(30, 3)});
+      run_script(app::main_menu, {press(30, 3), release(30, 3), mouse(2, 30, 3), release(30, 3)});
   std::vector<int> waits;
   for (const Frame& f : run.frames()) waits.push_back(f.timeout_ms);
   // Held: after the press is taken one wait only looks for input, and the pass after it samples
@@ -272,7 +272,7 @@ TEST_F(MainMenuScreen, HeldLeftButtonIsSampledOnceMoreThenTheWaitHasNoLimit) {
 TEST_F(MainMenuScreen, HeldLeftButtonActsOnTheScreenAKeyOpensAtOnce) {
   // Held on a blank of the main menu, where the circle menu has its F1 label (row 7, column
   // 12): "2" opens the circle menu, which takes the held button as F1 before the release.
-  ScriptRun run = run_script(core::main_menu, {press(12, 7), key("2"), release(12, 7)});
+  ScriptRun run = run_script(app::main_menu, {press(12, 7), key("2"), release(12, 7)});
   bool asked = false;
   for (const Frame& f : run.frames()) {
     asked = asked || f.row_text(5).find("Enter Diameter:") != std::string::npos;
@@ -294,7 +294,7 @@ TEST_F(MainMenuScreen, ButtonStillHeldFromItsChoiceDoesNotTakeItAgainWhenTheMenu
   // Held on the circle's box: the press chose the circle menu and is used up, so after Esc in
   // the circle menu the main menu stays until the release, and Esc then quits.
   ScriptRun run =
-      run_script(core::start_up, {press(7, 8), key(esc), idle(), idle(), release(7, 8), key(esc)});
+      run_script(app::start_up, {press(7, 8), key(esc), idle(), idle(), release(7, 8), key(esc)});
   ASSERT_TRUE(run.program_ended);
   EXPECT_EQ(run.backend->steps_left(), 0u);
   EXPECT_EQ(screens_shown(run),

@@ -1,6 +1,7 @@
 // Number templates: the field layouts and roundings, the "%" overflow forms, the template walk,
 // and how a filled line lands on the screen (deferred wrap, no fit check).
-#include "console/number_format.h"
+#include "format/number_format.h"
+#include "console/print_formatted.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,7 @@ class FieldFill : public ::testing::TestWithParam<FieldCase> {};
 TEST_P(FieldFill, PrintsTheRoundedValue) {
   const FieldCase& c = GetParam();
   const double values[] = {c.value};
-  EXPECT_EQ(console::format_template(c.field, values), c.expected)
-      << c.field << " with " << c.value;
+  EXPECT_EQ(format::format_template(c.field, values), c.expected) << c.field << " with " << c.value;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +107,7 @@ class TemplateFill : public ::testing::TestWithParam<TemplateCase> {};
 
 TEST_P(TemplateFill, FillsFieldsInOrder) {
   const TemplateCase& c = GetParam();
-  EXPECT_EQ(console::format_template(c.text, c.values), c.expected);
+  EXPECT_EQ(format::format_template(c.text, c.values), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,10 +162,10 @@ TEST(ShownValue, IsWhatTheFieldPrints) {
       {0.00004, 4, 0},   {12.3456789, 4, 12.3457},  {1e20 + 3e4, 4, 1e20}, {-0.00005, 4, -0.0001},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(console::shown_value(c.value, c.decimals), c.shown) << c.value;
-    const console::FieldShape field{8, c.decimals, c.decimals > 0};
-    EXPECT_EQ(console::format_field(console::shown_value(c.value, c.decimals), field),
-              console::format_field(c.value, field))
+    EXPECT_EQ(format::shown_value(c.value, c.decimals), c.shown) << c.value;
+    const format::FieldShape field{8, c.decimals, c.decimals > 0};
+    EXPECT_EQ(format::format_field(format::shown_value(c.value, c.decimals), field),
+              format::format_field(c.value, field))
         << c.value;
   }
 }

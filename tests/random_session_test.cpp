@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "angvert/converter_menu.h"
+#include "app/main_menu.h"
+#include "app/startup.h"
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/keys.h"
 #include "console/scripted_backend.h"
-#include "core/main_menu.h"
-#include "core/startup.h"
 #include "screen_harness.h"
 #include "worksheet/worksheet.h"
 
@@ -329,14 +329,14 @@ std::string run_session(unsigned seed, long events) {
       if (converter) {
         angvert::start_up();
       } else {
-        core::start_up();
+        app::start_up();
       }
       return "the program's start-up returned";
     } catch (const console::ProgramEnded&) {
       // Quitting before the run of Esc starts the program afresh, as the user would.
       if (backend.steps_left() >= esc_run) continue;
       const auto menu =
-          converter ? angvert::converter_menu_screen().rows : core::main_menu_screen().rows;
+          converter ? angvert::converter_menu_screen().rows : app::main_menu_screen().rows;
       if (shows_rows(backend.last_wait(), menu)) return "";
       return "the program ended from another screen" + at_step() + ":\n" +
              shown_rows(backend.last_wait());

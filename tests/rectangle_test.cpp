@@ -1,7 +1,7 @@
 // The rectangle menu: which label each key and cell reaches, the sheet from each pair of givens
 // (the longer side as length from area and diagonal, a diagonal equal to a side) and the error
 // box for impossible data.
-#include "figures/rectangle.h"
+#include "screens/rectangle.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ const std::vector<std::string> rectangle_menu_screen = {
 class RectanglePoll : public ::testing::TestWithParam<PollCase> {};
 
 TEST_P(RectanglePoll, ReachesTheLabel) {
-  EXPECT_EQ(label_taken(figures::rectangle_menu_table(), GetParam()), GetParam().expected);
+  EXPECT_EQ(label_taken(screens::rectangle_menu_table(), GetParam()), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,7 +111,7 @@ class RectangleSheet : public FreshWorksheetTable<SheetCase> {};
 TEST_P(RectangleSheet, ShowsEveryQuantityThenTheMenuAgain) {
   const SheetCase& c = GetParam();
   ScriptRun run =
-      run_script(figures::rectangle_menu,
+      run_script(screens::rectangle_menu,
                  {c.choose, keys(c.first + "\r"), keys(c.second + "\r"), key("x"), key(k::esc)});
   EXPECT_FALSE(run.script_ended);
   ASSERT_EQ(run.frames().size(), 5u);
@@ -302,7 +302,7 @@ class ThinRectangle : public ::testing::TestWithParam<ThinCase> {};
 TEST_P(ThinRectangle, AreaAndDiagonalGiveTheSidesBack) {
   fresh_worksheet();
   const ThinCase& c = GetParam();
-  ScriptRun run = run_script(figures::rectangle_menu, {key(k::f6), keys(c.diagonal + "\r"),
+  ScriptRun run = run_script(screens::rectangle_menu, {key(k::f6), keys(c.diagonal + "\r"),
                                                        keys(c.area + "\r"), key("x"), key(k::esc)});
   EXPECT_FALSE(run.script_ended);
   ASSERT_EQ(run.frames().size(), 5u);
@@ -380,7 +380,7 @@ TEST_P(RectangleRefusal, ShowsTheErrorBoxAndNoSheet) {
   worksheet::ws.data_error = "no";
   const RefusalCase& c = GetParam();
   ScriptRun run =
-      run_script(figures::rectangle_menu,
+      run_script(screens::rectangle_menu,
                  {c.choose, keys(c.first + "\r"), keys(c.second + "\r"), key("x"), key(k::esc)});
   EXPECT_FALSE(run.script_ended);
   ASSERT_EQ(run.frames().size(), 5u);

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "figures/circle.h"
 #include "screen_harness.h"
+#include "screens/circle.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sector, SectorSheet,
     ::testing::Values(
         SheetCase{"sector_quarter",
-                  figures::solve_sector,
+                  screens::solve_sector,
                   {keys("10\r"), keys("90\r0\r0\r")},
                   {
                       "",
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "                       Length of Arc  =       15.7080",
                   }},
         SheetCase{"sector_sixth",
-                  figures::solve_sector,
+                  screens::solve_sector,
                   {keys("6\r"), keys("60\r\r\r")},
                   {
                       "",
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         // The widest angle the sector takes; the areas no longer fit their fields.
         SheetCase{"sector_nearly_half_overflowing",
-                  figures::solve_sector,
+                  screens::solve_sector,
                   {keys("1000\r"), keys("179\r59\r59.99\r")},
                   {
                       "",
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         // Typed larger first: the sheet shows the smaller as the first radius.
         SheetCase{"annulus_radii_exchanged",
-                  figures::solve_annulus_sector,
+                  screens::solve_annulus_sector,
                   {keys("10\r"), keys("5\r"), keys("90\r0\r0\r")},
                   {
                       "",
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "                           Area  =      58.9049",
                   }},
         SheetCase{"annulus_equal_radii",
-                  figures::solve_annulus_sector,
+                  screens::solve_annulus_sector,
                   {keys("3\r"), keys("3\r"), keys("45\r0\r0\r")},
                   {
                       "",
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         // Beyond a full turn: the formulas take the angle as it is.
         SheetCase{"annulus_past_full_turn",
-                  figures::solve_annulus_sector,
+                  screens::solve_annulus_sector,
                   {keys("2\r"), keys("7\r"), keys("360\r30\r0\r")},
                   {
                       "",

@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "cli/solve_command.h"
 #include "console/command_line.h"
-#include "core/solve_command.h"
 #include "solve_support.h"
 
 namespace {
@@ -265,7 +265,7 @@ TEST(SolveOutput, ThatCannotBeWrittenIsAnError) {
     char* err_text = nullptr;
     std::size_t err_size = 0;
     std::FILE* err = open_memstream(&err_text, &err_size);
-    EXPECT_EQ(core::solve_command(argv, fileno(input), full, err), 1) << arg;
+    EXPECT_EQ(cli::solve_command(argv, fileno(input), full, err), 1) << arg;
     std::fclose(err);
     EXPECT_NE(text_of(err_text, err_size).find("cannot write the output"), std::string::npos);
     std::fclose(full);

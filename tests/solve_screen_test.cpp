@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "app/main_menu.h"
 #include "console/keys.h"
-#include "core/main_menu.h"
-#include "figures/box_polygon.h"
-#include "figures/circle.h"
-#include "figures/cone_cylinder.h"
-#include "figures/ellipse_trapezoid.h"
-#include "figures/rectangle.h"
-#include "figures/sphere_cube.h"
 #include "screen_harness.h"
+#include "screens/box_polygon.h"
+#include "screens/circle.h"
+#include "screens/cone_cylinder.h"
+#include "screens/ellipse_trapezoid.h"
+#include "screens/rectangle.h"
+#include "screens/sphere_cube.h"
+#include "screens/triangle_screen.h"
 #include "solve_support.h"
-#include "triangle/triangle_screen.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void PrintTo(const ScreenCase& c, std::ostream* os) {
 // The frame that shows the outcome of typing `c.typed`.
 console::Frame outcome_on_screen(const ScreenCase& c) {
   fresh_worksheet();
-  core::reset_data_error();
+  app::reset_data_error();
   std::vector<ScriptStep> script = c.typed;
   script.push_back(key("k"));
   const ScriptRun run = run_script(c.procedure, script);
@@ -70,94 +70,94 @@ std::string without_exact_perimeter(const std::string& text) {
 
 // clang-format off
 const std::vector<ScreenCase> sheet_cases = {
-    {"circle_diameter", "circle diameter=3", figures::circle_menu, {key(k::f1), typed("3\r")}, ""},
-    {"circle_radius", "circle radius=2", figures::circle_menu, {key(k::f2), typed("2\r")}, ""},
-    {"circle_area", "circle area=10", figures::circle_menu, {key(k::f3), typed("10\r")}, ""},
-    {"circle_circumference", "circle circumference=6.5", figures::circle_menu,
+    {"circle_diameter", "circle diameter=3", screens::circle_menu, {key(k::f1), typed("3\r")}, ""},
+    {"circle_radius", "circle radius=2", screens::circle_menu, {key(k::f2), typed("2\r")}, ""},
+    {"circle_area", "circle area=10", screens::circle_menu, {key(k::f3), typed("10\r")}, ""},
+    {"circle_circumference", "circle circumference=6.5", screens::circle_menu,
      {key(k::f4), typed("6.5\r")}, ""},
-    {"sector_triple", "sector radius=2 angle=30:15:36", figures::circle_menu,
+    {"sector_triple", "sector radius=2 angle=30:15:36", screens::circle_menu,
      {key(k::f5), typed("2\r"), typed("30\r15\r36\r")}, ""},
-    {"sector_decimal_degrees", "sector radius=2 angle=30.26", figures::circle_menu,
+    {"sector_decimal_degrees", "sector radius=2 angle=30.26", screens::circle_menu,
      {key(k::f5), typed("2\r"), typed("30\r15\r36\r")}, ""},
     {"annulus_radii_in_either_order", "annulus radius1=5 radius2=3 angle=45d30m15.5s",
-     figures::circle_menu, {key(k::f6), typed("5\r"), typed("3\r"), typed("45\r30\r15.5\r")}, ""},
-    {"rectangle_length_width", "rectangle length=3 width=4", figures::rectangle_menu,
+     screens::circle_menu, {key(k::f6), typed("5\r"), typed("3\r"), typed("45\r30\r15.5\r")}, ""},
+    {"rectangle_length_width", "rectangle length=3 width=4", screens::rectangle_menu,
      {key(k::f1), typed("3\r"), typed("4\r")}, ""},
-    {"rectangle_length_diagonal", "rectangle diagonal=13 length=5", figures::rectangle_menu,
+    {"rectangle_length_diagonal", "rectangle diagonal=13 length=5", screens::rectangle_menu,
      {key(k::f2), typed("5\r"), typed("13\r")}, ""},
-    {"rectangle_length_area", "rectangle length=4 area=10", figures::rectangle_menu,
+    {"rectangle_length_area", "rectangle length=4 area=10", screens::rectangle_menu,
      {key(k::f3), typed("4\r"), typed("10\r")}, ""},
-    {"rectangle_width_diagonal", "rectangle width=2 diagonal=3", figures::rectangle_menu,
+    {"rectangle_width_diagonal", "rectangle width=2 diagonal=3", screens::rectangle_menu,
      {key(k::f4), typed("2\r"), typed("3\r")}, ""},
-    {"rectangle_width_area", "rectangle width=2.5 area=10", figures::rectangle_menu,
+    {"rectangle_width_area", "rectangle width=2.5 area=10", screens::rectangle_menu,
      {key(k::f5), typed("2.5\r"), typed("10\r")}, ""},
     // The menu asks for the diagonal first.
-    {"rectangle_area_diagonal", "rectangle area=12 diagonal=5", figures::rectangle_menu,
+    {"rectangle_area_diagonal", "rectangle area=12 diagonal=5", screens::rectangle_menu,
      {key(k::f6), typed("5\r"), typed("12\r")}, ""},
-    {"trapezoid", "trapezoid height=2 side2=5 side1=3", figures::solve_trapezoid,
+    {"trapezoid", "trapezoid height=2 side2=5 side1=3", screens::solve_trapezoid,
      {typed("3\r"), typed("5\r"), typed("2\r")}, ""},
-    {"ellipse", "ellipse long=10 short=6", figures::solve_ellipse,
+    {"ellipse", "ellipse long=10 short=6", screens::solve_ellipse,
      {typed("10\r"), typed("6\r")}, ""},
-    {"cube_side", "cube side=2", figures::cube_menu, {key(k::f1), typed("2\r")}, ""},
-    {"cube_volume", "cube volume=1000", figures::cube_menu, {key(k::f2), typed("1000\r")}, ""},
-    {"cube_diagonal", "cube diagonal=3", figures::cube_menu, {key(k::f3), typed("3\r")}, ""},
-    {"box", "box length=1 width=2 height=3", figures::solve_rectangular_box,
+    {"cube_side", "cube side=2", screens::cube_menu, {key(k::f1), typed("2\r")}, ""},
+    {"cube_volume", "cube volume=1000", screens::cube_menu, {key(k::f2), typed("1000\r")}, ""},
+    {"cube_diagonal", "cube diagonal=3", screens::cube_menu, {key(k::f3), typed("3\r")}, ""},
+    {"box", "box length=1 width=2 height=3", screens::solve_rectangular_box,
      {typed("1\r"), typed("2\r"), typed("3\r")}, ""},
-    {"cylinder_radius", "cylinder radius=2 height=10", figures::cylinder_menu,
+    {"cylinder_radius", "cylinder radius=2 height=10", screens::cylinder_menu,
      {key(k::f1), typed("2\r"), typed("10\r")}, ""},
-    {"cylinder_diameter", "cylinder height=10 diameter=4", figures::cylinder_menu,
+    {"cylinder_diameter", "cylinder height=10 diameter=4", screens::cylinder_menu,
      {key(k::f2), typed("4\r"), typed("10\r")}, ""},
-    {"cone_radius", "cone radius=3 height=4", figures::cone_menu,
+    {"cone_radius", "cone radius=3 height=4", screens::cone_menu,
      {key(k::f1), typed("3\r"), typed("4\r")}, ""},
-    {"cone_diameter", "cone diameter=5 height=4", figures::cone_menu,
+    {"cone_diameter", "cone diameter=5 height=4", screens::cone_menu,
      {key(k::f2), typed("5\r"), typed("4\r")}, ""},
-    {"sphere_radius", "sphere radius=1", figures::sphere_menu, {key(k::f1), typed("1\r")}, ""},
-    {"sphere_diameter", "sphere diameter=3", figures::sphere_menu, {key(k::f2), typed("3\r")}, ""},
-    {"sphere_volume", "sphere volume=100", figures::sphere_menu, {key(k::f3), typed("100\r")}, ""},
-    {"polygon", "polygon side=2 sides=7", figures::solve_regular_polygon,
+    {"sphere_radius", "sphere radius=1", screens::sphere_menu, {key(k::f1), typed("1\r")}, ""},
+    {"sphere_diameter", "sphere diameter=3", screens::sphere_menu, {key(k::f2), typed("3\r")}, ""},
+    {"sphere_volume", "sphere volume=100", screens::sphere_menu, {key(k::f3), typed("100\r")}, ""},
+    {"polygon", "polygon side=2 sides=7", screens::solve_regular_polygon,
      {typed("7\r"), typed("2\r")}, ""},
-    {"triangle_three_sides", "triangle x=3 y=4 z=5", triangle::triangle_screen,
+    {"triangle_three_sides", "triangle x=3 y=4 z=5", screens::triangle_screen,
      {typed("x3\r"), typed("y4\r"), typed("z5\r")}, ""},
-    {"triangle_two_sides_between", "triangle A=40 x=5 y=7", triangle::triangle_screen,
+    {"triangle_two_sides_between", "triangle A=40 x=5 y=7", screens::triangle_screen,
      {typed("a40\r0\r0\r"), typed("x5\r"), typed("y7\r")}, ""},
-    {"triangle_side_and_end_angles", "triangle z=7 B=50.25 C=60", triangle::triangle_screen,
+    {"triangle_side_and_end_angles", "triangle z=7 B=50.25 C=60", screens::triangle_screen,
      {typed("z7\r"), typed("b50\r15\r0\r"), typed("c60\r0\r0\r")}, ""},
-    {"triangle_missing_angle", "triangle x=5 A=30 C=70:30", triangle::triangle_screen,
+    {"triangle_missing_angle", "triangle x=5 A=30 C=70:30", screens::triangle_screen,
      {typed("x5\r"), typed("a30\r0\r0\r"), typed("c70\r30\r0\r")}, ""},
-    {"triangle_ambiguous", "triangle x=10 z=6 A=30", triangle::triangle_screen,
+    {"triangle_ambiguous", "triangle x=10 z=6 A=30", screens::triangle_screen,
      {typed("x10\r"), typed("z6\r"), typed("a30\r0\r0\r")}, ""},
-    {"triangle_ambiguous_by_y_and_z", "triangle y=9 z=7 A=50", triangle::triangle_screen,
+    {"triangle_ambiguous_by_y_and_z", "triangle y=9 z=7 A=50", screens::triangle_screen,
      {typed("y9\r"), typed("z7\r"), typed("a50\r0\r0\r")}, ""},
-    {"triangle_obtuse_one_of_two", "triangle x=5 y=6 B=100", triangle::triangle_screen,
+    {"triangle_obtuse_one_of_two", "triangle x=5 y=6 B=100", screens::triangle_screen,
      {typed("x5\r"), typed("y6\r"), typed("b100\r0\r0\r")}, ""},
 };
 
 const std::vector<ScreenCase> refusal_cases = {
-    {"zero_radius", "circle radius=0", figures::circle_menu, {key(k::f2), typed("0\r")},
+    {"zero_radius", "circle radius=0", screens::circle_menu, {key(k::f2), typed("0\r")},
      "Radius cannot be zero!"},
-    {"second_prompt_refused", "rectangle length=3 width=0", figures::rectangle_menu,
+    {"second_prompt_refused", "rectangle length=3 width=0", screens::rectangle_menu,
      {key(k::f1), typed("3\r"), typed("0\r")}, "Width cannot be zero!"},
-    {"two_sides_polygon", "polygon sides=2 side=1", figures::solve_regular_polygon,
+    {"two_sides_polygon", "polygon sides=2 side=1", screens::solve_regular_polygon,
      {typed("2\r")}, "Number of Sides must be greater than 2!"},
-    {"sector_angle_180", "sector radius=1 angle=180", figures::circle_menu,
+    {"sector_angle_180", "sector radius=1 angle=180", screens::circle_menu,
      {key(k::f5), typed("1\r"), typed("180\r0\r0\r")}, "Angle angle error!"},
-    {"sector_angle_zero", "sector radius=1 angle=0:0:0", figures::circle_menu,
+    {"sector_angle_zero", "sector radius=1 angle=0:0:0", screens::circle_menu,
      {key(k::f5), typed("1\r"), typed("0\r0\r0\r")}, "Angle cannot be zero!"},
-    {"sixty_minutes", "annulus radius1=1 radius2=2 angle=30:60:0", figures::circle_menu,
+    {"sixty_minutes", "annulus radius1=1 radius2=2 angle=30:60:0", screens::circle_menu,
      {key(k::f6), typed("1\r"), typed("2\r"), typed("30\r60\r0\r")}, "Angle angle error!"},
-    {"annulus_angle_above_360", "annulus radius1=1 radius2=2 angle=361", figures::circle_menu,
+    {"annulus_angle_above_360", "annulus radius1=1 radius2=2 angle=361", screens::circle_menu,
      {key(k::f6), typed("1\r"), typed("2\r"), typed("361\r0\r0\r")}, "Angle angle error!"},
-    {"triangle_angle_180", "triangle x=1 y=1 A=180", triangle::triangle_screen,
+    {"triangle_angle_180", "triangle x=1 y=1 A=180", screens::triangle_screen,
      {typed("x1\r"), typed("y1\r"), typed("a180\r0\r0\r")}, "Angle error!"},
-    {"rectangle_diagonal_too_short", "rectangle length=5 diagonal=3", figures::rectangle_menu,
+    {"rectangle_diagonal_too_short", "rectangle length=5 diagonal=3", screens::rectangle_menu,
      {key(k::f2), typed("5\r"), typed("3\r")}, "Error in Data"},
-    {"rectangle_area_too_large", "rectangle area=20 diagonal=5", figures::rectangle_menu,
+    {"rectangle_area_too_large", "rectangle area=20 diagonal=5", screens::rectangle_menu,
      {key(k::f6), typed("5\r"), typed("20\r")}, "Error in Data"},
-    {"triangle_side_too_long", "triangle x=1 y=2 z=4", triangle::triangle_screen,
+    {"triangle_side_too_long", "triangle x=1 y=2 z=4", screens::triangle_screen,
      {typed("x1\r"), typed("y2\r"), typed("z4\r")}, "Error in Data"},
-    {"triangle_angles_too_large", "triangle z=5 B=100 C=90", triangle::triangle_screen,
+    {"triangle_angles_too_large", "triangle z=5 B=100 C=90", screens::triangle_screen,
      {typed("z5\r"), typed("b100\r0\r0\r"), typed("c90\r0\r0\r")}, "Error in Data"},
-    {"triangle_facing_side_too_short", "triangle x=10 z=4 A=30", triangle::triangle_screen,
+    {"triangle_facing_side_too_short", "triangle x=10 z=4 A=30", screens::triangle_screen,
      {typed("x10\r"), typed("z4\r"), typed("a30\r0\r0\r")}, "Error in Data"},
 };
 // clang-format on
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(EachClass, SolveRefusals, ::testing::ValuesIn(refusal_c
 TEST(SolveTriangle, SideOfZeroLeavesTheScreenAskingAndIsAnError) {
   const ScreenCase c{"",
                      "triangle x=0 y=4 z=5",
-                     triangle::triangle_screen,
+                     screens::triangle_screen,
                      {typed("x0\r"), typed("y4\r"), typed("z5\r")},
                      ""};
   const console::Frame shown = outcome_on_screen(c);

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "cli/solve_command.h"
 #include "console/scripted_backend.h"
-#include "core/solve_command.h"
 
 namespace testing_support {
 
@@ -45,7 +45,7 @@ inline Solved run_solve_on(int input_fd, std::vector<std::string> args) {
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   Solved solved;
-  solved.status = core::solve_command(argv, input_fd, out, err);
+  solved.status = cli::solve_command(argv, input_fd, out, err);
   std::fclose(out);
   std::fclose(err);
   solved.out = text_of(out_buffer, out_size);

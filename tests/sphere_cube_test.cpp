@@ -1,6 +1,6 @@
 // Sphere and cube: their menus' rows, which label each key and cell reaches, and the sheets of
 // worked examples reached by key and by click.
-#include "figures/sphere_cube.h"
+#include "screens/sphere_cube.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +53,8 @@ class SphereCubePoll : public ::testing::TestWithParam<PollCase> {};
 
 TEST_P(SphereCubePoll, BothMenusReachTheLabel) {
   const PollCase& c = GetParam();
-  EXPECT_EQ(label_taken(figures::sphere_menu_table(), c), c.expected) << "sphere";
-  EXPECT_EQ(label_taken(figures::cube_menu_table(), c), c.expected) << "cube";
+  EXPECT_EQ(label_taken(screens::sphere_menu_table(), c), c.expected) << "sphere";
+  EXPECT_EQ(label_taken(screens::cube_menu_table(), c), c.expected) << "cube";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
 using SphereCubeScreen = FreshWorksheet;
 
 TEST_F(SphereCubeScreen, MenusDrawTheirRows) {
-  EXPECT_TRUE(rows_are(run_script(figures::sphere_menu, {}).frame(0), 1, sphere_screen));
-  EXPECT_TRUE(rows_are(run_script(figures::cube_menu, {}).frame(0), 1, cube_screen));
+  EXPECT_TRUE(rows_are(run_script(screens::sphere_menu, {}).frame(0), 1, sphere_screen));
+  EXPECT_TRUE(rows_are(run_script(screens::cube_menu, {}).frame(0), 1, cube_screen));
 }
 
 struct SheetCase {
@@ -115,7 +115,7 @@ const std::string cube_title = "                             Cube";
 INSTANTIATE_TEST_SUITE_P(
     Examples, SphereCubeSheet,
     ::testing::Values(
-        SheetCase{"sphere_radius", figures::sphere_menu, key(f1), "║ Enter Radius: ", "3",
+        SheetCase{"sphere_radius", screens::sphere_menu, key(f1), "║ Enter Radius: ", "3",
                   sheet(sphere_title,
                         {
                             "                      Radius  =       3.0000",
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "                      Volume  =     113.0973",
                             "                Surface Area  =     113.0973",
                         })},
-        SheetCase{"sphere_diameter_overflowing", figures::sphere_menu, click(41, 7),
+        SheetCase{"sphere_diameter_overflowing", screens::sphere_menu, click(41, 7),
                   "║ Enter Diameter: ", "20000",
                   sheet(sphere_title,
                         {
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "                      Volume  =  % 41887.9020D+08",
                             "                Surface Area  =  %1256637061.4359",
                         })},
-        SheetCase{"sphere_volume", figures::sphere_menu, key(f3), "║ Enter Volume: ", "1000",
+        SheetCase{"sphere_volume", screens::sphere_menu, key(f3), "║ Enter Volume: ", "1000",
                   sheet(sphere_title,
                         {
                             "                      Radius  =       6.2035",
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "                      Volume  =    1000.0000",
                             "                Surface Area  =     483.5976",
                         })},
-        SheetCase{"cube_side", figures::cube_menu, click(12, 7), "║ Enter Side: ", "2",
+        SheetCase{"cube_side", screens::cube_menu, click(12, 7), "║ Enter Side: ", "2",
                   sheet(cube_title,
                         {
                             "                   Side Length  =       2.0000",
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "                  Surface Area  =      24.0000",
                         })},
         // A true cube root: a power of a single-precision third would show 600.0001.
-        SheetCase{"cube_volume", figures::cube_menu, key(f2), "║ Enter Volume: ", "1000",
+        SheetCase{"cube_volume", screens::cube_menu, key(f2), "║ Enter Volume: ", "1000",
                   sheet(cube_title,
                         {
                             "                   Side Length  =      10.0000",
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "                      Diagonal  =      17.3205",
                             "                  Surface Area  =     600.0000",
                         })},
-        SheetCase{"cube_diagonal_by_click", figures::cube_menu, click(13, 10),
+        SheetCase{"cube_diagonal_by_click", screens::cube_menu, click(13, 10),
                   "║ Enter Diagonal: ", "3",
                   sheet(cube_title,
                         {

@@ -1,6 +1,6 @@
 // The triangle screen: its table and picture, every combination of givens it solves, its keys
 // and hot spots, and the side and angle dialogs in its lower rows.
-#include "triangle/triangle_screen.h"
+#include "screens/triangle_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ using TriangleScreen = FreshWorksheet;
 // The screen as the main menu opens it: with the pointer shown.
 void from_the_menu() {
   console::mouse_show();
-  triangle::triangle_screen();
+  screens::triangle_screen();
 }
 
 TEST_F(TriangleScreen, OpensWithAnEmptyTableBesideThePicture) {
@@ -86,7 +86,7 @@ using TriangleDispatch = FreshWorksheetTable<DispatchCase>;
 
 TEST_P(TriangleDispatch, SolvesTheFirstCompleteCombinationThenStartsOver) {
   const DispatchCase& c = GetParam();
-  const ScriptRun run = run_script(triangle::triangle_screen, {keys(c.typed), keys("k")});
+  const ScriptRun run = run_script(screens::triangle_screen, {keys(c.typed), keys("k")});
   ASSERT_EQ(run.frames().size(), 3u) << "the screen, the sheet, then the fresh screen";
   EXPECT_TRUE(trimmed_row(run.frame(1), c.row).starts_with(c.shown))
       << "row " << c.row << ": |" << trimmed_row(run.frame(1), c.row) << "|";
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TriangleScreen, EachEntryIsShownInItsRowAtOnce) {
   const ScriptRun run =
-      run_script(triangle::triangle_screen, {keys("x2.5\r"), keys("b12\r34\r56.7\r"), keys(esc)});
+      run_script(screens::triangle_screen, {keys("x2.5\r"), keys("b12\r34\r56.7\r"), keys(esc)});
   ASSERT_FALSE(run.script_ended);
   EXPECT_TRUE(trimmed_row(run.frame(1), 3).starts_with("     ║ x ║ side x        2.5000"));
   EXPECT_TRUE(
@@ -143,7 +143,7 @@ TEST_F(TriangleScreen, EachEntryIsShownInItsRowAtOnce) {
 
 TEST_F(TriangleScreen, SideOfZeroTakesTheSideBack) {
   const ScriptRun run =
-      run_script(triangle::triangle_screen, {keys("x5\r"), keys("x0\r"), keys("y4\rz5\r")});
+      run_script(screens::triangle_screen, {keys("x5\r"), keys("x0\r"), keys("y4\rz5\r")});
   ASSERT_TRUE(run.script_ended);
   const Frame& last = run.last();  // no sheet: x is not given
   EXPECT_TRUE(trimmed_row(last, 3).starts_with("     ║ x ║ side x        0.0000"));
@@ -152,13 +152,13 @@ TEST_F(TriangleScreen, SideOfZeroTakesTheSideBack) {
 }
 
 TEST_F(TriangleScreen, SideTooWideForItsFieldShowsTheOverflowForm) {
-  const ScriptRun run = run_script(triangle::triangle_screen, {keys("y12345678\r")});
+  const ScriptRun run = run_script(screens::triangle_screen, {keys("y12345678\r")});
   EXPECT_TRUE(trimmed_row(run.last(), 5).starts_with("     ║ y ║ side y   %12345678.0000"));
 }
 
 TEST_F(TriangleScreen, CancelInTheMinutesRestartsOnlyTheAngleDialog) {
   const ScriptRun run =
-      run_script(triangle::triangle_screen, {keys("x5\r"), keys("a30\r"), keys(esc)});
+      run_script(screens::triangle_screen, {keys("x5\r"), keys("a30\r"), keys(esc)});
   ASSERT_TRUE(run.script_ended);
   EXPECT_TRUE(rows_are(run.last(), 17, angle_dialog));
   EXPECT_TRUE(trimmed_row(run.last(), 3).starts_with("     ║ x ║ side x        5.0000"));
@@ -166,7 +166,7 @@ TEST_F(TriangleScreen, CancelInTheMinutesRestartsOnlyTheAngleDialog) {
 
 TEST_F(TriangleScreen, CancelInTheDegreesOrASideStartsOver) {
   for (const std::string& cancelled : {std::string("a") + esc, std::string("z1") + esc}) {
-    const ScriptRun run = run_script(triangle::triangle_screen, {keys("x5\r"), keys(cancelled)});
+    const ScriptRun run = run_script(screens::triangle_screen, {keys("x5\r"), keys(cancelled)});
     ASSERT_TRUE(run.script_ended);
     EXPECT_TRUE(rows_are(run.last(), 1, fresh_screen)) << cancelled;
   }
@@ -175,7 +175,7 @@ TEST_F(TriangleScreen, CancelInTheDegreesOrASideStartsOver) {
 TEST_F(TriangleScreen, WhileTheSecondsAreTypedOnlyRow19Cancels) {
   // The close box at row 17 does nothing; the border left of "Deg:" restarts the dialog.
   const ScriptRun run = run_script(
-      triangle::triangle_screen,
+      screens::triangle_screen,
       {keys("x5\ra30\r0\r1"), click(1, 17), keys("2"), click(1, 19), keys(console::keys::f1)});
   ASSERT_TRUE(run.script_ended);
   EXPECT_TRUE(trimmed_row(run.frame(3), 19).starts_with("║ Deg: 30   Min: 0    Sec: 12_"));
@@ -194,7 +194,7 @@ TEST_F(TriangleScreen, RefusedAnglesAskAgainAndKeepTheTable) {
   };
   for (const auto& c : cases) {
     fresh_worksheet();
-    const ScriptRun run = run_script(triangle::triangle_screen, {keys("a" + c.typed), keys("k")});
+    const ScriptRun run = run_script(screens::triangle_screen, {keys("a" + c.typed), keys("k")});
     ASSERT_EQ(run.frames().size(), 3u) << c.message;
     EXPECT_TRUE(trimmed_row(run.frame(1), 20).starts_with(c.message)) << c.message;
     EXPECT_TRUE(rows_are(run.frame(2), 17, angle_dialog)) << c.typed;
@@ -204,7 +204,7 @@ TEST_F(TriangleScreen, RefusedAnglesAskAgainAndKeepTheTable) {
 
 TEST_F(TriangleScreen, LargestAndSmallestAnglesAreAccepted) {
   const ScriptRun run =
-      run_script(triangle::triangle_screen, {keys("a179\r59\r59.9\r"), keys("b0\r0\r0.5\r")});
+      run_script(screens::triangle_screen, {keys("a179\r59\r59.9\r"), keys("b0\r0\r0.5\r")});
   EXPECT_TRUE(
       trimmed_row(run.last(), 9).starts_with("     ║ A ║ angle A  179 deg 59 min 59.9000 sec"));
   EXPECT_TRUE(
@@ -213,7 +213,7 @@ TEST_F(TriangleScreen, LargestAndSmallestAnglesAreAccepted) {
 
 TEST_F(TriangleScreen, ClickOnALetterOpensItsDialog) {
   const ScriptRun run =
-      run_script(triangle::triangle_screen, {click(8, 11), keys("45\r0\r0\r"), click(8, 5)});
+      run_script(screens::triangle_screen, {click(8, 11), keys("45\r0\r0\r"), click(8, 5)});
   ASSERT_TRUE(run.script_ended);
   EXPECT_TRUE(
       trimmed_row(run.frame(1), 18).starts_with("║ Enter Angle B: [degrees/minutes/seconds]"));
@@ -225,13 +225,13 @@ TEST_F(TriangleScreen, ClickOnALetterOpensItsDialog) {
 // What leaves the screen, and what does nothing.
 TEST_F(TriangleScreen, EscTheCloseBoxAndTheBlankSpotOnRow16Leave) {
   for (const ScriptStep& leave : {keys(esc), click(1, 1), click(12, 16), click(14, 16)}) {
-    const ScriptRun run = run_script(triangle::triangle_screen, {keys("x5\r"), leave});
+    const ScriptRun run = run_script(screens::triangle_screen, {keys("x5\r"), leave});
     EXPECT_FALSE(run.script_ended);
     EXPECT_EQ(run.frames().size(), 2u);
   }
   for (const ScriptStep& nothing : {click(11, 16), click(15, 16), mouse(2, 1, 1), click(7, 3),
                                     key(console::keys::f1), key(console::keys::right), keys("q")}) {
-    const ScriptRun run = run_script(triangle::triangle_screen, {nothing});
+    const ScriptRun run = run_script(screens::triangle_screen, {nothing});
     EXPECT_TRUE(run.script_ended);
     EXPECT_TRUE(rows_are(run.last(), 1, fresh_screen));
   }
@@ -243,7 +243,7 @@ class TriangleHeldCloseBox : public TriangleScreen, public ::testing::WithParamI
 
 TEST_P(TriangleHeldCloseBox, KeepsTheTableAndRestartsTheAngle) {
   const ScriptRun run = run_script(
-      triangle::triangle_screen,
+      screens::triangle_screen,
       joined({{keys("x5\ra30\r")}, held_click(1, 17, GetParam()), {keys("20\r0\r0\r")}}));
   ASSERT_TRUE(run.script_ended);
   EXPECT_TRUE(trimmed_row(run.last(), 3).starts_with("     ║ x ║ side x        5.0000"));

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "geometry/arc_cosine_heron.h"
+#include "geometry/degree_trig.h"
+#include "geometry/reduction.h"
+#include "geometry/side_side_angle.h"
+#include "geometry/three_sides.h"
 #include "screen_harness.h"
-#include "triangle/arc_cosine_heron.h"
-#include "triangle/degree_trig.h"
-#include "triangle/reduction.h"
-#include "triangle/side_side_angle.h"
-#include "triangle/three_sides.h"
+#include "screens/triangle_sheets.h"
 #include "worksheet/worksheet.h"
 
 namespace {
@@ -35,7 +36,7 @@ std::string left_of(const Frame& frame, int r, std::size_t last) {
 
 // A one-triangle solution on the run's worksheet, shown as the triangle screen shows it.
 std::function<void()> on_screen(worksheet::Outcome (*compute)(worksheet::Worksheet&)) {
-  return [compute] { triangle::show_sides_outcome(ws, compute(ws)); };
+  return [compute] { screens::show_sides_outcome(ws, compute(ws)); };
 }
 
 // Runs a solution and acknowledges whatever it shows with one key.
@@ -55,11 +56,11 @@ class TriangleSolver : public FreshWorksheet {
 // --- sines, cosines and rests of angles in degrees ------------------------------------------
 
 TEST(DegreeTrig, IsExactAtTheWholeAngles) {
-  EXPECT_EQ(triangle::sin_degrees(180), 0);
-  EXPECT_EQ(triangle::sin_degrees(90), 1);
-  EXPECT_EQ(triangle::cos_degrees(90), 0);
-  EXPECT_EQ(triangle::cos_degrees(180), -1);
-  const triangle::Degrees half = triangle::sin_degrees_extended(30);
+  EXPECT_EQ(geometry::sin_degrees(180), 0);
+  EXPECT_EQ(geometry::sin_degrees(90), 1);
+  EXPECT_EQ(geometry::cos_degrees(90), 0);
+  EXPECT_EQ(geometry::cos_degrees(180), -1);
+  const geometry::Degrees half = geometry::sin_degrees_extended(30);
   EXPECT_LT(std::fabs((half.high - 0.5) + half.low), 1e-30);
 }
 
@@ -69,11 +70,11 @@ TEST(DegreeTrig, KeepsTheDigitsNearZeroNinetyAnd180) {
     const char* name;
     double value, expected;
   } cases[] = {
-      {"sin 179:59:53", triangle::sin_degrees(triangle::triple_sum(179, 59, 53)),
+      {"sin 179:59:53", geometry::sin_degrees(geometry::triple_sum(179, 59, 53)),
        3.393695767115322e-05},
-      {"cos 89.99999999", triangle::cos_degrees(89.99999999), 1.7453281562724979e-10},
+      {"cos 89.99999999", geometry::cos_degrees(89.99999999), 1.7453281562724979e-10},
       {"rest of 179:59:58 and 0:0:1",
-       triangle::rest_to_180(triangle::triple_sum(179, 59, 58), triangle::triple_sum(0, 0, 1)).sine,
+       geometry::rest_to_180(geometry::triple_sum(179, 59, 58), geometry::triple_sum(0, 0, 1)).sine,
        4.848136811076368e-06},
   };
   for (const auto& c : cases) EXPECT_NEAR(c.value, c.expected, 4e-16 * c.expected) << c.name;
@@ -81,11 +82,11 @@ TEST(DegreeTrig, KeepsTheDigitsNearZeroNinetyAnd180) {
 
 TEST(DegreeTrig, TypedAnglesAddingUpTo180LeaveNothing) {
   EXPECT_EQ(
-      triangle::rest_to_180(triangle::triple_sum(169, 13, 49), triangle::triple_sum(10, 46, 11))
+      geometry::rest_to_180(geometry::triple_sum(169, 13, 49), geometry::triple_sum(10, 46, 11))
           .degrees,
       0);
-  EXPECT_EQ(triangle::rest_to_180(100, 80).degrees, 0);
-  EXPECT_LT(triangle::rest_to_180(120, 70).degrees, 0);
+  EXPECT_EQ(geometry::rest_to_180(100, 80).degrees, 0);
+  EXPECT_LT(geometry::rest_to_180(120, 70).degrees, 0);
 }
 
 // --- arc-cosine and Heron -----------------------------------------------------------------
@@ -96,36 +97,36 @@ TEST_F(TriangleSolver, ArcCosineIsExactAtItsEndsAndInRange) {
   } cases[] = {{1, 0}, {-1, ws.pi}, {0, ws.pi / 2}, {0.5, 1.0471975511965979}};
   for (const auto& c : cases) {
     double result = 7;
-    triangle::arc_cosine(c.value, result, ws);
+    geometry::arc_cosine(c.value, result, ws);
     EXPECT_DOUBLE_EQ(result, c.expected) << c.value;
   }
   double result = 7;
-  triangle::arc_cosine(1, result, ws);
+  geometry::arc_cosine(1, result, ws);
   EXPECT_EQ(result, 0);
-  triangle::arc_cosine(-1, result, ws);
+  geometry::arc_cosine(-1, result, ws);
   EXPECT_EQ(result, ws.pi);
   EXPECT_EQ(ws.data_error, "no");
 }
 
 TEST_F(TriangleSolver, ArcCosineOutsideItsDomainIsRefusedAndKeepsTheResult) {
   double result = 7;
-  EXPECT_FALSE(triangle::arc_cosine(1.0000000000000002, result, ws));
+  EXPECT_FALSE(geometry::arc_cosine(1.0000000000000002, result, ws));
   EXPECT_EQ(result, 7);
   EXPECT_EQ(ws.data_error, "yes");
 }
 
 TEST_F(TriangleSolver, HeronAreaLeavesTheHalfPerimeter) {
   double area = -1;
-  EXPECT_TRUE(triangle::heron_area(3, 4, 5, area, ws));
+  EXPECT_TRUE(geometry::heron_area(3, 4, 5, area, ws));
   EXPECT_EQ(area, 6);
   EXPECT_EQ(ws.s, 6);
-  EXPECT_TRUE(triangle::heron_area(1, 1, 2, area, ws));  // degenerate: taken
+  EXPECT_TRUE(geometry::heron_area(1, 1, 2, area, ws));  // degenerate: taken
   EXPECT_EQ(area, 0);
 }
 
 TEST_F(TriangleSolver, HeronAreaOfImpossibleSidesIsRefusedAndGivesZero) {
   double area = -1;
-  EXPECT_FALSE(triangle::heron_area(1, 2, 4, area, ws));
+  EXPECT_FALSE(geometry::heron_area(1, 2, 4, area, ws));
   EXPECT_EQ(area, 0);
   EXPECT_EQ(ws.s, 3.5);
   EXPECT_EQ(ws.data_error, "no");
@@ -135,7 +136,7 @@ TEST_F(TriangleSolver, HeronAreaOfImpossibleSidesIsRefusedAndGivesZero) {
 
 TEST_F(TriangleSolver, ThreeSidesSheetIsTheWholePicture) {
   ws.x = 3, ws.y = 4, ws.z = 5;
-  const ScriptRun run = solve(triangle::solve_and_show_sides);
+  const ScriptRun run = solve(screens::solve_and_show_sides);
   ASSERT_EQ(run.frames().size(), 1u);
   EXPECT_TRUE(
       rows_are(run.frame(0), 1,
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneTriangleCase{
             "equilateral_carries_to_60_degrees",
             [] { sides(5, 5, 5); },
-            triangle::solve_and_show_sides,
+            screens::solve_and_show_sides,
             {"           side x        5.0000", "           side y        5.0000",
              "           side z        5.0000", "           angle A   60 deg  0 min  0.0000 sec",
              "           angle B   60 deg  0 min  0.0000 sec",
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneTriangleCase{
             "obtuse_angle_faces_the_longest_side",
             [] { sides(2, 3, 4); },
-            triangle::solve_and_show_sides,
+            screens::solve_and_show_sides,
             {"           side x        2.0000", "           side y        3.0000",
              "           side z        4.0000", "           angle A  104 deg 28 min 39.0439 sec",
              "           angle B   46 deg 34 min  2.8684 sec",
@@ -220,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneTriangleCase{
             "degenerate_sides_pass",
             [] { sides(1, 1, 2); },
-            triangle::solve_and_show_sides,
+            screens::solve_and_show_sides,
             {"           side x        1.0000", "           side y        1.0000",
              "           side z        2.0000", "           angle A  180 deg  0 min  0.0000 sec",
              "           angle B    0 deg  0 min  0.0000 sec",
@@ -230,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneTriangleCase{
             "cosine_rounded_past_minus_one_is_degenerate",
             [] { sides(0.1, 0.3, 0.4); },
-            triangle::solve_and_show_sides,
+            screens::solve_and_show_sides,
             {"           side x        0.1000", "           side y        0.3000",
              "           side z        0.4000", "           angle A  180 deg  0 min  0.0000 sec",
              "           angle B    0 deg  0 min  0.0000 sec",
@@ -238,13 +239,13 @@ INSTANTIATE_TEST_SUITE_P(
              "      perimeter          0.8000"}},
         OneTriangleCase{"side_longer_than_the_others_together",
                         [] { sides(1, 2, 4); },
-                        triangle::solve_and_show_sides,
+                        screens::solve_and_show_sides,
                         {}},
         // A side too wide for its field is shown in the overflow form.
         OneTriangleCase{
             "overflowing_sides",
             [] { sides(1000000, 1, 1000000); },
-            triangle::solve_and_show_sides,
+            screens::solve_and_show_sides,
             {"           side x   %1000000.0000", "           side y        1.0000",
              "           side z   %1000000.0000", "           angle A   89 deg 59 min 59.8969 sec",
              "           angle B    0 deg  0 min  0.2063 sec",
@@ -254,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneTriangleCase{
             "x_z_and_B_give_y",
             [] { sides(5, 0, 7), ws.angle_b = ws.angle_b_deg = 60; },
-            on_screen(triangle::complete_y_by_cosines),
+            on_screen(geometry::complete_y_by_cosines),
             {"           side x        5.0000", "           side y        6.2450",
              "           side z        7.0000", "           angle A   76 deg  6 min  7.6095 sec",
              "           angle B   60 deg  0 min  0.0000 sec",
@@ -263,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneTriangleCase{
             "x_y_and_A_give_z",
             [] { sides(3, 4, 0), ws.angle_a = ws.angle_a_deg = 90; },
-            on_screen(triangle::complete_z_by_cosines),
+            on_screen(geometry::complete_z_by_cosines),
             {"           side x        3.0000", "           side y        4.0000",
              "           side z        5.0000", "           angle A   90 deg  0 min  0.0000 sec",
              "           angle B   53 deg  7 min 48.3685 sec",
@@ -272,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneTriangleCase{
             "z_y_and_C_give_x",
             [] { sides(0, 7, 5), ws.angle_c = ws.angle_c_deg = 60; },
-            on_screen(triangle::complete_x_by_cosines),
+            on_screen(geometry::complete_x_by_cosines),
             {"           side x        6.2450", "           side y        7.0000",
              "           side z        5.0000", "           angle A   43 deg 53 min 52.3905 sec",
              "           angle B   76 deg  6 min  7.6095 sec",
@@ -284,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
             [] {
               sides(10, 0, 0), ws.angle_a = ws.angle_a_deg = 30, ws.angle_b = ws.angle_b_deg = 60;
             },
-            on_screen(triangle::complete_from_side_x),
+            on_screen(geometry::complete_from_side_x),
             {"           side x       10.0000", "           side y        8.6603",
              "           side z        5.0000", "           angle A   30 deg  0 min  0.0000 sec",
              "           angle B   60 deg  0 min  0.0000 sec",
@@ -295,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
             [] {
               sides(0, 10, 0), ws.angle_a = ws.angle_a_deg = 60, ws.angle_c = ws.angle_c_deg = 30;
             },
-            on_screen(triangle::complete_from_side_y),
+            on_screen(geometry::complete_from_side_y),
             {"           side x        5.0000", "           side y       10.0000",
              "           side z        8.6603", "           angle A   60 deg  0 min  0.0000 sec",
              "           angle B   90 deg  0 min  0.0000 sec",
@@ -306,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
             [] {
               sides(0, 0, 10), ws.angle_b = ws.angle_b_deg = 30, ws.angle_c = ws.angle_c_deg = 60;
             },
-            on_screen(triangle::complete_from_side_z),
+            on_screen(geometry::complete_from_side_z),
             {"           side x        8.6603", "           side y        5.0000",
              "           side z       10.0000", "           angle A   90 deg  0 min  0.0000 sec",
              "           angle B   30 deg  0 min  0.0000 sec",
@@ -318,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
             [] {
               sides(0, 0, 10), ws.angle_a = ws.angle_a_deg = 30, ws.angle_b = ws.angle_b_deg = 60;
             },
-            on_screen(triangle::complete_z_with_a_and_b),
+            on_screen(geometry::complete_z_with_a_and_b),
             {"           side x       20.0000", "           side y       17.3205",
              "           side z       10.0000", "           angle A   30 deg  0 min  0.0000 sec",
              "           angle B   60 deg  0 min  0.0000 sec",
@@ -330,34 +331,34 @@ INSTANTIATE_TEST_SUITE_P(
                           sides(4, 0, 0), ws.angle_a = ws.angle_a_deg = 100,
                                           ws.angle_b = ws.angle_b_deg = 80;
                         },
-                        on_screen(triangle::complete_from_side_x),
+                        on_screen(geometry::complete_from_side_x),
                         {}},
         OneTriangleCase{"end_angles_beyond_180",
                         [] {
                           sides(4, 0, 0), ws.angle_a = ws.angle_a_deg = 120,
                                           ws.angle_b = ws.angle_b_deg = 70;
                         },
-                        on_screen(triangle::complete_from_side_x),
+                        on_screen(geometry::complete_from_side_x),
                         {}},
         OneTriangleCase{"two_right_angles_at_the_ends_of_z",
                         [] {
                           sides(0, 0, 5), ws.angle_b = ws.angle_b_deg = 90,
                                           ws.angle_c = ws.angle_c_deg = 90;
                         },
-                        on_screen(triangle::complete_from_side_z),
+                        on_screen(geometry::complete_from_side_z),
                         {}},
         OneTriangleCase{"end_and_facing_angle_beyond_180",
                         [] {
                           sides(4, 0, 0), ws.angle_a = ws.angle_a_deg = 120,
                                           ws.angle_c = ws.angle_c_deg = 70;
                         },
-                        on_screen(triangle::complete_x_with_a_and_c),
+                        on_screen(geometry::complete_x_with_a_and_c),
                         {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TriangleSolver, ImpossibleAnglesLeaveNoInfiniteSide) {
   sides(0, 0, 5), ws.angle_b = ws.angle_b_deg = 90, ws.angle_c = ws.angle_c_deg = 90;
-  solve(on_screen(triangle::complete_from_side_z));
+  solve(on_screen(geometry::complete_from_side_z));
   EXPECT_TRUE(std::isfinite(ws.x) && std::isfinite(ws.y));
   EXPECT_EQ(ws.data_error, "no");
 }
@@ -395,7 +396,7 @@ class TwoSolutions : public TriangleSolver,
 TEST_P(TwoSolutions, ShowsTheSheetUnderTheGivenNames) {
   const TwoSolutionCase& c = GetParam();
   give(c.given);
-  const ScriptRun run = solve([&] { triangle::solve_and_show_side_side_angle(c.arrangement); });
+  const ScriptRun run = solve([&] { screens::solve_and_show_side_side_angle(c.arrangement); });
   ASSERT_EQ(run.frames().size(), 1u) << "one sheet or one box, then the acknowledgement";
   if (c.rows.empty()) {
     EXPECT_TRUE(rows_are(run.frame(0), 1, error_box));
@@ -546,7 +547,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TriangleSolver, TwoSolutionSheetCarriesTheSmallPicture) {
   give({.x = 10, .z = 6, .a = 30});
-  const ScriptRun run = solve([] { triangle::solve_and_show_side_side_angle(1); });
+  const ScriptRun run = solve([] { screens::solve_and_show_side_side_angle(1); });
   const std::vector<std::string> picture = {
       "             A          ", "             *          ", "            * *         ",
       "           *   *        ", "        x *     * y     ", "         *       *      ",

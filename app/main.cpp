@@ -1,0 +1,41 @@
+// The calculator's entry: `solve` answers from the command line without a terminal; otherwise
+// it answers --help and --version, refuses any other argument, takes over the terminal and
+// starts the program.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string_view>
+
+#include "app/startup.h"
+#include "cli/solve_command.h"
+#include "console/terminal/program_main.h"
+
+namespace {
+
+constexpr console::ProgramInfo program{
+    .name = "figurometer",
+    .version = FIGUROMETER_VERSION,
+    .usage =
+        "Usage: figurometer [-h | --help | --version]\n"
+        "       figurometer solve [--json] FIGURE NAME=VALUE...   (see figurometer solve --help)\n"
+        "An interactive geometry calculator for the terminal: triangles from any three\n"
+        "sides and angles, and lengths, areas, volumes and angles of plane figures and\n"
+        "solids. It needs a terminal of at least 80 x 24.\n"
+        "Choose with the keys shown, or click a box's number or letter or a key label with\n"
+        "the left button. Esc cancels an entry or goes back; in the main menu it quits.\n"
+        "In the figure menus the digits 1 to 6 do what F1 to F6 do, for terminals that\n"
+        "keep a function key for themselves.\n"
+        "  -h, --help   print this text and exit\n"
+        "  --version    print the version and exit\n"
+        "The keys of every screen are in figurometer(1).\n",
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "solve") {
+    return cli::solve_command({argv + 2, static_cast<std::size_t>(argc - 2)}, STDIN_FILENO, stdout,
+                              stderr);
+  }
+  return console::terminal::program_main(program, argc, argv, app::start_up);
+}

@@ -1,0 +1,54 @@
+// One question for `solve`: a figure and its givens, read from words such as
+// "triangle x=3 y=4 A=30:15:36", checked against what the figure's screens take.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/typed_value.h"
+#include "screens/catalogue.h"
+#include "worksheet/worksheet.h"
+
+namespace cli {
+
+// What `solve` takes for the triangle: its table's sides and angles, with the quantities a
+// dialog writes.
+struct TriangleGiven {
+  std::string_view name;
+  ValueKind kind;
+  double worksheet::Worksheet::*quantity;  // the side, or the angle's decimal degrees
+  // An angle's triple.
+  double worksheet::Worksheet::*degrees = nullptr;
+  double worksheet::Worksheet::*minutes = nullptr;
+  double worksheet::Worksheet::*seconds = nullptr;
+};
+
+struct QuestionGiven {
+  std::string_view name;
+  ValueKind kind = ValueKind::decimal;
+  const screens::Given* given = nullptr;          // a figure's
+  const TriangleGiven* triangle_given = nullptr;  // or the triangle's
+  TypedValue typed;
+};
+
+struct Question {
+  const screens::Figure* figure = nullptr;  // nullptr for the triangle
+  const screens::FigureChoice* choice = nullptr;
+  std::vector<QuestionGiven> givens;  // in the order they were written
+};
+
+// The triangle's name and givens for `solve`.
+inline constexpr std::string_view triangle_name = "triangle";
+std::span<const TriangleGiven> triangle_givens();
+
+// Fills `question` from `words` (the figure, then NAME=VALUE words); returns what is wrong with
+// them in one line naming the accepted names, or "" when the screens take them. `question`'s
+// storage is reused from one call to the next.
+std::string read_question(std::span<const std::string_view> words, Question& question);
+
+// The figures and their names, one figure a line, for --help and for an unknown figure.
+std::string figure_list();
+
+}  // namespace cli

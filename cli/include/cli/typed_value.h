@@ -1,0 +1,33 @@
+// A value from the command line as a user would type it into the screens' editors: a decimal
+// number, a whole number, or an angle as its degrees, minutes and seconds.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+enum class ValueKind {
+  decimal,  // the decimal editor: digits and at most one point
+  whole,    // the whole-number editor: digits only
+  angle,    // an angle entry: whole degrees, whole minutes, decimal seconds
+};
+
+// What is typed for one value, each part ended by Enter, and the value the editors make of it.
+struct TypedValue {
+  std::string keys;
+  double value = 0;                // a decimal or whole number; an angle's decimal degrees
+  std::array<double, 3> triple{};  // an angle's degrees, minutes and seconds
+  // An angle typed as decimal degrees, whose triple comes of `value` rather than as typed.
+  bool decimal_degrees = false;
+};
+
+// Fills `typed` from `text`; returns why the editors cannot take the text exactly, or "" when
+// they can: a number takes at most `room` characters, an angle's parts as many as its dialog's
+// editors take. Angles are decimal degrees ("30.26") or degrees, minutes and seconds ("30:15:36",
+// "30:15", "30d15m36s" with any of its parts); decimal degrees are split into the triple exactly,
+// in decimal.
+std::string type_value(std::string_view text, ValueKind kind, std::size_t room, TypedValue& typed);
+
+}  // namespace cli

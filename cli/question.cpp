@@ -1,0 +1,347 @@
+#include "cli/question.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+
+#include "console/command_line.h"
+#include "entry/number_editor.h"
+#include "entry/prompts.h"
+#include "geometry/solution.h"
+#include "screens/dialogs.h"
+
+namespace cli {
+namespace {
+
+using console::quoted;
+using worksheet::Worksheet;
+using enum ValueKind;
+
+constexpr std::string_view triangle_takes =
+    "three of x, y, z (sides) and A, B, C (angles), a side among them";
+
+// Whether `a` becomes `b` by one edit: a character inserted, dropped or changed, or two
+// neighbours exchanged.
+bool one_edit_apart(std::string_view a, std::string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);
+  if (b.size() - a.size() > 1 || a == b) return false;
+  std::size_t i = 0;
+  while (i < a.size() && a[i] == b[i]) ++i;
+  if (a.size() < b.size()) return a.substr(i) == b.substr(i + 1);
+  if (a.substr(i + 1) == b.substr(i + 1)) return true;
+  return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] &&
+         a.substr(i + 2) == b.substr(i + 2);
+}
+
+bool equal_but_case(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char p, char q) {
+    return std::tolower(static_cast<unsigned char>(p)) ==
+           std::tolower(static_cast<unsigned char>(q));
+  });
+}
+
+// ", did you mean 'NAME'?" for the first of `names` one edit from `typed`, or "". Every short
+// name is one edit from any other, so those are offered only for a change of case.
+template <class Names>
+std::string did_you_mean(std::string_view typed, const Names& names) {
+  for (std::string_view name : names) {
+    const bool close = name.size() < 3 ? equal_but_case(typed, name) : one_edit_apart(typed, name);
+    if (close) return ", did you mean '" + std::string(name) + "'?";
+  }
+  return "";
+}
+
+// Names as a list in words: "a, b and c".
+std::string in_words(std::span<const std::string_view> names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + std::string(names[i]);
+  }
+  return text;
+}
+
+std::vector<std::string_view> all_figure_names() {
+  std::vector<std::string_view> names;
+  for (const screens::Figure& figure : screens::figure_table()) names.push_back(figure.name);
+  names.push_back(triangle_name);
+  return names;
+}
+
+std::string figure_names() {
+  std::string names;
+  for (std::string_view name : all_figure_names()) {
+    names += (names.empty() ? "" : ", ") + std::string(name);
+  }
+  return names;
+}
+
+std::string takes(std::string_view name, std::string_view what) {
+  return std::string(name) + " takes " + std::string(what);
+}
+
+std::string takes(const screens::Figure& figure) {
+  return takes(figure.name, figure.takes);
+}
+
+// The figure's given names, each once, in the order its choices first take them.
+std::vector<const screens::Given*> distinct_givens(const screens::Figure& figure) {
+  std::vector<const screens::Given*> all;
+  for (const screens::FigureChoice& choice : figure.choices) {
+    for (const screens::Given& given : choice.givens) {
+      const bool seen = std::any_of(all.begin(), all.end(),
+                                    [&](const screens::Given* g) { return g->name == given.name; });
+      if (!seen) all.push_back(&given);
+    }
+  }
+  return all;
+}
+
+// Bit i stands for the figure's distinct given i.
+using Bits = unsigned;
+
+Bits bits_of(const std::vector<const screens::Given*>& all, const screens::FigureChoice& choice) {
+  Bits bits = 0;
+  for (const screens::Given& given : choice.givens) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (all[i]->name == given.name) bits |= 1u << i;
+    }
+  }
+  return bits;
+}
+
+// A figure's distinct givens and the bits of each of its choices, in the choices' order: made
+// once for every figure of the table.
+struct FigureIndex {
+  std::vector<const screens::Given*> all;
+  std::vector<Bits> choice_bits;
+};
+
+const FigureIndex& index_of(const screens::Figure& figure) {
+  static const std::vector<FigureIndex> indexes = [] {
+    std::vector<FigureIndex> made;
+    for (const screens::Figure& f : screens::figure_table()) {
+      FigureIndex index{distinct_givens(f), {}};
+      for (const screens::FigureChoice& choice : f.choices) {
+        index.choice_bits.push_back(bits_of(index.all, choice));
+      }
+      made.push_back(std::move(index));
+    }
+    return made;
+  }();
+  return indexes[static_cast<std::size_t>(&figure - screens::figure_table().data())];
+}
+
+// The names of the givens in `bits`, "a, b and c".
+std::string names_of(const std::vector<const screens::Given*>& all, Bits bits) {
+  std::vector<std::string_view> names;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (bits & (1u << i)) names.push_back(all[i]->name);
+  }
+  return in_words(names);
+}
+
+// The givens of a choice, "volume and height".
+std::string givens_of(const screens::FigureChoice& choice) {
+  std::vector<std::string_view> names;
+  for (const screens::Given& given : choice.givens) names.push_back(given.name);
+  return in_words(names);
+}
+
+// The menu choice that takes exactly the givens `bits`, or why none does: givens missing from
+// the nearest choice, or too many for it.
+const screens::FigureChoice* choice_taking(const screens::Figure& figure, const FigureIndex& index,
+                                           Bits bits, std::string& error) {
+  if (bits == 0) {
+    error = takes(figure) + ": nothing given";
+    return nullptr;
+  }
+  const std::vector<Bits>& choices = index.choice_bits;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (choices[i] == bits) return &figure.choices[i];
+  }
+  for (const Bits taken : choices) {
+    if ((taken & bits) == bits) {
+      error = takes(figure) + ": " + names_of(index.all, taken & ~bits) + " missing";
+      return nullptr;
+    }
+  }
+  for (const Bits taken : choices) {
+    if ((taken & bits) == taken) {
+      error = takes(figure) + ": " + names_of(index.all, bits & ~taken) + " too many";
+      return nullptr;
+    }
+  }
+  error = takes(figure) + ", not " + names_of(index.all, bits);
+  return nullptr;
+}
+
+// How many characters the given's editor takes after its question. A quantity no prompt asks
+// for takes as many as the roomiest prompt, the area's.
+std::size_t room_of(const screens::Given& given) {
+  if (given.angle != nullptr) return 0;  // its parts have rooms of their own
+  // The question's length on the screen: its characters, not its bytes.
+  const std::string_view question =
+      given.prompt != nullptr ? given.prompt->question : entry::area_prompt.question;
+  const auto characters =
+      std::count_if(question.begin(), question.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  return static_cast<std::size_t>(entry::editor_room(static_cast<int>(characters) + 1));
+}
+
+ValueKind kind_of(const screens::Given& given) {
+  if (given.angle != nullptr) return angle;
+  return given.prompt != nullptr && given.prompt->whole_number ? whole : decimal;
+}
+
+// Splits NAME=VALUE; false when there is no "=".
+bool split_word(std::string_view word, std::string_view& name, std::string_view& value) {
+  const std::size_t equals = word.find('=');
+  if (equals == std::string_view::npos) return false;
+  name = word.substr(0, equals);
+  value = word.substr(equals + 1);
+  return true;
+}
+
+QuestionGiven& next_given(Question& question, std::size_t& count) {
+  if (question.givens.size() <= count) question.givens.emplace_back();
+  return question.givens[count++];
+}
+
+std::string read_figure_givens(const screens::Figure& figure,
+                               std::span<const std::string_view> words, Question& question) {
+  const FigureIndex& index = index_of(figure);
+  const std::vector<const screens::Given*>& all = index.all;
+  Bits bits = 0;
+  std::size_t count = 0;
+  for (std::string_view word : words) {
+    std::string_view name, value;
+    if (!split_word(word, name, value)) {
+      return quoted(word) + " is not NAME=VALUE (" + takes(figure) + ")";
+    }
+    const auto found = std::find_if(all.begin(), all.end(),
+                                    [&](const screens::Given* g) { return g->name == name; });
+    if (found == all.end()) {
+      std::vector<std::string_view> names;
+      for (const screens::Given* g : all) names.push_back(g->name);
+      return std::string(figure.name) + " has no " + quoted(name) + did_you_mean(name, names) +
+             " (" + takes(figure) + ")";
+    }
+    const Bits bit = 1u << (found - all.begin());
+    if (bits & bit) return quoted(name) + " is given twice";
+    bits |= bit;
+    QuestionGiven& typed = next_given(question, count);
+    typed =
+        QuestionGiven{(*found)->name, kind_of(**found), *found, nullptr, std::move(typed.typed)};
+    const std::string wrong = type_value(value, typed.kind, room_of(**found), typed.typed);
+    if (!wrong.empty()) return quoted(word) + ": " + wrong;
+  }
+  question.givens.resize(count);
+  std::string error;
+  question.choice = choice_taking(figure, index, bits, error);
+  if (question.choice == nullptr) return error;
+  // Each given as the choice takes it (a polygon's side is typed at the length's prompt).
+  for (QuestionGiven& typed : question.givens) {
+    for (const screens::Given& given : question.choice->givens) {
+      if (given.name == typed.name) typed.given = &given;
+    }
+  }
+  return "";
+}
+
+std::string read_triangle_givens(std::span<const std::string_view> words, Question& question) {
+  std::size_t count = 0;
+  for (std::string_view word : words) {
+    std::string_view name, value;
+    if (!split_word(word, name, value)) {
+      return quoted(word) + " is not NAME=VALUE (" + takes(triangle_name, triangle_takes) + ")";
+    }
+    const auto givens = triangle_givens();
+    const auto found = std::find_if(givens.begin(), givens.end(),
+                                    [&](const TriangleGiven& g) { return g.name == name; });
+    if (found == givens.end()) {
+      std::vector<std::string_view> names;
+      for (const TriangleGiven& g : givens) names.push_back(g.name);
+      return std::string(triangle_name) + " has no " + quoted(name) + did_you_mean(name, names) +
+             " (" + takes(triangle_name, triangle_takes) + ")";
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      if (question.givens[i].name == name) return quoted(name) + " is given twice";
+    }
+    QuestionGiven& typed = next_given(question, count);
+    typed = QuestionGiven{found->name, found->kind, nullptr, &*found, std::move(typed.typed)};
+    const std::size_t room = static_cast<std::size_t>(screens::side_room());
+    const std::string wrong = type_value(value, typed.kind, room, typed.typed);
+    if (!wrong.empty()) return quoted(word) + ": " + wrong;
+  }
+  question.givens.resize(count);
+  if (count != 3) {
+    return takes(triangle_name, triangle_takes) + ": " + std::to_string(count) + " given";
+  }
+  std::array<geometry::Quantity, 3> quantities{};
+  std::transform(question.givens.begin(), question.givens.end(), quantities.begin(),
+                 [](const QuestionGiven& g) { return g.triangle_given->quantity; });
+  if (!geometry::arrangement_for(quantities)) {
+    return takes(triangle_name, triangle_takes) + ": three angles determine no triangle";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::span<const TriangleGiven> triangle_givens() {
+  using W = Worksheet;
+  static const std::array<TriangleGiven, 6> givens = {{
+      {"x", decimal, &W::x},
+      {"y", decimal, &W::y},
+      {"z", decimal, &W::z},
+      {"A", angle, &W::angle_a, &W::angle_a_deg, &W::angle_a_min, &W::angle_a_sec},
+      {"B", angle, &W::angle_b, &W::angle_b_deg, &W::angle_b_min, &W::angle_b_sec},
+      {"C", angle, &W::angle_c, &W::angle_c_deg, &W::angle_c_min, &W::angle_c_sec},
+  }};
+  return givens;
+}
+
+std::string figure_list() {
+  constexpr std::size_t indent = 13, width = 79;
+  std::string list;
+  const auto line = [&](std::string_view name, std::string_view what) {
+    std::string padded(name);
+    padded.resize(std::max<std::size_t>(padded.size(), indent - 2), ' ');
+    list += "  " + padded + std::string(what) + "\n";
+  };
+  for (const screens::Figure& figure : screens::figure_table()) {
+    line(figure.name, figure.takes);
+    // The choices only `solve` takes, after "or", as many to a line as fit.
+    std::string row;
+    for (const screens::FigureChoice& choice : figure.choices) {
+      if (choice.derive == nullptr) continue;
+      const std::string item = givens_of(choice);
+      if (row.empty()) {
+        row = std::string(indent, ' ') + "or " + item;
+      } else if (row.size() + 2 + item.size() + 1 > width) {
+        list += row + ";\n";
+        row = std::string(indent + 2, ' ') + item;
+      } else {
+        row += "; " + item;
+      }
+    }
+    if (!row.empty()) list += row + "\n";
+  }
+  line(triangle_name, triangle_takes);
+  return list;
+}
+
+std::string read_question(std::span<const std::string_view> words, Question& question) {
+  question.figure = nullptr;
+  question.choice = nullptr;
+  if (words.empty()) return "no figure given (figures: " + figure_names() + ")";
+  if (words[0] == triangle_name) return read_triangle_givens(words.subspan(1), question);
+  question.figure = screens::find_figure(words[0]);
+  if (question.figure == nullptr) {
+    return "unknown figure " + quoted(words[0]) + did_you_mean(words[0], all_figure_names()) +
+           " (figures: " + figure_names() + ")";
+  }
+  return read_figure_givens(*question.figure, words.subspan(1), question);
+}
+
+}  // namespace cli

@@ -1,0 +1,232 @@
+#include "cli/solve_command.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/line_reader.h"
+#include "cli/question.h"
+#include "cli/solve_run.h"
+#include "console/command_line.h"
+#include "console/console.h"
+
+namespace cli {
+namespace {
+
+constexpr std::string_view program = "figurometer";
+
+std::string usage() {
+  return "Usage: figurometer solve [--json] FIGURE NAME=VALUE...\n"
+         "       figurometer solve --batch\n"
+         "Solves one figure from the quantities its menu takes, as the screens do, and prints\n"
+         "the result sheet the screen shows (--json: one JSON object instead).\n"
+         "--batch reads one question a line from standard input (FIGURE NAME=VALUE...) and\n"
+         "writes one JSON object a line; a line that cannot be solved gives {\"error\": ...}.\n"
+         "\n"
+         "Figures and their names:\n" +
+         figure_list() +
+         "\n"
+         "Lengths are digits with at most one point (2.5). Angles are decimal degrees (30.26)\n"
+         "or degrees, minutes and seconds (30:15:36 or 30d15m36s).\n"
+         "Exit status: 0 solved, 1 a value refused, data that admit no figure, a failed\n"
+         "batch line or unreadable input or unwritable output, 2 a bad command line.\n"
+         "Output into a pipe whose reader has gone (| head) ends quietly, as filters do: by\n"
+         "SIGPIPE (status 141 in a shell), or with status 1 where SIGPIPE is ignored.\n";
+}
+
+// Output gathered and written in large pieces; the first failure is kept.
+class Output {
+ public:
+  explicit Output(std::FILE* file) : file_(file) {}
+
+  std::string& buffer() { return buffer_; }
+
+  bool flush() {
+    if (failed_) return false;
+    errno = 0;
+    const bool written = std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size();
+    buffer_.clear();
+    if (written && std::fflush(file_) == 0 && std::ferror(file_) == 0) return true;
+    failed_ = true;
+    error_ = errno;
+    return false;
+  }
+
+  // Says on `err` why the output failed, unless its reader went away (EPIPE, when SIGPIPE is
+  // ignored and so did not end the program): a reader that stopped reading, as `head` does,
+  // wants no more, and a message would only clutter its terminal. Either way the status is 1.
+  void report_failure(std::FILE* err) const {
+    if (error_ == EPIPE) return;
+    console::report_error(program,
+                          std::string("cannot write the output") +
+                              (error_ != 0 ? std::string(": ") + std::strerror(error_) : ""),
+                          err);
+  }
+
+ private:
+  std::FILE* file_;
+  std::string buffer_;
+  bool failed_ = false;
+  int error_ = 0;
+};
+
+// Words separated by blanks, `--json` dropped (a batch is JSON already).
+void split_words(std::string_view line, std::vector<std::string_view>& words, bool& json) {
+  words.clear();
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t start = line.find_first_not_of(" \t", at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
+    const std::string_view word = line.substr(start, end - start);
+    if (word == "--json") {
+      json = true;
+    } else {
+      words.push_back(word);
+    }
+    at = end;
+  }
+}
+
+// A line of a batch that asks nothing: empty, blank, or a comment starting with "#".
+bool asks_nothing(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t");
+  return first == std::string_view::npos || line[first] == '#';
+}
+
+// The status of one question; its answer is appended to `out`, its error to `error`. A batch's
+// answers carry their line number.
+int answer(std::span<const std::string_view> words, bool json, Question& question, Answer& answered,
+           std::string& out, std::string& error, long line = 0) {
+  error = read_question(words, question);
+  if (!error.empty()) return 2;
+  answer_question(question, answered);
+  if (!answered.error.empty()) {
+    error = answered.error;
+    return 1;
+  }
+  if (json) {
+    append_result_json(question, answered, out, line);
+  } else {
+    append_sheet_text(question, answered, out);
+  }
+  return 0;
+}
+
+// A refused command line or question: the message on standard error, and with --json also as
+// {"error": ...} on standard output, so a script that reads the output always reads one object.
+int refuse(int status, const std::string& error, bool json, std::FILE* out, std::FILE* err,
+           bool with_hint = true) {
+  const std::string hint = status == 2 && with_hint ? " (try 'figurometer solve --help')" : "";
+  console::report_error(program, error + hint, err);
+  if (json) {
+    Output output(out);
+    append_error_json(error, output.buffer());
+    if (!output.flush()) output.report_failure(err);
+  }
+  return status;
+}
+
+int solve_one(std::span<const std::string_view> words, bool json, std::FILE* out, std::FILE* err) {
+  Question question;
+  Answer answered;
+  Output output(out);
+  std::string error;
+  const int status = answer(words, json, question, answered, output.buffer(), error);
+  if (status != 0) return refuse(status, error, json, out, err);
+  if (output.flush()) return 0;
+  output.report_failure(err);
+  return 1;
+}
+
+int solve_batch(int input_fd, std::FILE* out, std::FILE* err) {
+  Question question;
+  Answer answered;
+  Output output(out);
+  LineReader reader(input_fd, [&] { return output.flush(); });
+  std::vector<std::string_view> words;
+  std::string error;
+  int status = 0;
+  std::string_view line;
+  bool too_long = false;
+  long line_number = 0;
+  while (reader.next(line, too_long)) {
+    ++line_number;
+    if (!too_long && asks_nothing(line)) continue;
+    bool json = true;
+    split_words(line, words, json);
+    int line_status = 0;
+    if (too_long) {
+      error = "a line longer than " + std::to_string(LineReader::longest_line) + " characters";
+      line_status = 1;
+    } else {
+      line_status = answer(words, true, question, answered, output.buffer(), error, line_number);
+    }
+    if (line_status != 0) {
+      status = 1;
+      append_error_json(error, output.buffer(), line_number);
+    }
+    if (output.buffer().size() >= (1 << 16) && !output.flush()) break;
+  }
+  if (!output.flush()) {
+    output.report_failure(err);
+    return 1;
+  }
+  if (reader.read_error() != 0) {
+    console::report_error(
+        program, std::string("cannot read standard input: ") + std::strerror(reader.read_error()),
+        err);
+    return 1;
+  }
+  return status;
+}
+
+}  // namespace
+
+int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std::FILE* err) {
+  bool json = false;
+  bool batch = false;
+  bool help = false;
+  std::string unknown;  // the first unknown option
+  std::vector<std::string_view> words;
+  for (const char* arg : args) {
+    const std::string_view word = arg;
+    if (word == "--json") {
+      json = true;
+    } else if (word == "--batch") {
+      batch = true;
+    } else if (word == "--help" || word == "-h") {
+      help = true;
+    } else if (word.starts_with("--")) {
+      if (unknown.empty()) unknown = word;
+    } else {
+      words.push_back(word);
+    }
+  }
+  if (!unknown.empty()) {
+    return refuse(
+        2, "unknown option " + console::quoted(unknown) + " (options: --json, --batch, --help)",
+        json, out, err, false);
+  }
+  if (help) {
+    Output output(out);
+    output.buffer() = usage();
+    if (output.flush()) return 0;
+    output.report_failure(err);
+    return 1;
+  }
+  if (batch) {
+    if (!words.empty()) {
+      return refuse(
+          2,
+          "--batch reads its questions from standard input, not " + console::quoted(words.front()),
+          json, out, err, false);
+    }
+    return solve_batch(input_fd, out, err);
+  }
+  return solve_one(words, json, out, err);
+}
+
+}  // namespace cli

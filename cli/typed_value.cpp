@@ -1,0 +1,160 @@
+#include "cli/typed_value.h"
+
+#include "entry/angle_entry.h"
+#include "entry/number_editor.h"
+#include "geometry/degrees.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace cli {
+namespace {
+
+bool all_digits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Digits with at most one point, and at least one digit.
+bool is_decimal(std::string_view text) {
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos) return !text.empty() && all_digits(text);
+  return text.size() > 1 && all_digits(text.substr(0, point)) && all_digits(text.substr(point + 1));
+}
+
+// The value the decimal editor makes of its text.
+double value_of(std::string_view text) {
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// Digits without the leading zeros, "0" for none.
+std::string without_leading_zeros(std::string_view digits) {
+  const std::size_t first = digits.find_first_not_of('0');
+  return first == std::string_view::npos ? "0" : std::string(digits.substr(first));
+}
+
+// A fraction of `digits.size()` decimals times 60: the whole part it reaches, and the fraction
+// that remains (as many decimals), both exact.
+struct Sixtieths {
+  std::string whole;
+  std::string fraction;
+};
+
+Sixtieths times_sixty(std::string_view digits) {
+  std::string product(digits.size() + 2, '0');
+  int carry = 0;
+  for (std::size_t i = digits.size(); i-- > 0;) {
+    const int d = (digits[i] - '0') * 60 + carry;
+    product[i + 2] = static_cast<char>('0' + d % 10);
+    carry = d / 10;
+  }
+  product[1] = static_cast<char>('0' + carry % 10);
+  product[0] = static_cast<char>('0' + carry / 10);
+  return {without_leading_zeros(std::string_view(product).substr(0, 2)), product.substr(2)};
+}
+
+// Decimal text without trailing zeros after its point, and without a bare point.
+std::string trimmed_decimal(std::string whole, std::string fraction) {
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  return fraction.empty() ? whole : whole + "." + fraction;
+}
+
+struct AngleParts {
+  std::string_view degrees = "0", minutes = "0", seconds = "0";
+  std::string owned_minutes, owned_seconds;  // parts computed from decimal degrees
+};
+
+// Decimal degrees: the whole degrees as typed, the fraction turned into minutes and seconds.
+void split_decimal_degrees(std::string_view text, AngleParts& parts) {
+  const std::size_t point = text.find('.');
+  parts.degrees = point == 0 ? std::string_view("0") : text.substr(0, point);
+  if (point == std::string_view::npos) return;
+  const Sixtieths minutes = times_sixty(text.substr(point + 1));
+  const Sixtieths seconds = times_sixty(minutes.fraction);
+  parts.owned_minutes = minutes.whole;
+  parts.owned_seconds = trimmed_decimal(seconds.whole, seconds.fraction);
+  parts.minutes = parts.owned_minutes;
+  parts.seconds = parts.owned_seconds;
+}
+
+// "D:M" or "D:M:S".
+bool split_colons(std::string_view text, AngleParts& parts) {
+  const std::size_t first = text.find(':');
+  const std::size_t second = text.find(':', first + 1);
+  parts.degrees = text.substr(0, first);
+  parts.minutes = text.substr(first + 1, second - first - 1);
+  if (second != std::string_view::npos) parts.seconds = text.substr(second + 1);
+  return parts.seconds.find(':') == std::string_view::npos;
+}
+
+// Any of "Dd", "Mm", "Ss" in this order, at least one.
+bool split_units(std::string_view text, AngleParts& parts) {
+  std::size_t at = 0;
+  bool any = false;
+  for (auto [unit, part] : {std::pair{'d', &parts.degrees}, std::pair{'m', &parts.minutes},
+                            std::pair{'s', &parts.seconds}}) {
+    const std::size_t end = text.find(unit, at);
+    if (end == std::string_view::npos) continue;
+    *part = text.substr(at, end - at);
+    if (part->empty()) return false;
+    at = end + 1;
+    any = true;
+  }
+  return any && at == text.size();
+}
+
+constexpr std::string_view angle_forms =
+    "an angle is decimal degrees (30.26) or degrees, minutes and seconds (30:15:36, 30d15m36s)";
+
+std::string type_angle(std::string_view text, TypedValue& typed) {
+  AngleParts parts;
+  bool split = true;
+  if (is_decimal(text)) {
+    split_decimal_degrees(text, parts);
+  } else if (text.find(':') != std::string_view::npos) {
+    split = split_colons(text, parts);
+  } else {
+    split = split_units(text, parts);
+  }
+  if (!split || !is_decimal(parts.seconds)) return std::string(angle_forms);
+  if (!all_digits(parts.degrees) || !all_digits(parts.minutes) || parts.degrees.empty() ||
+      parts.minutes.empty()) {
+    return "degrees and minutes are whole numbers; " + std::string(angle_forms);
+  }
+  typed.keys.clear();
+  const std::array<std::string_view, 3> typed_parts = {parts.degrees, parts.minutes, parts.seconds};
+  constexpr std::array<std::string_view, 3> part_names = {"degrees", "minutes", "seconds"};
+  for (std::size_t i = 0; i < typed_parts.size(); ++i) {
+    const auto room = static_cast<std::size_t>(entry::editor_room(entry::triple_columns[i]));
+    if (typed_parts[i].size() > room) {
+      return "the " + std::string(part_names[i]) + " take at most " + std::to_string(room) +
+             " characters";
+    }
+  }
+  for (std::size_t i = 0; i < typed_parts.size(); ++i) {
+    typed.keys.append(typed_parts[i]).push_back('\r');
+    typed.triple[i] = value_of(typed_parts[i]);
+  }
+  // Decimal degrees as typed: the text's own value, not the sum of the triple it splits into.
+  const auto& [d, m, sec] = typed.triple;
+  typed.decimal_degrees = is_decimal(text);
+  typed.value = typed.decimal_degrees ? value_of(text) : geometry::triple_degrees(d, m, sec);
+  return "";
+}
+
+}  // namespace
+
+std::string type_value(std::string_view text, ValueKind kind, std::size_t room, TypedValue& typed) {
+  if (kind == ValueKind::angle) return type_angle(text, typed);
+  if (text.size() > room) return "more than " + std::to_string(room) + " characters";
+  if (kind == ValueKind::whole && !(all_digits(text) && !text.empty())) {
+    return "not a whole number (digits only)";
+  }
+  if (!is_decimal(text)) return "not a number the screens take (digits with at most one point)";
+  typed.keys.assign(text).push_back('\r');
+  typed.value = value_of(text);
+  return "";
+}
+
+}  // namespace cli

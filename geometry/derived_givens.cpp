@@ -1,0 +1,253 @@
+#include "geometry/derived_givens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "worksheet/arithmetic.h"
+
+namespace geometry {
+namespace {
+
+using worksheet::square;
+
+// A result that is not a finite number (an overflow, the root of a negative) fixes no figure a
+// sheet can show.
+std::optional<double> finite(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// A remainder: 0 is given back for the caller's check, below 0 there is no figure.
+std::optional<double> remainder_at_least_zero(double value) {
+  if (value < 0) return std::nullopt;
+  return finite(value);
+}
+
+// The other leg of a right triangle (worksheet::leg), when it is finite.
+std::optional<double> leg(double hypotenuse, double other_leg) {
+  const std::optional<double> found = worksheet::leg(hypotenuse, other_leg);
+  return found ? finite(*found) : std::nullopt;
+}
+
+// a·b − c·d to within about one rounding (Kahan's way, with fused multiply-adds), where the
+// plain difference would lose its digits to cancellation.
+double difference_of_products(double a, double b, double c, double d) {
+  const double cd = c * d;
+  const double cd_error = std::fma(-c, d, cd);
+  return std::fma(a, b, -cd) + cd_error;
+}
+
+// The sides of a rectangle from half its perimeter s = L + W and its area p = L·W: the roots of
+// t² − s·t + p = 0 with (L − W)² = `spread`. The longer root takes the sum of two non-negative
+// terms, the shorter comes of p / L, so neither cancels.
+std::optional<RectangleSides> sides_from_sum_and_spread(double half_perimeter, double product,
+                                                        double spread) {
+  if (spread < 0) return std::nullopt;
+  const double length = (half_perimeter + std::sqrt(spread)) / 2;
+  const double width = product / length;
+  if (!std::isfinite(length) || !std::isfinite(width)) return std::nullopt;
+  return RectangleSides{length, width};
+}
+
+// π·x as a sum of two doubles, hi + lo, to about twice a double's precision: the product's own
+// rounding error (by a fused multiply-add) and the part of π beyond `pi` go into lo.
+struct TwoPart {
+  double hi, lo;
+};
+TwoPart times_pi(double x, double pi) {
+  const double hi = pi * x;
+  return {hi, std::fma(pi, x, -hi) + pi_tail * x};
+}
+
+double radians(double degrees, double pi) {
+  return degrees * pi / 180;
+}
+
+}  // namespace
+
+std::optional<double> cylinder_radius_from_volume(double volume, double height, double pi) {
+  return finite(std::sqrt(volume / (pi * height)));
+}
+
+std::optional<double> cylinder_height_from_volume(double volume, double radius, double pi) {
+  return finite(volume / (pi * square(radius)));
+}
+
+// S = 2πr² + 2πrh, so h = (S − 2πr·r) / (2πr). S/(2πr) − r would cancel where the height is
+// small beside the radius, leaving the rounding of S/(2πr) (and of π) in its place; here 2πr is
+// carried in two parts, and S − 2πr·r is taken with one rounding.
+std::optional<double> cylinder_height_from_surface(double surface_area, double radius, double pi) {
+  const TwoPart circumference = times_pi(2 * radius, pi);
+  const double rest = std::fma(-circumference.hi, radius, surface_area) - circumference.lo * radius;
+  return remainder_at_least_zero(rest / circumference.hi);
+}
+
+std::optional<double> cone_radius_from_volume(double volume, double height, double pi) {
+  return finite(std::sqrt(3 * volume / (pi * height)));
+}
+
+std::optional<double> cone_height_from_volume(double volume, double radius, double pi) {
+  return finite(3 * volume / (pi * square(radius)));
+}
+
+std::optional<double> cone_height_from_slant(double slant_height, double radius) {
+  return leg(slant_height, radius);
+}
+
+std::optional<double> cone_radius_from_slant(double slant_height, double height) {
+  return leg(slant_height, height);
+}
+
+std::optional<double> sphere_radius_from_surface(double surface_area, double pi) {
+  return finite(std::sqrt(surface_area / (4 * pi)));
+}
+
+std::optional<double> cube_side_from_surface(double surface_area) {
+  return finite(std::sqrt(surface_area / 6));
+}
+
+std::optional<RectangleSides> rectangle_from_perimeter_and_length(double perimeter, double length) {
+  const std::optional<double> width = remainder_at_least_zero(perimeter / 2 - length);
+  if (!width) return std::nullopt;
+  return RectangleSides{length, *width};
+}
+
+std::optional<RectangleSides> rectangle_from_perimeter_and_width(double perimeter, double width) {
+  const std::optional<double> length = remainder_at_least_zero(perimeter / 2 - width);
+  if (!length) return std::nullopt;
+  return RectangleSides{*length, width};
+}
+
+// (L − W)² = (L + W)² − 4LW = 4((P/4)² − A), the quarter perimeter's square taken with one
+// rounding.
+std::optional<RectangleSides> rectangle_from_perimeter_and_area(double perimeter, double area) {
+  const double quarter = perimeter / 4;
+  return sides_from_sum_and_spread(perimeter / 2, area, 4 * std::fma(quarter, quarter, -area));
+}
+
+// With s = L + W = P/2 and L² + W² = D²: LW = (s² − D²)/2 and (L − W)² = 2D² − s². No rectangle
+// when the diagonal is not shorter than s (LW ≤ 0) or shorter than the square's (2D² < s²).
+std::optional<RectangleSides> rectangle_from_perimeter_and_diagonal(double perimeter,
+                                                                    double diagonal) {
+  const double half = perimeter / 2;
+  const double product = (half - diagonal) * (half + diagonal) / 2;
+  if (!(product > 0)) return std::nullopt;
+  return sides_from_sum_and_spread(half, product,
+                                   difference_of_products(2 * diagonal, diagonal, half, half));
+}
+
+std::optional<double> polygon_side_from_perimeter(double perimeter, double side_count) {
+  return finite(perimeter / side_count);
+}
+
+// A = n·s² / (4·tan(π/n)).
+std::optional<double> polygon_side_from_area(double area, double side_count, double pi) {
+  return finite(std::sqrt(4 * area * std::tan(pi / side_count) / side_count));
+}
+
+std::optional<double> polygon_side_from_apothem(double apothem, double side_count, double pi) {
+  return finite(2 * apothem * std::tan(pi / side_count));
+}
+
+std::optional<double> polygon_side_from_circumradius(double circumradius, double side_count,
+                                                     double pi) {
+  return finite(2 * circumradius * std::sin(pi / side_count));
+}
+
+// Arc = θ·r and area = θ·r²/2 with θ in radians.
+std::optional<double> sector_angle_from_arc(double arc_length, double radius, double pi) {
+  return finite(arc_length * 180 / (pi * radius));
+}
+
+std::optional<double> sector_angle_from_area(double area, double radius, double pi) {
+  return finite(area * 360 / (pi * square(radius)));
+}
+
+std::optional<double> sector_radius_from_arc(double arc_length, double angle_degrees, double pi) {
+  return finite(arc_length / radians(angle_degrees, pi));
+}
+
+std::optional<double> sector_radius_from_area(double area, double angle_degrees, double pi) {
+  return finite(std::sqrt(2 * area / radians(angle_degrees, pi)));
+}
+
+// π − s/r = (π·r − s) / r, with π·r in two parts: near 180° the difference is small and would
+// otherwise be the rounding of s/r (or of π).
+double sector_supplement_from_arc(double arc_length, double radius, double pi) {
+  const TwoPart half_turn = times_pi(radius, pi);
+  return ((half_turn.hi - arc_length) + half_turn.lo) / radius;
+}
+
+// π − 2A/r² = (π·r² − 2A) / r², with r² and π·r² in two parts each.
+double sector_supplement_from_area(double area, double radius, double pi) {
+  const double r2 = radius * radius;
+  const double r2_lo = std::fma(radius, radius, -r2);
+  const TwoPart disc = times_pi(r2, pi);
+  return ((disc.hi - 2 * area) + (disc.lo + pi * r2_lo)) / r2;
+}
+
+// Area = π·L·S/4.
+std::optional<double> ellipse_diameter_from_area(double area, double diameter, double pi) {
+  return finite(4 * area / (pi * diameter));
+}
+
+namespace {
+
+// E(k)·4 for the complete elliptic integral of the second kind with k' = √(1 − k²) = `ratio`
+// below 1/100: its expansion in k', 1 + k'²/2·(L − 1/2) + 3k'⁴/16·(L − 13/12) + 15k'⁶/128·(L − 6/5)
+// with L = ln(4/k'), whose next term is below 2⁻⁵⁴ of the sum there.
+double flat_perimeter_ratio(double ratio) {
+  const double l = std::log(4.0) - std::log(ratio);
+  const double k2 = square(ratio);
+  return 4 * (1 + k2 * ((l - 0.5) / 2 +
+                        k2 * (3 * (l - 13.0 / 12) / 16 + k2 * 15 * (l - 6.0 / 5) / 128)));
+}
+
+}  // namespace
+
+// With semi-axes a ≥ b, scaled by a so that no square can overflow or underflow:
+// P = 2π·a·(1 − Σ_{n≥0} 2^(n−1)·c_n²) / M, where M is the arithmetic-geometric mean of 1 and b/a
+// and c_n the half-differences of its steps (c_0² = 1 − (b/a)²). The AGM converges
+// quadratically, so a handful of steps reach double precision. For a thin ellipse 1 − Σ cancels
+// (about ln(a/b) units in the last place are lost), so below b/a = 1/100 the expansion in b/a
+// takes over.
+double ellipse_perimeter(double diameter1, double diameter2, double pi) {
+  const double a = std::max(diameter1, diameter2) / 2;
+  const double ratio = std::min(diameter1, diameter2) / 2 / a;
+  // Flattened onto its long diameter (or too flat for a double to tell): traced there and back.
+  if (!(ratio > 0)) return 4 * a;
+  if (ratio < 0.01) return a * flat_perimeter_ratio(ratio);
+  constexpr double epsilon = std::numeric_limits<double>::epsilon();
+  double arithmetic = 1;
+  double geometric = ratio;
+  double weight = 0.5;
+  double sum = weight * (1 - ratio) * (1 + ratio);
+  while (arithmetic - geometric > epsilon * arithmetic) {
+    const double c = (arithmetic - geometric) / 2;
+    const double next = (arithmetic + geometric) / 2;
+    geometric = std::sqrt(arithmetic * geometric);
+    arithmetic = next;
+    weight *= 2;
+    sum += weight * square(c);
+  }
+  return 2 * pi * a * ((1 - sum) / arithmetic);
+}
+
+// Area = (s1 + s2)·h / 2.
+std::optional<double> trapezoid_height_from_area(double area, double side1, double side2) {
+  return finite(2 * area / (side1 + side2));
+}
+
+// s = (2A − other·h) / h, the difference with one rounding: 2A/h − other would cancel where the
+// other side is long beside the one sought.
+std::optional<double> trapezoid_side_from_area(double area, double other_side, double height) {
+  return remainder_at_least_zero(std::fma(-other_side, height, 2 * area) / height);
+}
+
+// Divided one edge at a time, so that no product of the two edges can overflow on its own.
+std::optional<double> box_edge_from_volume(double volume, double edge1, double edge2) {
+  return finite(volume / edge1 / edge2);
+}
+
+}  // namespace geometry

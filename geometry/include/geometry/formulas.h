@@ -1,0 +1,90 @@
+// The figures' arithmetic, as functions of the worksheet they are given: each reads the givens
+// its menu choice takes and writes every quantity the sheet shows. None draws or waits; the
+// screens (and `solve`) show the outcome.
+#pragma once
+
+#include "worksheet/outcome.h"
+#include "worksheet/worksheet.h"
+
+namespace geometry {
+
+using worksheet::Outcome;
+using worksheet::Worksheet;
+
+// Circle from one of diameter, radius, area, circumference.
+Outcome compute_circle_from_diameter(Worksheet& w);
+Outcome compute_circle_from_radius(Worksheet& w);
+Outcome compute_circle_from_area(Worksheet& w);
+Outcome compute_circle_from_circumference(Worksheet& w);
+// Sector from radius and central_angle (degrees); the same once central_angle is derived from
+// the radius and the arc length (s) or the area, which also give the angle's supplement closely.
+Outcome compute_sector(Worksheet& w);
+Outcome compute_sector_from_arc(Worksheet& w);
+Outcome compute_sector_from_area(Worksheet& w);
+// Annulus sector from radius1, radius2 and central_angle, once order_radii has made the first
+// radius the smaller.
+void order_radii(Worksheet& w);
+Outcome compute_annulus_sector(Worksheet& w);
+
+// Rectangle from two of length, width, area, diagonal; a diagonal too short for the rest admits
+// no rectangle.
+Outcome compute_rectangle_from_length_and_width(Worksheet& w);
+Outcome compute_rectangle_from_length_and_diagonal(Worksheet& w);
+Outcome compute_rectangle_from_length_and_area(Worksheet& w);
+Outcome compute_rectangle_from_width_and_diagonal(Worksheet& w);
+Outcome compute_rectangle_from_width_and_area(Worksheet& w);
+Outcome compute_rectangle_from_area_and_diagonal(Worksheet& w);
+
+// Cone and cylinder from radius and height, or from diameter and height once halve_diameter has
+// taken the radius from the diameter.
+void halve_diameter(Worksheet& w);
+Outcome compute_cone_from_radius(Worksheet& w);
+Outcome compute_cone_from_diameter(Worksheet& w);
+Outcome compute_cylinder_from_radius(Worksheet& w);
+Outcome compute_cylinder_from_diameter(Worksheet& w);
+
+// Sphere from radius, diameter or volume; cube from side (length), volume or diagonal.
+Outcome compute_sphere_from_radius(Worksheet& w);
+Outcome compute_sphere_from_diameter(Worksheet& w);
+Outcome compute_sphere_from_volume(Worksheet& w);
+Outcome compute_cube_from_side(Worksheet& w);
+Outcome compute_cube_from_volume(Worksheet& w);
+Outcome compute_cube_from_diagonal(Worksheet& w);
+
+// Ellipse from long_diameter and short_diameter; trapezoid from parallel_side1, parallel_side2
+// and height.
+Outcome compute_ellipse(Worksheet& w);
+Outcome compute_trapezoid(Worksheet& w);
+
+// Rectangular box from length, width, height; regular polygon from side_count and length.
+Outcome compute_rectangular_box(Worksheet& w);
+Outcome compute_regular_polygon(Worksheet& w);
+
+// What the sheets show beyond the worksheet, from the worksheet's quantities.
+
+// The cone's surfaces, from radius and height.
+struct ConeSurfaces {
+  double slant_height = 0, lateral_surface = 0, total_surface = 0;
+};
+ConeSurfaces cone_surfaces(const Worksheet& w);
+
+// The angles the diagonal makes with the length (angle 1) and with the width (angle 2), from
+// length and width. The rectangle's calculations leave angle 2's triple in the worksheet's x, y
+// and z, where the sheet reads it.
+struct DiagonalAngles {
+  double angle1 = 0, degrees1 = 0, minutes1 = 0, seconds1 = 0;
+  double angle2 = 0, degrees2 = 0, minutes2 = 0, seconds2 = 0;
+};
+DiagonalAngles diagonal_angles(const Worksheet& w);
+
+// The polygon from side_count and length: its interior angle, the radii of its circles, its area
+// and perimeter. The polygon's calculation leaves the angle's whole degrees in entry_deg, the
+// side in s and the area in area, where the sheet reads them.
+struct PolygonShape {
+  double interior_angle = 0, whole_degrees = 0, minutes = 0, seconds = 0;
+  double inscribed_radius = 0, circumscribed_radius = 0;
+  double area = 0, perimeter = 0;
+};
+PolygonShape polygon_shape(const Worksheet& w);
+
+}  // namespace geometry

@@ -1,0 +1,49 @@
+#include <cmath>
+
+#include "geometry/degrees.h"
+#include "geometry/formulas.h"
+#include "worksheet/arithmetic.h"
+
+namespace geometry {
+
+using worksheet::square;
+
+Outcome compute_ellipse(Worksheet& w) {
+  // The diameters need not come in order: both formulas are symmetric in the semi-axes.
+  const double a = w.long_diameter / 2;
+  const double b = w.short_diameter / 2;
+  w.area = a * w.pi * b;
+  // The root-mean-square approximation 2π√((a² + b²) / 2), hence "[Approx.]" on the sheet.
+  w.perimeter = std::sqrt((square(a) + square(b)) * 0.5) * 2 * w.pi;
+  return worksheet::solved;
+}
+
+Outcome compute_trapezoid(Worksheet& w) {
+  w.area = (w.parallel_side1 + w.parallel_side2) * 0.5 * w.height;
+  return worksheet::solved;
+}
+
+PolygonShape polygon_shape(const Worksheet& w) {
+  const double n = w.side_count;
+  const double side = w.length;
+  PolygonShape shape{};
+  shape.interior_angle = (n * 180 + (-360)) / n;
+  split_degrees(shape.interior_angle, shape.whole_degrees, shape.minutes, shape.seconds);
+  // Half the central angle of one side, π/n, taken as 180 × pi / 180 / n.
+  const double half_central = 180 * w.pi / 180 / n;
+  shape.inscribed_radius = side / (std::tan(half_central) * 2);
+  shape.circumscribed_radius = side / (std::sin(half_central) * 2);
+  shape.area = square(shape.inscribed_radius) * std::tan(180 / (n * 180) * w.pi) * n;
+  shape.perimeter = w.side_count * side;
+  return shape;
+}
+
+Outcome compute_regular_polygon(Worksheet& w) {
+  const PolygonShape shape = polygon_shape(w);
+  w.entry_deg = shape.whole_degrees;
+  w.s = w.length;
+  w.area = shape.area;
+  return worksheet::solved;
+}
+
+}  // namespace geometry

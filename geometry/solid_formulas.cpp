@@ -1,0 +1,118 @@
+#include <cmath>
+
+#include "geometry/formulas.h"
+#include "worksheet/arithmetic.h"
+
+namespace geometry {
+namespace {
+
+using worksheet::square;
+
+constexpr double four_thirds = 1.3333333333333333;
+
+// With the radius and height in place; a typed diameter is shown as typed.
+Outcome cone(Worksheet& w, bool diameter_typed) {
+  const double r = w.radius;
+  const double h = w.height;
+  // An exact third: one rounded to single precision is off in the eighth digit, which shows in
+  // the fourth decimal of volumes from about a hundred thousand up.
+  w.volume = square(r) * (1.0 / 3.0) * w.pi * h;
+  if (!diameter_typed) w.diameter = r * 2;
+  return worksheet::solved;
+}
+
+Outcome cylinder(Worksheet& w, bool diameter_typed) {
+  const double r = w.radius;
+  const double h = w.height;
+  w.volume = square(r) * w.pi * h;
+  if (!diameter_typed) w.diameter = 2 * r;
+  w.surface_area = square(r) * 2 * w.pi + h * w.pi * w.diameter;
+  return worksheet::solved;
+}
+
+}  // namespace
+
+Outcome compute_cone_from_radius(Worksheet& w) {
+  return cone(w, false);
+}
+void halve_diameter(Worksheet& w) {
+  w.radius = w.diameter / 2;
+}
+
+Outcome compute_cone_from_diameter(Worksheet& w) {
+  return cone(w, true);
+}
+Outcome compute_cylinder_from_radius(Worksheet& w) {
+  return cylinder(w, false);
+}
+Outcome compute_cylinder_from_diameter(Worksheet& w) {
+  return cylinder(w, true);
+}
+
+ConeSurfaces cone_surfaces(const Worksheet& w) {
+  const double r = w.radius;
+  const double h = w.height;
+  ConeSurfaces s;
+  s.slant_height = std::sqrt(square(r) + square(h));
+  s.lateral_surface = w.pi * r * s.slant_height;
+  s.total_surface = (s.slant_height + r) * w.pi * r;
+  return s;
+}
+
+Outcome compute_sphere_from_radius(Worksheet& w) {
+  const double r = w.radius;
+  w.diameter = 2 * r;
+  w.volume = std::pow(r, 3) * four_thirds * w.pi;
+  w.surface_area = square(r) * 4 * w.pi;
+  return worksheet::solved;
+}
+
+Outcome compute_sphere_from_diameter(Worksheet& w) {
+  const double r = w.radius = w.diameter / 2;
+  w.volume = std::pow(r, 3) * four_thirds * w.pi;
+  w.surface_area = square(r) * 4 * w.pi;
+  return worksheet::solved;
+}
+
+// The cube roots use std::cbrt rather than a power of one third: a third rounded to single
+// precision is off in the eighth digit and shows in the fourth decimal (a cube of volume 1000
+// would get a surface of 600.0001), and even a double third misses exact cubes.
+
+Outcome compute_sphere_from_volume(Worksheet& w) {
+  const double r = w.radius = std::cbrt(3 / (w.pi * 4) * w.volume);
+  w.diameter = 2 * r;
+  w.surface_area = square(r) * 4 * w.pi;
+  return worksheet::solved;
+}
+
+Outcome compute_cube_from_side(Worksheet& w) {
+  const double side = w.length;
+  w.volume = side * side * side;
+  w.diagonal = std::sqrt(square(side) * 3);
+  w.surface_area = 6 * side * side;
+  return worksheet::solved;
+}
+
+Outcome compute_cube_from_volume(Worksheet& w) {
+  const double side = w.length = std::cbrt(w.volume);
+  w.diagonal = std::sqrt(square(side) * 3);
+  w.surface_area = 6 * side * side;
+  return worksheet::solved;
+}
+
+Outcome compute_cube_from_diagonal(Worksheet& w) {
+  const double side = w.length = std::sqrt(square(w.diagonal) * 0.3333333333333333);
+  w.volume = std::pow(side, 3);
+  w.surface_area = 6 * side * side;
+  return worksheet::solved;
+}
+
+Outcome compute_rectangular_box(Worksheet& w) {
+  const double h = w.height;
+  w.volume = w.length * w.width * h;
+  w.surface_area = 2 * w.width * h + 2 * w.length * w.width + 2 * w.length * h;
+  w.diagonal = std::sqrt(square(w.length) + square(w.width) + square(h));
+  return worksheet::solved;
+}
+
+}  // namespace geometry

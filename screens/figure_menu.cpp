@@ -1,0 +1,9 @@
+#include "screens/figure_menu.h"
+
+namespace screens {
+
+void run_figure_menu(const FigureMenu& menu) {
+  entry::run_choice_screen(menu);
+}
+
+}  // namespace screens

@@ -1,0 +1,20 @@
+// Cone and cylinder: solids with a circular base, from the radius or the diameter and the height.
+#pragma once
+
+#include "screens/figure_menu.h"
+#include "worksheet/worksheet.h"
+
+namespace screens {
+
+void cone_menu();
+void cylinder_menu();
+
+// The menus' rows and choices, as the polls see them.
+const FigureMenu& cone_menu_table();
+const FigureMenu& cylinder_menu_table();
+
+// The result sheets, on a cleared screen; they do not wait.
+void print_cone_sheet(const worksheet::Worksheet& w);
+void print_cylinder_sheet(const worksheet::Worksheet& w);
+
+}  // namespace screens

@@ -1,0 +1,46 @@
+"""Checks that includes point down the layers only. Each folder is one layer; a source may
+include headers of its own folder and of the folders below it, never of one above or beside it.
+The build enforces the same (each library sees only the include folders of what it links);
+this is the second guard, and it names the layer that a wrong include reaches."""
+
+import pathlib
+import re
+import sys
+
+# Folder -> the folders below it that its sources may include.
+BELOW = {
+    "worksheet": set(),
+    "format": set(),
+    "geometry": {"worksheet"},
+    "console": {"format"},
+    "entry": {"console", "geometry", "format", "worksheet"},
+    "screens": {"entry", "console", "geometry", "format", "worksheet"},
+    "cli": {"screens", "entry", "console", "geometry", "format", "worksheet"},
+    "app": {"screens", "cli", "entry", "console", "geometry", "format", "worksheet"},
+    "angvert": {"entry", "console", "geometry", "format", "worksheet"},
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+
+
+def main(root):
+    root = pathlib.Path(root)
+    wrong = []
+    for folder, below in BELOW.items():
+        for source in sorted((root / folder).glob("**/*")):
+            if source.suffix not in (".h", ".cpp", ".inc"):
+                continue
+            path = source.relative_to(root).as_posix()
+            for header in INCLUDE.findall(source.read_text(encoding="utf-8")):
+                if "/" not in header:
+                    continue  # a file beside it
+                layer = header.split("/", 1)[0]
+                if layer != folder and layer not in below:
+                    wrong.append(f"{path}: includes {header}, which is not below its layer")
+    for line in wrong:
+        print(line)
+    return 1 if wrong else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
