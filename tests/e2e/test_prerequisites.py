@@ -1,0 +1,53 @@
+"""tools/check-prerequisites --build on a PATH that holds only the tools it is given: each
+missing build tool is named with its Debian package. Runs without apt-get on that PATH, so it
+only ever prints the command to install, also as root. Needs no tmux."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+SCRIPT = os.path.join(SOURCE, "tools", "check-prerequisites")
+
+# Each build tool the check looks for on PATH, with the package it names when it is missing.
+BUILD_TOOLS = {"g++": "g++", "make": "make", "cmake": "cmake", "ninja": "ninja-build",
+               "pkg-config": "pkg-config"}
+
+
+def check_with(tools):
+    """Runs the build check with a PATH of `tools` (and `id`, which it asks who runs it)."""
+    with tempfile.TemporaryDirectory() as folder:
+        for tool in [*tools, "id"]:
+            os.symlink(shutil.which(tool), os.path.join(folder, tool))
+        return subprocess.run(["/bin/sh", SCRIPT, "--build"], env={"PATH": folder},
+                              capture_output=True, text=True, timeout=60, check=False)
+
+
+class BuildCheck(unittest.TestCase):
+
+    def test_each_missing_build_tool_is_named(self):
+        for tool, package in BUILD_TOOLS.items():
+            with self.subTest(missing=tool):
+                result = check_with([t for t in BUILD_TOOLS if t != tool])
+                self.assertEqual(result.returncode, 1, result.stderr)
+                prefix = "Install them with: sudo apt-get install "
+                lines = [l for l in result.stderr.splitlines() if l.startswith(prefix)]
+                self.assertEqual(len(lines), 1, result.stderr)
+                named = lines[0][len(prefix):].split()
+                # Without pkg-config ncursesw cannot be found either, so its package is named.
+                self.assertEqual(set(named) - {"libncurses-dev"}, {package}, result.stderr)
+
+    def test_all_present_passes(self):
+        result = check_with(BUILD_TOOLS)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+
+
+if __name__ == "__main__":
+    missing = [tool for tool in [*BUILD_TOOLS, "id"] if shutil.which(tool) is None]
+    if missing or subprocess.run(["pkg-config", "--exists", "ncursesw"]).returncode != 0:
+        print(f"the build tools are not all here ({missing}): skipped")
+        sys.exit(77)
+    unittest.main(verbosity=2)
