@@ -33,7 +33,7 @@ BENCH_BUILD_DIR ?= build-release
 BENCH_BUSY_POLL_DIR ?= build-busy-poll
 
 .PHONY: run test build programs configure prerequisites build-prerequisites clean random-walk \
-	fuzz bench
+	fuzz bench package
 
 run: programs
 	@$(BUILD_DIR)/bin/figurometer
@@ -72,10 +72,34 @@ bench: build-prerequisites
 	  cmake --build $(BENCH_BUILD_DIR) --target bench
 	cmake --build $(BENCH_BUILD_DIR) --target solve_bench
 
+# `make package`: the Debian package (cmake/Packaging.cmake) from a Release build of its own,
+# written into PACKAGE_BUILD_DIR; install it with `sudo apt install ./figurometer_*.deb`.
+PACKAGE_BUILD_DIR ?= build-package
+
+package: build-prerequisites
+	@command -v dpkg-shlibdeps >/dev/null || { echo "make package needs dpkg-dev: apt-get install dpkg-dev"; exit 1; }
+	@cmake -S . -B $(PACKAGE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFIGUROMETER_TESTS=OFF \
+	  -DFIGUROMETER_BENCH=OFF >/dev/null
+	cmake --build $(PACKAGE_BUILD_DIR)
+	cd $(PACKAGE_BUILD_DIR) && cpack --config CPackConfig.cmake
+	@ls $(PACKAGE_BUILD_DIR)/figurometer_*.deb
+
 prerequisites:
 	@./tools/check-prerequisites
 
-build-prerequisites:
+build-# `make package`: the Debian package (cmake/Packaging.cmake) from a Release build of its own,
+# written into PACKAGE_BUILD_DIR; install it with `sudo apt install ./figurometer_*.deb`.
+PACKAGE_BUILD_DIR ?= build-package
+
+package: build-prerequisites
+	@command -v dpkg-shlibdeps >/dev/null || { echo "make package needs dpkg-dev: apt-get install dpkg-dev"; exit 1; }
+	@cmake -S . -B $(PACKAGE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFIGUROMETER_TESTS=OFF \
+	  -DFIGUROMETER_BENCH=OFF >/dev/null
+	cmake --build $(PACKAGE_BUILD_DIR)
+	cd $(PACKAGE_BUILD_DIR) && cpack --config CPackConfig.cmake
+	@ls $(PACKAGE_BUILD_DIR)/figurometer_*.deb
+
+prerequisites:
 	@./tools/check-prerequisites --build
 
 clean:

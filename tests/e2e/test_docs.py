@@ -32,6 +32,7 @@ RUN_PREFIXES = ("build/bin/", "printf ", "~/.local/bin/", "cmake --install build
 NOT_RUN = (
     ("make run", "starts the calculator on this terminal"),
     ("make test", "runs this suite"),
+    ("make package", "builds a Release tree of its own; tests/e2e/test_package.py checks the package"),
     ("sudo ", "needs root"),
     ("cmake -S ", "configures a build tree; the examples run from the one under test"),
     ("cmake --build ", "builds; the examples run from a finished build"),

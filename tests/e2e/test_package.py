@@ -1,0 +1,87 @@
+"""The Debian package: built with cpack from the test build, unpacked into a temporary root,
+and run from there. Checks what it holds and that its Depends names ncursesw."""
+
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+BUILD_DIR = os.environ.get("FIGUROMETER_BUILD_DIR", "")
+
+
+def run(*args, **kwargs):
+    return subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                          timeout=300, check=False, **kwargs)
+
+
+class Package(unittest.TestCase):
+
+    @classmethod
+    def setUpClass(cls):
+        cls.work = pathlib.Path(tempfile.mkdtemp(prefix="figurometer-package-"))
+        built = run("cpack", "-G", "DEB", "-B", str(cls.work), "--config",
+                    os.path.join(BUILD_DIR, "CPackConfig.cmake"))
+        if built.returncode != 0:
+            raise AssertionError("cpack failed:\n" + built.stdout + built.stderr)
+        packages = sorted(cls.work.glob("figurometer_*.deb"))
+        if len(packages) != 1:
+            raise AssertionError(f"expected one package, found {packages}")
+        cls.deb = packages[0]
+        cls.root = cls.work / "root"
+        unpacked = run("dpkg-deb", "-x", str(cls.deb), str(cls.root))
+        if unpacked.returncode != 0:
+            raise AssertionError("dpkg-deb -x failed: " + unpacked.stderr)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    def test_it_holds_both_programs_their_pages_and_the_licence(self):
+        for path in ("usr/bin/figurometer", "usr/bin/angvert", "usr/share/man/man1/figurometer.1",
+                     "usr/share/man/man1/angvert.1", "usr/share/doc/figurometer/copyright"):
+            with self.subTest(path=path):
+                self.assertTrue((self.root / path).is_file(), path)
+        self.assertIn("MIT", (self.root / "usr/share/doc/figurometer/copyright").read_text())
+
+    def test_its_depends_names_ncursesw(self):
+        depends = run("dpkg-deb", "-f", str(self.deb), "Depends")
+        self.assertEqual(depends.returncode, 0, depends.stderr)
+        self.assertIn("libncursesw6", depends.stdout)
+
+    def test_the_unpacked_programs_run(self):
+        binary = self.root / "usr/bin/figurometer"
+        version = run(str(binary), "--version")
+        self.assertEqual(version.returncode, 0, version.stderr)
+        self.assertIn("figurometer", version.stdout)
+        solved = run(str(binary), "solve", "circle", "radius=2")
+        self.assertEqual(solved.returncode, 0, solved.stderr)
+        self.assertIn("12.5664", solved.stdout)
+        converter = run(str(self.root / "usr/bin/angvert"), "--version")
+        self.assertEqual(converter.returncode, 0, converter.stderr)
+
+
+class Uninstall(unittest.TestCase):
+
+    def test_uninstall_removes_what_install_put_and_nothing_else(self):
+        with tempfile.TemporaryDirectory(prefix="figurometer-prefix-") as prefix:
+            keep = pathlib.Path(prefix) / "bin" / "someone-elses"
+            keep.parent.mkdir(parents=True)
+            keep.write_text("not ours")
+            installed = run("cmake", "--install", BUILD_DIR, "--prefix", prefix)
+            self.assertEqual(installed.returncode, 0, installed.stderr)
+            self.assertTrue((pathlib.Path(prefix) / "bin" / "figurometer").is_file())
+            removed = run("cmake", "--build", BUILD_DIR, "--target", "uninstall")
+            self.assertEqual(removed.returncode, 0, removed.stdout + removed.stderr)
+            left = sorted(p.relative_to(prefix).as_posix()
+                          for p in pathlib.Path(prefix).rglob("*") if p.is_file())
+            self.assertEqual(left, ["bin/someone-elses"])
+
+
+if __name__ == "__main__":
+    if shutil.which("dpkg-deb") is None or shutil.which("cpack") is None:
+        print("dpkg-deb or cpack not found", file=sys.stderr)
+        sys.exit(1)
+    unittest.main()
