@@ -1,5 +1,10 @@
-// The degree converter's entry: answers --help and --version, refuses any other argument, takes
-// over the terminal and starts the converter.
+// The degree converter's entry: an angle as its argument is answered in its three forms;
+// otherwise it answers --help and --version, refuses any other argument, takes over the terminal
+// and starts the converter.
+#include <cstdio>
+#include <string_view>
+
+#include "angvert/angle_argument.h"
 #include "angvert/converter_menu.h"
 #include "console/terminal/program_main.h"
 
@@ -10,14 +15,22 @@ constexpr console::ProgramInfo program{
     .version = FIGUROMETER_VERSION,
     .usage =
         "Usage: angvert [-h | --help | --version]\n"
+        "       angvert ANGLE\n"
         "The degree converter of Figurometer: an angle typed as decimal degrees, as degrees,\n"
         "minutes and seconds, or as radians, shown in all three forms. It needs a terminal of\n"
         "at least 80 x 24. Choose with F1 to F3 (or the digits 1 to 3) or the left mouse\n"
-        "button; Esc quits.\n",
+        "button; Esc quits.\n"
+        "With an ANGLE it prints the three forms, one line each, and exits: decimal degrees\n"
+        "(12.3456), degrees, minutes and seconds (12:20:44.16, 12d20m44.16s) or radians\n"
+        "(0.2155rad).\n",
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // An option starts with '-'; an angle never does.
+  if (argc == 2 && argv[1][0] != '-') {
+    return angvert::answer_angle_argument(argv[1], stdout, stderr);
+  }
   return console::terminal::program_main(program, argc, argv, angvert::start_up);
 }

@@ -1,6 +1,8 @@
 #include "entry/angle_entry.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "console/console.h"
 #include "entry/acknowledge.h"
@@ -38,6 +40,35 @@ bool sector_degrees_refused(double degrees) {
 // Only the degrees are bounded: 360 degrees with minutes and seconds added pass.
 bool annulus_degrees_refused(double degrees) {
   return degrees > 360;
+}
+
+// The shown seconds of a split: four decimals at most, as the sheets show them, without
+// trailing zeros ("0", "12", "44.16").
+std::string seconds_text(double seconds) {
+  char text[32];
+  const auto end =
+      std::to_chars(text, text + sizeof text, seconds, std::chars_format::fixed, 4).ptr;
+  std::string shown(text, end);
+  while (shown.back() == '0') shown.pop_back();
+  if (shown.back() == '.') shown.pop_back();
+  return shown;
+}
+
+// Decimal degrees typed where the whole degrees go: the minutes and seconds come of the split
+// and are shown where they would have been typed, and the cursor ends where a typed triple
+// leaves it.
+void take_decimal_degrees(int row, double degrees) {
+  geometry::split_degrees(degrees, ws.entry_deg, ws.entry_min, ws.entry_sec);
+  console::move_cursor(row, 13);
+  console::print_text("Min:    ");
+  console::move_cursor(row, triple_columns[1]);
+  console::print_text(std::to_string(static_cast<int>(ws.entry_min)));
+  console::move_cursor(row, 23);
+  console::print_text("Sec:    ");
+  console::move_cursor(row, triple_columns[2]);
+  console::print_text(seconds_text(ws.entry_sec));
+  console::print_text(" ");
+  console::print_line("");
 }
 
 }  // namespace
@@ -78,8 +109,13 @@ TripleTyping type_angle_triple(int row) {
   console::move_cursor(row, 1);
   console::print_text("║ Deg:    ");
   console::move_cursor(row, triple_columns[0]);
-  edit_integer(typed, ws.cancel_flag, integer_cancel_rows);
+  edit_degrees(typed, ws.cancel_flag, integer_cancel_rows);
   if (cancelled()) return TripleTyping::cancelled;
+  // Degrees with a fraction are the whole angle; whole ones ask for the minutes and seconds.
+  if (typed != std::floor(typed)) {
+    take_decimal_degrees(row, typed);
+    return TripleTyping::typed;
+  }
   ws.entry_deg = typed;
 
   console::move_cursor(row, 13);

@@ -45,21 +45,27 @@ bool is_cancel_click(CancelRows cancel) {
   return cancels;
 }
 
-// The two editors differ in the point and how often the pointer is shown.
+// The editors differ in the point and how often the pointer is shown.
 struct EditorKind {
   bool accepts_point;
+  bool shows_pointer_each_key;  // as the whole-number editor always has
   CancelRows cancel;
 };
+
+// A decimal point as typed: "." or, as many keyboards write it, ",".
+bool is_point_key(const std::string& k) {
+  return k == "." || k == ",";
+}
 
 void run_editor(const EditorKind& kind, double& target, std::string& flag) {
   target = 0;
   flag = "donot";
   std::string text;
   bool has_point = false;
-  if (kind.accepts_point) console::mouse_show();
+  if (!kind.shows_pointer_each_key) console::mouse_show();
 
   for (;;) {
-    if (!kind.accepts_point) console::mouse_show();
+    if (kind.shows_pointer_each_key) console::mouse_show();
     // Reading a key never touches the screen, so drawing the cursor just before it rather than
     // just after changes nothing that is written; it only puts the cursor on the screen that
     // is shown while the editor waits for the key.
@@ -85,10 +91,11 @@ void run_editor(const EditorKind& kind, double& target, std::string& flag) {
     // The cursor stands on the insertion column.
     const bool room = console::cursor_column() < last_insertion_column;
     const bool digit = k.size() == 1 && k[0] >= '0' && k[0] <= '9';
-    const bool point = kind.accepts_point && !has_point && k == ".";
+    const bool point = kind.accepts_point && !has_point && is_point_key(k);
     if (room && (digit || point)) {
-      text += k;
-      console::print_codes(k);
+      const std::string typed = point ? "." : k;
+      text += typed;
+      console::print_codes(typed);
       has_point = has_point || point;
     }
     target = value_of(text);
@@ -99,11 +106,18 @@ void run_editor(const EditorKind& kind, double& target, std::string& flag) {
 }  // namespace
 
 void edit_decimal(double& target, std::string& flag, CancelRows cancel) {
-  run_editor({.accepts_point = true, .cancel = cancel}, target, flag);
+  run_editor({.accepts_point = true, .shows_pointer_each_key = false, .cancel = cancel}, target,
+             flag);
 }
 
 void edit_integer(double& target, std::string& flag, CancelRows cancel) {
-  run_editor({.accepts_point = false, .cancel = cancel}, target, flag);
+  run_editor({.accepts_point = false, .shows_pointer_each_key = true, .cancel = cancel}, target,
+             flag);
+}
+
+void edit_degrees(double& target, std::string& flag, CancelRows cancel) {
+  run_editor({.accepts_point = true, .shows_pointer_each_key = true, .cancel = cancel}, target,
+             flag);
 }
 
 void erase_last_char(std::string& text) {

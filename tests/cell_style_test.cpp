@@ -47,4 +47,50 @@ TEST(BorderColour, BrightOnlyWhereTheTerminalHasIt) {
   EXPECT_EQ(console::terminal::curses_colour(11, 8), 6);
 }
 
+// NO_COLOR: the terminal's own colours, bold for a bright foreground, reverse video where the
+// background is the lighter of the two.
+struct MonochromeCase {
+  const char* name;
+  std::uint8_t attribute;
+  console::terminal::MonochromeStyle style;
+};
+void PrintTo(const MonochromeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class MonochromeStyles : public ::testing::TestWithParam<MonochromeCase> {};
+
+TEST_P(MonochromeStyles, KeepBoldAndTurnDarkOnLightIntoReverse) {
+  EXPECT_EQ(console::terminal::monochrome_style(GetParam().attribute), GetParam().style);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attributes, MonochromeStyles,
+    ::testing::Values(MonochromeCase{"the_screens_yellow_on_blue", 0x1e, {true, false}},
+                      MonochromeCase{"grey_on_black", 0x07, {false, false}},
+                      MonochromeCase{"black_on_grey_is_reverse", 0x70, {false, true}},
+                      MonochromeCase{"blue_on_cyan_is_reverse", 0x31, {false, true}},
+                      MonochromeCase{"bright_blue_on_grey_is_bold_reverse", 0x79, {true, true}},
+                      MonochromeCase{"blue_on_brown_is_reverse", 0x61, {false, true}},
+                      MonochromeCase{"white_on_red_is_bold", 0x4f, {true, false}},
+                      MonochromeCase{"cyan_on_green_is_plain", 0x23, {false, false}},
+                      MonochromeCase{"same_colour_is_plain", 0x11, {false, false}},
+                      MonochromeCase{"blink_bit_is_not_a_background", 0x9e, {true, false}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Monochrome, NoColorCountsOnlyWhenSetAndNotEmpty) {
+  using console::terminal::colour_refused;
+  EXPECT_FALSE(colour_refused(nullptr));
+  EXPECT_FALSE(colour_refused(""));
+  EXPECT_TRUE(colour_refused("1"));
+  EXPECT_TRUE(colour_refused("0"));  // any value at all
+}
+
+TEST(Monochrome, MarginIsReversedUnlessTheBorderIsBlack) {
+  using console::terminal::monochrome_border_reversed;
+  EXPECT_TRUE(monochrome_border_reversed(3));  // the programs' cyan
+  EXPECT_TRUE(monochrome_border_reversed(8));
+  EXPECT_FALSE(monochrome_border_reversed(0));
+}
+
 }  // namespace

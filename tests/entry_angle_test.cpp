@@ -80,6 +80,26 @@ TEST_F(AngleEntry, ScreenShowsEachEntryInTurnOnRowSix) {
   EXPECT_EQ(run.frame(2).screen.column, 28);
 }
 
+TEST_F(AngleEntry, DecimalDegreesShowTheirSplitWhereMinutesAndSecondsGo) {
+  ScriptRun run = run_script(sector, {keys("22"), keys(".5"), keys("\r")});
+  ASSERT_FALSE(run.script_ended);
+  ASSERT_EQ(run.frames().size(), 3u);
+  EXPECT_TRUE(rows_are(run.frame(2), 4, angle_box("║ Deg: 22.5_")));
+  Frame final{console::screen(), false};
+  EXPECT_TRUE(rows_are(final, 4, angle_box("║ Deg: 22.5 Min: 30   Sec: 0")));
+  // Where a typed triple leaves it: column 1 of the next row.
+  EXPECT_EQ(console::cursor_row(), 7);
+  EXPECT_EQ(console::cursor_column(), 1);
+  // The seconds to four decimals at most, as the sheets show them.
+  run = run_script(annulus, {keys("26,57\r")});
+  ASSERT_FALSE(run.script_ended);
+  EXPECT_TRUE(
+      rows_are(Frame{console::screen(), false}, 4, angle_box("║ Deg: 26.57Min: 34   Sec: 12")));
+  run = run_script(annulus, {keys("1.001\r")});
+  EXPECT_TRUE(
+      rows_are(Frame{console::screen(), false}, 4, angle_box("║ Deg: 1.001Min: 0    Sec: 3.6")));
+}
+
 struct AcceptCase {
   const char* name;
   Procedure procedure;
@@ -120,7 +140,18 @@ INSTANTIATE_TEST_SUITE_P(
                    7, 2, 0, 7.033333333333333},
         AcceptCase{"annulus_full_turn", annulus, keys("360\r\r\r"), 360, 0, 0, 360},
         AcceptCase{"annulus_past_full_turn", annulus, keys("360\r30\r\r"), 360, 30, 0, 360.5},
-        AcceptCase{"annulus_small", annulus, keys("45\r0\r0\r"), 45, 0, 0, 45}),
+        AcceptCase{"annulus_small", annulus, keys("45\r0\r0\r"), 45, 0, 0, 45},
+        // Degrees with a fraction are the whole angle, split into the triple; no minutes or
+        // seconds are asked for (the script holds none).
+        AcceptCase{"decimal_degrees", sector, keys("22.5\r"), 22, 30, 0, 22.5},
+        AcceptCase{"decimal_degrees_comma", sector, keys("22,5\r"), 22, 30, 0, 22.5},
+        AcceptCase{"decimal_degrees_to_seconds", annulus, keys("30.2578125\r"), 30, 15, 28.125,
+                   30.2578125},
+        AcceptCase{"under_one_degree", sector, keys(".5\r"), 0, 30, 0, 0.5},
+        AcceptCase{"annulus_past_full_turn_decimal", annulus, keys("360.5\r"), 360, 30, 0, 360.5},
+        // A point without a fraction leaves the degrees whole: minutes and seconds follow.
+        AcceptCase{"trailing_point_whole", sector, keys("30.\r15\r36\r"), 30, 15, 36, 30.26},
+        AcceptCase{"zero_fraction_whole", sector, keys("30.00\r15\r36\r"), 30, 15, 36, 30.26}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct RefuseCase {
@@ -170,7 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseCase{"annulus_361", annulus, "361\r0\r0\r", range_message, 361, 0, 0},
         RefuseCase{"sixty_seconds", sector, "10\r0\r60\r", range_message, 10, 0, 60},
         RefuseCase{"annulus_sixty_seconds", annulus, "360\r0\r60\r", range_message, 360, 0, 60},
-        RefuseCase{"bound_before_minutes", sector, "200\r75\r0\r", range_message, 200, 75, 0}),
+        RefuseCase{"bound_before_minutes", sector, "200\r75\r0\r", range_message, 200, 75, 0},
+        RefuseCase{"sector_decimal_180", sector, "180.25\r", range_message, 180, 15, 0},
+        RefuseCase{"annulus_decimal_361", annulus, "361.5\r", range_message, 361, 30, 0},
+        RefuseCase{"zero_with_point", sector, "0.\r0\r0\r", zero_message, 0, 0, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AngleEntry, RefusalIsAcknowledgedByAClickToo) {

@@ -27,6 +27,9 @@ void decimal(double& target, std::string& flag) {
 void integer(double& target, std::string& flag) {
   entry::edit_integer(target, flag, entry::integer_cancel_rows);
 }
+void degrees(double& target, std::string& flag) {
+  entry::edit_degrees(target, flag, entry::integer_cancel_rows);
+}
 
 // The editors run after a question on row 5, as in a prompt.
 constexpr int entry_row = 5;
@@ -131,7 +134,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {both(keys("60"), key(console::keys::right))},
                  60,
                  "60"},
-        EditCase{"integer_enter_at_once", integer, {keys(enter)}, 0, ""}),
+        EditCase{"integer_enter_at_once", integer, {keys(enter)}, 0, ""},
+        // A comma is the decimal point as many keyboards type it: shown and read as ".".
+        EditCase{"comma_is_the_point", decimal, {keys("2,5\r")}, 2.5, "2.5"},
+        EditCase{"comma_after_a_point_ignored", decimal, {keys("1.2,5\r")}, 1.25, "1.25"},
+        EditCase{"point_after_a_comma_ignored", decimal, {keys("1,2.5\r")}, 1.25, "1.25"},
+        EditCase{"backspace_over_comma_allows_another", decimal, {keys("1,\b,5\r")}, 1.5, "1.5"},
+        EditCase{"integer_ignores_comma", integer, {keys("2,5\r")}, 25, "25"},
+        // The degrees editor: whole degrees as the whole-number editor, and one point.
+        EditCase{"degrees_whole", degrees, {keys("123\r")}, 123, "123"},
+        EditCase{"degrees_decimal", degrees, {keys("22.5\r")}, 22.5, "22.5"},
+        EditCase{"degrees_comma", degrees, {keys("26,57\r")}, 26.57, "26.57"},
+        EditCase{"degrees_second_point_ignored", degrees, {keys("1.2.5\r")}, 1.25, "1.25"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct CancelCase {
@@ -177,7 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
         CancelCase{"decimal_held_button_on_row_19", decimal, {keys("2"), press(1, 19)}, 2, "2"},
         CancelCase{"integer_esc", integer, {keys("12"), keys(esc)}, 12, "12"},
         CancelCase{"integer_close_box_row_4", integer, {click(1, 4)}, 0, ""},
-        CancelCase{"integer_angle_dialog_row_17", integer, {keys("3"), click(1, 17)}, 3, "3"}),
+        CancelCase{"integer_angle_dialog_row_17", integer, {keys("3"), click(1, 17)}, 3, "3"},
+        CancelCase{"degrees_angle_dialog_row_17", degrees, {keys("3.5"), click(1, 17)}, 3.5, "3.5"},
+        CancelCase{"degrees_esc", degrees, {keys("7,"), keys(esc)}, 7, "7."}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Mouse states that must not cancel: each is followed by "5" and Enter, which finish the entry.
@@ -288,6 +304,7 @@ TEST(NumberEditor, PointerShownOncePerCallInDecimalAndEveryPassInInteger) {
   };
   EXPECT_EQ(frames_visible(decimal), (std::vector<bool>{false, false, false, false}));
   EXPECT_EQ(frames_visible(integer), (std::vector<bool>{false, false, true, true}));
+  EXPECT_EQ(frames_visible(degrees), (std::vector<bool>{false, false, true, true}));
 }
 
 TEST(NumberEditor, PastedFloodStopsAtTheRightEdgeAndLeavesTheScreenIntact) {

@@ -141,6 +141,19 @@ TEST_F(TriangleScreen, EachEntryIsShownInItsRowAtOnce) {
   EXPECT_TRUE(rows_are(run.frame(2), 17, std::vector<std::string>(7, "")));  // dialog erased
 }
 
+TEST_F(TriangleScreen, AnglesTakeDecimalDegreesWithAPointOrAComma) {
+  const ScriptRun run =
+      run_script(screens::triangle_screen, {keys("a26.57\r"), keys("b,5\r"), keys("c10\r0\r0\r")});
+  ASSERT_TRUE(run.script_ended);
+  EXPECT_TRUE(
+      trimmed_row(run.last(), 9).starts_with("     ║ A ║ angle A   26 deg 34 min 12.0000 sec"));
+  EXPECT_TRUE(
+      trimmed_row(run.last(), 11).starts_with("     ║ B ║ angle B    0 deg 30 min  0.0000 sec"));
+  EXPECT_TRUE(
+      trimmed_row(run.last(), 13).starts_with("     ║ C ║ angle C   10 deg  0 min  0.0000 sec"));
+  EXPECT_DOUBLE_EQ(worksheet::ws.angle_a, 26.57);
+}
+
 TEST_F(TriangleScreen, SideOfZeroTakesTheSideBack) {
   const ScriptRun run =
       run_script(screens::triangle_screen, {keys("x5\r"), keys("x0\r"), keys("y4\rz5\r")});

@@ -75,7 +75,8 @@ void write_raw(std::string_view bytes) {
 struct TerminalBackend::State {
   SCREEN* terminal = nullptr;
   bool utf8 = false;
-  int colours = 0;                 // 0 on a terminal without colour
+  int colours = 0;                 // 0 on a terminal without colour, or with colour refused
+  bool monochrome = false;         // NO_COLOR: the terminal's own colours, attributes only
   std::array<short, 256> pairs{};  // colour pair of foreground * 16 + background; 0: none yet
   short next_pair = 1;
   bool mouse = false;             // the terminal reports the mouse
@@ -124,6 +125,12 @@ void put_glyph(int y, int x, char32_t glyph, attr_t attributes, short pair, bool
 }
 
 void draw_cell(State& s, int row, int column, const Cell& cell) {
+  if (s.monochrome) {
+    const MonochromeStyle style = monochrome_style(cell.attribute);
+    const attr_t attributes = (style.bold ? A_BOLD : A_NORMAL) | (style.reverse ? A_REVERSE : 0);
+    put_glyph(row - 1, column - 1, cp437_to_unicode(cell.character), attributes, 0, s.utf8);
+    return;
+  }
   const CellStyle style = cell_style(cell.attribute, s.colours);
   put_glyph(row - 1, column - 1, cp437_to_unicode(cell.character), style.bold ? A_BOLD : A_NORMAL,
             colour_pair(s, style.foreground, style.background), s.utf8);
@@ -133,10 +140,12 @@ void draw_cell(State& s, int row, int column, const Cell& cell) {
 void draw_border(State& s, int border) {
   const int colour = curses_colour(border, s.colours);
   const short pair = colour_pair(s, colour, colour);
+  const attr_t attributes =
+      s.monochrome && monochrome_border_reversed(border) ? A_REVERSE : A_NORMAL;
   const int screen_bottom = std::min(LINES, screen_rows);
   for (int y = 0; y < LINES; ++y) {
     for (int x = y < screen_bottom ? screen_columns : 0; x < COLS; ++x) {
-      put_glyph(y, x, U' ', A_NORMAL, pair, s.utf8);
+      put_glyph(y, x, U' ', attributes, pair, s.utf8);
     }
   }
 }
@@ -382,7 +391,9 @@ std::string TerminalBackend::start() {
   s.escape_delay_ms = escape_delay_ms(std::getenv("ESCDELAY"));
   set_escdelay(s.escape_delay_ms);
   s.keys = key_table(facts.keys);
-  if (has_colors() && start_color() == OK) s.colours = COLORS;
+  // NO_COLOR leaves curses' colours unstarted, so no colour is ever sent.
+  s.monochrome = colour_refused(std::getenv("NO_COLOR"));
+  if (!s.monochrome && has_colors() && start_color() == OK) s.colours = COLORS;
   constexpr mmask_t buttons = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
                               BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED;
   s.mouse = mousemask(buttons | REPORT_MOUSE_POSITION, nullptr) != 0 && has_mouse();

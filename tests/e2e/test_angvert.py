@@ -3,6 +3,7 @@ clicks, and the way out with the terminal restored."""
 
 import os
 import shutil
+import subprocess
 import sys
 import unittest
 
@@ -112,6 +113,31 @@ class Converter(PaneTest):
                 pane.click(14, 16)  # "Esc" quits
                 self.assert_terminal_restored(pane, 0)
                 pane.close()
+
+    def test_command_line_answers_what_the_screens_show(self):
+        # Each form typed into its conversion, beside `angvert VALUE` for the same angle.
+        pane = self.start()
+        for key, typed, argument in (("F1", ["12.3456"], "12.3456"),
+                                     ("F2", ["12", "20", "44.16"], "12:20:44.16"),
+                                     ("F3", ["0.2155"], "0.2155rad"),
+                                     ("F1", ["10.99999999"], "10.99999999")):
+            with self.subTest(argument):
+                pane.send_keys(key)
+                pane.wait_for_text("Enter")
+                for part in typed:
+                    pane.send_text(part)
+                    pane.send_keys("Enter")
+                rows = pane.wait_for_settled_rows("Radians  =")
+                shown = [rows[r].split("=", 1)[1].strip() for r in (3, 5, 7)]
+                result = subprocess.run([ANGVERT, argument], capture_output=True, text=True,
+                                        timeout=20, check=False)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                printed = result.stdout.splitlines()
+                self.assertEqual(printed, [shown[0] + " deg", shown[1], shown[2] + " rad"])
+                pane.send_keys("x")
+                pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("Escape")
+        self.assert_terminal_restored(pane, 0)
 
 
 if __name__ == "__main__":

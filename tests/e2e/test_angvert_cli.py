@@ -1,11 +1,13 @@
-"""The converter's command line, through the helper it shares with the calculator, and its
-refusal to start without a usable terminal. Needs no tmux."""
+"""The converter's command line, through the helper it shares with the calculator, an angle
+given as its argument, and its refusal to start without a usable terminal. Needs no tmux."""
 
+import math
 import os
 import pty
 import subprocess
 import sys
 import unittest
+from fractions import Fraction
 
 ANGVERT = os.environ.get("ANGVERT_BINARY", "")
 VERSION = os.environ.get("FIGUROMETER_VERSION", "")
@@ -29,7 +31,7 @@ class Arguments(unittest.TestCase):
                 self.assertTrue(result.stdout.decode().startswith(expected), result.stdout)
 
     def test_other_arguments_are_refused_in_its_name(self):
-        for args, refused in ((["-x"], "-x"), (["45"], "45"), (["--help", "x"], "x")):
+        for args, refused in ((["-x"], "-x"), (["45", "46"], "45"), (["--help", "x"], "x")):
             with self.subTest(args=args):
                 result = run(args)
                 self.assertEqual(result.returncode, 2)
@@ -38,6 +40,76 @@ class Arguments(unittest.TestCase):
                 self.assertEqual(len(lines), 1, lines)
                 self.assertTrue(lines[0].startswith("angvert: "), lines[0])
                 self.assertIn(f"'{refused}'", lines[0])
+
+
+def expected_lines(degrees, minutes, seconds, radians=None):
+    """The three lines for an angle of exact whole `degrees`, `minutes` and decimal `seconds`
+    (given as text), worked out here apart from the converter: decimal degrees and radians to
+    ten decimals, the seconds to four. `radians`, when given, is the value that was typed."""
+    decimal = Fraction(degrees) + Fraction(minutes) / 60 + Fraction(seconds) / 3600
+    if radians is None:
+        radians = float(decimal) * math.pi / 180
+    return [f"{float(decimal):.10f} deg",
+            f"{degrees} deg {int(minutes):2d} min {float(Fraction(seconds)):7.4f} sec",
+            f"{radians:.10f} rad"]
+
+
+class AngleArgument(unittest.TestCase):
+
+    def test_each_form_prints_all_three(self):
+        # Typed text, then the angle as whole degrees, minutes and seconds.
+        for typed, triple in (("12.3456", ("12", "20", "44.16")),
+                              ("12:20:44.16", ("12", "20", "44.16")),
+                              ("12d20m44.16s", ("12", "20", "44.16")),
+                              ("30:15", ("30", "15", "0")), ("45d", ("45", "0", "0")),
+                              ("2m", ("0", "2", "0")), ("0.5", ("0", "30", "0")),
+                              ("359:59:59.9999", ("359", "59", "59.9999")),
+                              ("0", ("0", "0", "0"))):
+            with self.subTest(typed):
+                result = run([typed])
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(result.stdout.decode().splitlines(), expected_lines(*triple))
+
+    def test_radians_are_shown_as_typed_and_converted(self):
+        for typed, value in (("0.2155rad", 0.2155), ("1rad", 1.0), ("3.14159rad", 3.14159)):
+            with self.subTest(typed):
+                result = run([typed])
+                self.assertEqual(result.returncode, 0)
+                lines = result.stdout.decode().splitlines()
+                degrees = value * 180 / math.pi
+                self.assertEqual(lines[0], f"{degrees:.10f} deg")
+                whole, rest = divmod(degrees * 3600, 3600)
+                minutes, seconds = divmod(rest, 60)
+                self.assertEqual(lines[1], f"{int(whole)} deg {int(minutes):2d} min "
+                                           f"{seconds:7.4f} sec")
+                self.assertEqual(lines[2], f"{value:.10f} rad")
+
+    def test_seconds_that_would_show_as_60_carry(self):
+        result = run(["10.99999999"])  # 59.99996 seconds
+        self.assertEqual(result.stdout.decode().splitlines()[1], "11 deg  0 min  0.0000 sec")
+
+    def test_a_value_that_is_no_angle_is_refused(self):
+        for typed, why in (("12.3.4", "not an angle"), ("", "not an angle"),
+                           ("12d5", "not an angle"), ("12.5:30", "not an angle"),
+                           ("1:2:3:4", "not an angle"), ("rad", "not an angle"),
+                           ("12,5", "not an angle"), ("1:60:0", "below 60"),
+                           ("1d2m60s", "below 60"), ("0:0:0", "cannot be zero"),
+                           ("9" * 400, "too large")):
+            with self.subTest(typed[:20]):
+                result = run([typed])
+                self.assertEqual((result.returncode, result.stdout), (2, b""))
+                lines = result.stderr.decode().splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertTrue(lines[0].startswith("angvert: "), lines[0])
+                self.assertIn(why, lines[0])
+                self.assertIn(f"'{typed[:60]}", lines[0])
+
+    def test_output_that_cannot_be_written(self):
+        with open("/dev/full", "w") as full:
+            result = subprocess.run([ANGVERT, "12.5"], stdout=full, capture_output=False,
+                                    stderr=subprocess.PIPE, timeout=20, check=False)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"angvert: cannot write the output", result.stderr)
 
 
 class NoUsableTerminal(unittest.TestCase):

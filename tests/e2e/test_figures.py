@@ -88,6 +88,31 @@ class Figures(PaneTest):
         pane.send_keys("Escape")
         self.assert_terminal_restored(pane, 0)
 
+    def test_comma_point_and_decimal_degrees_as_typed(self):
+        # A comma is the point in a length; degrees with a fraction are the whole angle, its
+        # minutes and seconds filled in at once.
+        pane = self.start("tmux-256color")
+        pane.send_keys("2")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("F5")
+        pane.wait_for_text("Enter Radius:")
+        pane.send_text("2,5")
+        pane.wait_for_text("Enter Radius: 2.5_")
+        pane.send_keys("Enter")
+        pane.wait_for_text("Enter Central Angle:")
+        pane.send_text("22.5")
+        pane.send_keys("Enter")
+        rows = pane.wait_for_settled_rows("Length of Arc")
+        self.assertIn("Radius  =        2.5000", rows[3])
+        self.assertIn("Central Angle  =    22 deg 30 min  0.0000 sec", rows[5])
+        self.assertIn("Area of Sector  =        1.2272", rows[7])
+        pane.send_keys("x")
+        pane.wait_for_text("Circle Menu")
+        pane.send_keys("Escape")
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("Escape")
+        self.assert_terminal_restored(pane, 0)
+
 
 # Each figure menu, by its main-menu key and title, and what its labels open: the first prompt
 # and what follows once "3" is accepted there. Within a menu no two labels lead to the same pair

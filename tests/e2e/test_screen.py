@@ -1,5 +1,7 @@
 """The menu on a real terminal: glyphs, colours, keys, mouse, sizes."""
 
+import os
+import re
 import time
 import unittest
 
@@ -16,7 +18,65 @@ TERMINALS = [
 ]
 
 
+ANGVERT = os.environ.get("ANGVERT_BINARY", "")
+
+# SGR codes that select a colour: foreground, background, their bright forms, and the extended
+# forms (38 and 48, which carry their colour after them).
+COLOUR_CODES = set(range(30, 39)) | set(range(40, 49)) | set(range(90, 98)) | set(range(100, 108))
+
+
+def sgr_cells(lines):
+    """The SGR codes capture-pane's escaped text uses, and its cells as (character, reverse)."""
+    codes, grid = set(), []
+    escape = re.compile(r"\x1b\[([0-9;]*)m|\x1b\([0B]|[\x0e\x0f]")
+    reverse = False
+    for line in lines:
+        row, i = [], 0
+        while i < len(line):
+            m = escape.match(line, i)
+            if m:
+                if m.group(1) is not None:
+                    params = [int(p) if p else 0 for p in m.group(1).split(";")]
+                    codes.update(params)
+                    for p in params:
+                        reverse = True if p == 7 else False if p in (0, 27) else reverse
+                i = m.end()
+                continue
+            row.append((line[i], reverse))
+            i += 1
+        grid.append(row)
+    return codes, grid
+
+
 class MenuScreen(PaneTest):
+
+    def test_no_color_keeps_the_layout_in_the_terminals_own_colours(self):
+        # Wider and taller than the screen, so the margin in the border colour shows.
+        width, height = 90, 28
+        for program, first_row in ((None, MENU_ROWS[0]), (ANGVERT, "      ╔═══")):
+            with self.subTest(program=program or "figurometer", no_color="1"):
+                pane = self.open(program=program, width=width, height=height,
+                                 env={"NO_COLOR": "1"})
+                pane.wait_for_text(first_row)
+                text = pane.server.run("capture-pane", "-p", "-e", "-N", "-t", pane.target)
+                codes, grid = sgr_cells(text.split("\n")[:height])
+                self.assertEqual(codes & COLOUR_CODES, set(), "a colour was sent")
+                for r in range(height):
+                    self.assertEqual(len(grid[r]), width, f"row {r + 1}")
+                    for c, (char, reverse) in enumerate(grid[r]):
+                        inside = r < 25 and c < 80
+                        self.assertEqual(reverse, not inside, f"{char!r} at {r + 1}, {c + 1}")
+                if program is None:
+                    self.assertEqual(pane.rows()[:23], MENU_ROWS)
+                pane.close()
+            with self.subTest(program=program or "figurometer", no_color=""):
+                pane = self.open(program=program, width=width, height=height,
+                                 env={"NO_COLOR": ""})
+                pane.wait_for_text(first_row)
+                grid = pane.styled()
+                self.assertEqual((grid[0][0][2], grid[0][85][2], grid[27][0][2]),
+                                 (BLUE, CYAN, CYAN))
+                pane.close()
 
     def test_menu_rows_and_colours(self):
         for term, foreground, bold in TERMINALS:

@@ -93,7 +93,9 @@ def wrapper_command(program_args, term, env=None, cwd=None, job_control=False):
     own: when it stops, the wrapper says so and brings it back to the foreground after a line
     is typed, as a user would with `fg`.
     """
-    settings = {"TERM": term, **LOCALE_ENV, **(env or {})}
+    # A NO_COLOR of the environment the tests run in would take the colours away; empty, it
+    # keeps them. A test that wants it passes its own.
+    settings = {"TERM": term, "NO_COLOR": "", **LOCALE_ENV, **(env or {})}
     assignments = " ".join(f"{k}={shlex.quote(v)}" for k, v in settings.items())
     program = " ".join(shlex.quote(a) for a in program_args)
     script = (
@@ -282,7 +284,7 @@ class PtyProgram:
         self.set_size(rows, columns)
         self.output = bytearray()
         self.lock = threading.Lock()
-        env = dict(os.environ, TERM="xterm-256color", **LOCALE_ENV, **(env or {}))
+        env = dict(os.environ, TERM="xterm-256color", NO_COLOR="", **LOCALE_ENV, **(env or {}))
         self.process = subprocess.Popen([program or BINARY], stdin=slave, stdout=slave,
                                         stderr=slave, env=env, start_new_session=True)
         os.close(slave)

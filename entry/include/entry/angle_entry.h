@@ -49,8 +49,9 @@ enum class TripleTyping {
 
 // Types degrees, minutes and seconds on `row` ("║ Deg:    " at column 1, "Min:    " at 13,
 // "Sec:    " at 23, typing from 8, 18 and 28) into entry_deg, entry_min and entry_sec, each
-// stored as soon as its part is finished. A finished triple leaves the cursor on column 1 of
-// the next row.
+// stored as soon as its part is finished. Degrees typed with a fraction (22.5) finish the
+// triple at once: the minutes and seconds are their split (22 30 0), shown in place of the
+// editors. A finished triple leaves the cursor on column 1 of the next row.
 TripleTyping type_angle_triple(int row);
 
 // The columns where the degrees, the minutes and the seconds are typed.

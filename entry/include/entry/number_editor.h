@@ -25,8 +25,9 @@ struct CancelRows {
 inline constexpr CancelRows decimal_cancel_rows{4, 19};
 inline constexpr CancelRows integer_cancel_rows{4, 17};
 
-// Digits and at most one point. `target` follows the text's value; `flag` ends "donot" after
-// Enter or the Right arrow, "start" after Esc or a click on a cell of `cancel`.
+// Digits and at most one point (typed as "." or ",", shown as "."). `target` follows the text's
+// value; `flag` ends "donot" after Enter or the Right arrow, "start" after Esc or a click on a cell
+// of `cancel`.
 void edit_decimal(double& target, std::string& flag, CancelRows cancel);
 
 // How many characters an editor that starts typing on `first_column` takes: its drawn cursor
@@ -35,6 +36,10 @@ int editor_room(int first_column);
 
 // Digits only; otherwise as edit_decimal.
 void edit_integer(double& target, std::string& flag, CancelRows cancel);
+
+// An angle's degrees: the whole-number editor that also takes one point, so decimal degrees
+// can be typed where whole ones are asked for.
+void edit_degrees(double& target, std::string& flag, CancelRows cancel);
 
 // Backspace: drops the text's last character and blanks its cell (the cursor stands on it).
 void erase_last_char(std::string& text);

@@ -1,0 +1,154 @@
+#include "angvert/angle_argument.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+#include "console/command_line.h"
+#include "format/number_format.h"
+#include "worksheet/arithmetic.h"
+
+namespace angvert {
+namespace {
+
+bool all_digits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Digits with at most one point and at least one digit, as the converter's editors take them.
+bool is_decimal(std::string_view text) {
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos) return !text.empty() && all_digits(text);
+  return text.size() > 1 && all_digits(text.substr(0, point)) && all_digits(text.substr(point + 1));
+}
+
+bool is_whole(std::string_view text) {
+  return !text.empty() && all_digits(text);
+}
+
+// The value of decimal text; false when it is too large for a double.
+bool value_of(std::string_view text, double& value) {
+  value = 0;
+  return std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
+}
+
+struct TripleText {
+  std::string_view degrees = "0", minutes = "0", seconds = "0";
+};
+
+// "D:M" or "D:M:S".
+bool split_colons(std::string_view text, TripleText& parts) {
+  const std::size_t first = text.find(':');
+  const std::size_t second = text.find(':', first + 1);
+  parts.degrees = text.substr(0, first);
+  parts.minutes = text.substr(first + 1, second - first - 1);
+  if (second != std::string_view::npos) parts.seconds = text.substr(second + 1);
+  return parts.seconds.find(':') == std::string_view::npos;
+}
+
+// Any of "Dd", "Mm", "Ss" in this order, at least one, each with its number.
+bool split_units(std::string_view text, TripleText& parts) {
+  std::size_t at = 0;
+  bool any = false;
+  for (auto [unit, part] : {std::pair{'d', &parts.degrees}, std::pair{'m', &parts.minutes},
+                            std::pair{'s', &parts.seconds}}) {
+    const std::size_t end = text.find(unit, at);
+    if (end == std::string_view::npos) continue;
+    *part = text.substr(at, end - at);
+    if (part->empty()) return false;
+    at = end + 1;
+    any = true;
+  }
+  return any && at == text.size();
+}
+
+constexpr std::string_view radians_unit = "rad";
+
+std::string not_an_angle(std::string_view text) {
+  return "not an angle: " + console::quoted(text) +
+         " (decimal degrees 12.3456, degrees, minutes and seconds 12:20:44.16 or 12d20m44.16s, "
+         "or radians 0.2155rad)";
+}
+
+std::string read_triple(std::string_view text, double pi, AngleForms& forms) {
+  TripleText parts;
+  const bool split = text.find(':') != std::string_view::npos ? split_colons(text, parts)
+                                                              : split_units(text, parts);
+  if (!split || !is_whole(parts.degrees) || !is_whole(parts.minutes) ||
+      !is_decimal(parts.seconds)) {
+    return not_an_angle(text);
+  }
+  double degrees = 0, minutes = 0, seconds = 0;
+  if (!value_of(parts.degrees, degrees) || !value_of(parts.minutes, minutes) ||
+      !value_of(parts.seconds, seconds)) {
+    return "too large: " + console::quoted(text);
+  }
+  // The converter's own checks on a typed triple.
+  if (degrees == 0 && minutes == 0 && seconds == 0) {
+    return "the angle cannot be zero: " + console::quoted(text);
+  }
+  if (minutes >= 60 || seconds >= 60) {
+    return "minutes and seconds must be below 60: " + console::quoted(text);
+  }
+  forms = from_triple(degrees, minutes, seconds, pi);
+  return "";
+}
+
+// Strips leading blanks: the sheet's fields are right-aligned in their width.
+std::string left_aligned(const std::string& line) {
+  return line.substr(std::min(line.find_first_not_of(' '), line.size()));
+}
+
+}  // namespace
+
+std::string read_angle_argument(std::string_view text, double pi, AngleForms& forms) {
+  double value = 0;
+  if (text.ends_with(radians_unit)) {
+    const std::string_view number = text.substr(0, text.size() - radians_unit.size());
+    if (!is_decimal(number)) return not_an_angle(text);
+    if (!value_of(number, value)) return "too large: " + console::quoted(text);
+    forms = from_radians(value, pi);
+    return "";
+  }
+  if (is_decimal(text)) {
+    if (!value_of(text, value)) return "too large: " + console::quoted(text);
+    forms = from_degrees(value, pi);
+    return "";
+  }
+  return read_triple(text, pi, forms);
+}
+
+std::string angle_lines(const AngleForms& forms) {
+  // The templates of the converter's sheet, each with its unit.
+  const double degrees[] = {forms.degrees};
+  const double triple[] = {forms.whole_degrees, forms.minutes, forms.seconds};
+  const double radians[] = {forms.radians};
+  return left_aligned(format::format_template("######.########## deg", degrees)) + "\n" +
+         left_aligned(format::format_template("###### deg ## min ##.#### sec", triple)) + "\n" +
+         left_aligned(format::format_template("######.########## rad", radians)) + "\n";
+}
+
+int answer_angle_argument(std::string_view text, std::FILE* out, std::FILE* err) {
+  AngleForms forms;
+  if (const std::string refused = read_angle_argument(text, worksheet::circle_constant(), forms);
+      !refused.empty()) {
+    console::report_error("angvert", refused, err);
+    return 2;
+  }
+  const std::string lines = angle_lines(forms);
+  errno = 0;
+  const bool written = std::fwrite(lines.data(), 1, lines.size(), out) == lines.size();
+  if (std::fflush(out) == 0 && written && std::ferror(out) == 0) return 0;
+  // A reader that went away (EPIPE where SIGPIPE is ignored) wants nothing more, not even why.
+  const int error = errno;
+  if (error != EPIPE) {
+    console::report_error("angvert",
+                          std::string("cannot write the output") +
+                              (error != 0 ? std::string(": ") + std::strerror(error) : ""),
+                          err);
+  }
+  return 1;
+}
+
+}  // namespace angvert
