@@ -4,11 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/triangle_sheets.h"
 #include "console/console.h"
 #include "console/print_formatted.h"
 #include "entry/result_sheet.h"
 #include "geometry/three_sides.h"
-#include "screens/picture.h"
+#include "screens/figure_choices.h"
 #include "worksheet/worksheet.h"
 
 namespace screens {
@@ -20,39 +21,6 @@ using geometry::TwoSolutionValues;
 using worksheet::Outcome;
 using worksheet::Worksheet;
 using worksheet::ws;
-
-constexpr std::string_view side_x = "           side x   ######.####";
-constexpr std::string_view side_y = "           side y   ######.####";
-constexpr std::string_view side_z = "           side z   ######.####";
-constexpr std::string_view angle_a = "           angle A  ### deg ## min ##.#### sec";
-constexpr std::string_view angle_b = "           angle B  ### deg ## min ##.#### sec";
-constexpr std::string_view angle_c = "           angle C  ### deg ## min ##.#### sec";
-constexpr std::string_view area = "           area     ######.####";
-constexpr std::string_view perimeter = "      perimeter     ######.####";
-
-void print_sheet(const Worksheet& w) {
-  const auto row = [](int r, std::string_view left) { return with_picture(left, r); };
-  console::print_line(row(1, ""));
-  console::print_line(row(2, ""));
-  console::print_formatted(row(3, side_x), w.x);
-  console::print_line(row(4, ""));
-  console::print_formatted(row(5, side_y), w.y);
-  console::print_line(row(6, ""));
-  console::print_formatted(row(7, side_z), w.z);
-  console::print_line(row(8, ""));
-  console::print_formatted(row(9, angle_a), w.angle_a_deg, w.angle_a_min, w.angle_a_sec);
-  console::print_line(row(10, ""));
-  console::print_formatted(row(11, angle_b), w.angle_b_deg, w.angle_b_min, w.angle_b_sec);
-  console::print_line(row(12, ""));
-  console::print_formatted(row(13, angle_c), w.angle_c_deg, w.angle_c_min, w.angle_c_sec);
-  console::print_line(row(14, ""));
-  console::print_formatted(row(15, area), w.area);
-  console::print_line(row(16, ""));
-  console::print_formatted(std::string(perimeter) + std::string(40, ' '),
-                           geometry::perimeter_of_sides(w));
-  console::print_line(std::string(72, ' '));
-  console::print_line(std::string(71, ' '));
-}
 
 constexpr std::array<std::string_view, 3> side_lines = {
     "           side x   ######.####",
@@ -118,7 +86,7 @@ constexpr std::array<std::string_view, 9> small_triangle = {
 
 void print_triangle_sheet(const Worksheet& w) {
   console::clear_screen();
-  print_sheet(w);
+  print_rows(catalogue::one_triangle_sheet(), w);
 }
 
 void show_sides_outcome(const Worksheet& w, Outcome outcome) {
