@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include "catalogue/triangle_sheets.h"
-#include "cli/screen_text.h"
+#include "catalogue/two_solution_sheet.h"
 #include "cli/sheet_values.h"
 #include "cli/text_grid.h"
-#include "console/console.h"
 #include "format/number_format.h"
 #include "geometry/degrees.h"
 #include "geometry/derived_givens.h"
-#include "screens/triangle_sheets.h"
 #include "worksheet/arithmetic.h"
 
 namespace cli {
@@ -251,6 +249,21 @@ void compose_rows(const catalogue::Sheet& sheet, const Worksheet& w, TextGrid& p
   }
 }
 
+// `solve`'s page as the page the two-solution sheet is composed on.
+struct GridPage {
+  TextGrid& grid;
+  std::string filled_text;
+  void filled(std::string_view template_text, std::initializer_list<double> values) {
+    filled_text = format::format_template(template_text, std::span<const double>(values));
+    grid.print_filled(filled_text);
+  }
+  void line(std::string_view text) { grid.print_line(text); }
+  void at(int row, int column, std::string_view text) {
+    grid.move_to(row, column);
+    grid.print_line(text);
+  }
+};
+
 }  // namespace
 
 void answer_question(const Question& question, Answer& answer) {
@@ -265,14 +278,17 @@ void answer_question(const Question& question, Answer& answer) {
 }
 
 void append_sheet_text(const Question& question, const Answer& answer, std::string& out) {
-  if (question.figure == nullptr) {
-    screens::print_solution_sheet(answer.solution, answer.w);
-    append_screen_text(console::screen(), out);
-    return;
-  }
   static thread_local TextGrid page;
   page.clear();
-  compose_rows(*question.choice->sheet, answer.w, page);
+  if (question.figure != nullptr) {
+    compose_rows(*question.choice->sheet, answer.w, page);
+  } else if (answer.solution.arrangement == 0) {
+    compose_rows(catalogue::one_triangle_sheet(), answer.w, page);
+  } else {
+    GridPage on_grid{page, {}};
+    catalogue::compose_two_solution_sides_and_angles(answer.solution.two, on_grid);
+    catalogue::compose_two_solution_rest(answer.solution.two, on_grid);
+  }
   page.append_to(out);
 }
 

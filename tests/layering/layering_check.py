@@ -16,7 +16,9 @@ BELOW = {
     "console": {"format"},
     "entry": {"console", "catalogue", "geometry", "format", "worksheet"},
     "screens": {"entry", "console", "catalogue", "geometry", "format", "worksheet"},
-    "cli": {"screens", "entry", "console", "catalogue", "geometry", "format", "worksheet"},
+    # Side by side with screens/: solve reads the catalogue, never a screen. Of console/ it uses
+    # only the command-line helpers.
+    "cli": {"console", "catalogue", "geometry", "format", "worksheet"},
     "app": {"screens", "cli", "entry", "console", "catalogue", "geometry", "format", "worksheet"},
     "angvert": {"entry", "console", "catalogue", "geometry", "format", "worksheet"},
 }
