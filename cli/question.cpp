@@ -6,10 +6,7 @@
 #include <optional>
 
 #include "console/command_line.h"
-#include "entry/number_editor.h"
-#include "entry/prompts.h"
 #include "geometry/solution.h"
-#include "screens/dialogs.h"
 
 namespace cli {
 namespace {
@@ -63,7 +60,7 @@ std::string in_words(std::span<const std::string_view> names) {
 
 std::vector<std::string_view> all_figure_names() {
   std::vector<std::string_view> names;
-  for (const screens::Figure& figure : screens::figure_table()) names.push_back(figure.name);
+  for (const catalogue::Figure& figure : catalogue::figure_table()) names.push_back(figure.name);
   names.push_back(triangle_name);
   return names;
 }
@@ -80,18 +77,19 @@ std::string takes(std::string_view name, std::string_view what) {
   return std::string(name) + " takes " + std::string(what);
 }
 
-std::string takes(const screens::Figure& figure) {
+std::string takes(const catalogue::Figure& figure) {
   return takes(figure.name, figure.takes);
 }
 
 // The figure's given names, each once, in the order its choices first take them.
-std::vector<const screens::Given*> distinct_givens(const screens::Figure& figure) {
-  std::vector<const screens::Given*> all;
-  for (const screens::FigureChoice& choice : figure.choices) {
-    for (const screens::Given& given : choice.givens) {
-      const bool seen = std::any_of(all.begin(), all.end(),
-                                    [&](const screens::Given* g) { return g->name == given.name; });
-      if (!seen) all.push_back(&given);
+std::vector<const catalogue::Given*> distinct_givens(const catalogue::Figure& figure) {
+  std::vector<const catalogue::Given*> all;
+  for (const catalogue::Choice& choice : figure.choices) {
+    for (const catalogue::Given* given : choice.givens) {
+      const bool seen = std::any_of(all.begin(), all.end(), [&](const catalogue::Given* g) {
+        return g->name == given->name;
+      });
+      if (!seen) all.push_back(given);
     }
   }
   return all;
@@ -100,11 +98,11 @@ std::vector<const screens::Given*> distinct_givens(const screens::Figure& figure
 // Bit i stands for the figure's distinct given i.
 using Bits = unsigned;
 
-Bits bits_of(const std::vector<const screens::Given*>& all, const screens::FigureChoice& choice) {
+Bits bits_of(const std::vector<const catalogue::Given*>& all, const catalogue::Choice& choice) {
   Bits bits = 0;
-  for (const screens::Given& given : choice.givens) {
+  for (const catalogue::Given* given : choice.givens) {
     for (std::size_t i = 0; i < all.size(); ++i) {
-      if (all[i]->name == given.name) bits |= 1u << i;
+      if (all[i]->name == given->name) bits |= 1u << i;
     }
   }
   return bits;
@@ -113,27 +111,27 @@ Bits bits_of(const std::vector<const screens::Given*>& all, const screens::Figur
 // A figure's distinct givens and the bits of each of its choices, in the choices' order: made
 // once for every figure of the table.
 struct FigureIndex {
-  std::vector<const screens::Given*> all;
+  std::vector<const catalogue::Given*> all;
   std::vector<Bits> choice_bits;
 };
 
-const FigureIndex& index_of(const screens::Figure& figure) {
+const FigureIndex& index_of(const catalogue::Figure& figure) {
   static const std::vector<FigureIndex> indexes = [] {
     std::vector<FigureIndex> made;
-    for (const screens::Figure& f : screens::figure_table()) {
+    for (const catalogue::Figure& f : catalogue::figure_table()) {
       FigureIndex index{distinct_givens(f), {}};
-      for (const screens::FigureChoice& choice : f.choices) {
+      for (const catalogue::Choice& choice : f.choices) {
         index.choice_bits.push_back(bits_of(index.all, choice));
       }
       made.push_back(std::move(index));
     }
     return made;
   }();
-  return indexes[static_cast<std::size_t>(&figure - screens::figure_table().data())];
+  return indexes[static_cast<std::size_t>(&figure - catalogue::figure_table().data())];
 }
 
 // The names of the givens in `bits`, "a, b and c".
-std::string names_of(const std::vector<const screens::Given*>& all, Bits bits) {
+std::string names_of(const std::vector<const catalogue::Given*>& all, Bits bits) {
   std::vector<std::string_view> names;
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (bits & (1u << i)) names.push_back(all[i]->name);
@@ -142,16 +140,16 @@ std::string names_of(const std::vector<const screens::Given*>& all, Bits bits) {
 }
 
 // The givens of a choice, "volume and height".
-std::string givens_of(const screens::FigureChoice& choice) {
+std::string givens_of(const catalogue::Choice& choice) {
   std::vector<std::string_view> names;
-  for (const screens::Given& given : choice.givens) names.push_back(given.name);
+  for (const catalogue::Given* given : choice.givens) names.push_back(given->name);
   return in_words(names);
 }
 
 // The menu choice that takes exactly the givens `bits`, or why none does: givens missing from
 // the nearest choice, or too many for it.
-const screens::FigureChoice* choice_taking(const screens::Figure& figure, const FigureIndex& index,
-                                           Bits bits, std::string& error) {
+const catalogue::Choice* choice_taking(const catalogue::Figure& figure, const FigureIndex& index,
+                                       Bits bits, std::string& error) {
   if (bits == 0) {
     error = takes(figure) + ": nothing given";
     return nullptr;
@@ -176,23 +174,6 @@ const screens::FigureChoice* choice_taking(const screens::Figure& figure, const 
   return nullptr;
 }
 
-// How many characters the given's editor takes after its question. A quantity no prompt asks
-// for takes as many as the roomiest prompt, the area's.
-std::size_t room_of(const screens::Given& given) {
-  if (given.angle != nullptr) return 0;  // its parts have rooms of their own
-  // The question's length on the screen: its characters, not its bytes.
-  const std::string_view question =
-      given.prompt != nullptr ? given.prompt->question : entry::area_prompt.question;
-  const auto characters =
-      std::count_if(question.begin(), question.end(), [](char c) { return (c & 0xC0) != 0x80; });
-  return static_cast<std::size_t>(entry::editor_room(static_cast<int>(characters) + 1));
-}
-
-ValueKind kind_of(const screens::Given& given) {
-  if (given.angle != nullptr) return angle;
-  return given.prompt != nullptr && given.prompt->whole_number ? whole : decimal;
-}
-
 // Splits NAME=VALUE; false when there is no "=".
 bool split_word(std::string_view word, std::string_view& name, std::string_view& value) {
   const std::size_t equals = word.find('=');
@@ -207,10 +188,10 @@ QuestionGiven& next_given(Question& question, std::size_t& count) {
   return question.givens[count++];
 }
 
-std::string read_figure_givens(const screens::Figure& figure,
+std::string read_figure_givens(const catalogue::Figure& figure,
                                std::span<const std::string_view> words, Question& question) {
   const FigureIndex& index = index_of(figure);
-  const std::vector<const screens::Given*>& all = index.all;
+  const std::vector<const catalogue::Given*>& all = index.all;
   Bits bits = 0;
   std::size_t count = 0;
   for (std::string_view word : words) {
@@ -219,10 +200,10 @@ std::string read_figure_givens(const screens::Figure& figure,
       return quoted(word) + " is not NAME=VALUE (" + takes(figure) + ")";
     }
     const auto found = std::find_if(all.begin(), all.end(),
-                                    [&](const screens::Given* g) { return g->name == name; });
+                                    [&](const catalogue::Given* g) { return g->name == name; });
     if (found == all.end()) {
       std::vector<std::string_view> names;
-      for (const screens::Given* g : all) names.push_back(g->name);
+      for (const catalogue::Given* g : all) names.push_back(g->name);
       return std::string(figure.name) + " has no " + quoted(name) + did_you_mean(name, names) +
              " (" + takes(figure) + ")";
     }
@@ -230,9 +211,8 @@ std::string read_figure_givens(const screens::Figure& figure,
     if (bits & bit) return quoted(name) + " is given twice";
     bits |= bit;
     QuestionGiven& typed = next_given(question, count);
-    typed =
-        QuestionGiven{(*found)->name, kind_of(**found), *found, nullptr, std::move(typed.typed)};
-    const std::string wrong = type_value(value, typed.kind, room_of(**found), typed.typed);
+    typed = QuestionGiven{(*found)->name, (*found)->kind, *found, nullptr, std::move(typed.typed)};
+    const std::string wrong = type_value(value, typed.kind, (*found)->room, typed.typed);
     if (!wrong.empty()) return quoted(word) + ": " + wrong;
   }
   question.givens.resize(count);
@@ -241,8 +221,8 @@ std::string read_figure_givens(const screens::Figure& figure,
   if (question.choice == nullptr) return error;
   // Each given as the choice takes it (a polygon's side is typed at the length's prompt).
   for (QuestionGiven& typed : question.givens) {
-    for (const screens::Given& given : question.choice->givens) {
-      if (given.name == typed.name) typed.given = &given;
+    for (const catalogue::Given* given : question.choice->givens) {
+      if (given->name == typed.name) typed.given = given;
     }
   }
   return "";
@@ -269,8 +249,8 @@ std::string read_triangle_givens(std::span<const std::string_view> words, Questi
     }
     QuestionGiven& typed = next_given(question, count);
     typed = QuestionGiven{found->name, found->kind, nullptr, &*found, std::move(typed.typed)};
-    const std::size_t room = static_cast<std::size_t>(screens::side_room());
-    const std::string wrong = type_value(value, typed.kind, room, typed.typed);
+    const std::string wrong =
+        type_value(value, typed.kind, catalogue::triangle_side_room, typed.typed);
     if (!wrong.empty()) return quoted(word) + ": " + wrong;
   }
   question.givens.resize(count);
@@ -309,11 +289,11 @@ std::string figure_list() {
     padded.resize(std::max<std::size_t>(padded.size(), indent - 2), ' ');
     list += "  " + padded + std::string(what) + "\n";
   };
-  for (const screens::Figure& figure : screens::figure_table()) {
+  for (const catalogue::Figure& figure : catalogue::figure_table()) {
     line(figure.name, figure.takes);
     // The choices only `solve` takes, after "or", as many to a line as fit.
     std::string row;
-    for (const screens::FigureChoice& choice : figure.choices) {
+    for (const catalogue::Choice& choice : figure.choices) {
       if (choice.derive == nullptr) continue;
       const std::string item = givens_of(choice);
       if (row.empty()) {
@@ -336,7 +316,7 @@ std::string read_question(std::span<const std::string_view> words, Question& que
   question.choice = nullptr;
   if (words.empty()) return "no figure given (figures: " + figure_names() + ")";
   if (words[0] == triangle_name) return read_triangle_givens(words.subspan(1), question);
-  question.figure = screens::find_figure(words[0]);
+  question.figure = catalogue::find_figure(words[0]);
   if (question.figure == nullptr) {
     return "unknown figure " + quoted(words[0]) + did_you_mean(words[0], all_figure_names()) +
            " (figures: " + figure_names() + ")";

@@ -10,7 +10,6 @@
 #include "cli/question.h"
 #include "cli/solve_run.h"
 #include "console/command_line.h"
-#include "console/console.h"
 
 namespace cli {
 namespace {

@@ -3,31 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cli/screen_text.h"
+#include "catalogue/triangle_sheets.h"
+#include "catalogue/two_solution_sheet.h"
 #include "cli/sheet_values.h"
-#include "console/console.h"
-#include "entry/angle_entry.h"
-#include "entry/result_sheet.h"
+#include "cli/text_grid.h"
 #include "format/number_format.h"
 #include "geometry/degrees.h"
 #include "geometry/derived_givens.h"
-#include "screens/dialogs.h"
-#include "screens/triangle_sheets.h"
 #include "worksheet/arithmetic.h"
 
 namespace cli {
 namespace {
 
 using worksheet::Worksheet;
-
-// The message of a refusal line, the text between "║ " and " <": "Radius cannot be zero!"; ""
-// for no line.
-std::string message_of(std::string_view line) {
-  if (line.empty()) return "";
-  const std::size_t start = line.find(' ') + 1;
-  const std::size_t end = line.find(" <");
-  return std::string(line.substr(start, end - start));
-}
 
 // The triple as the angle entry leaves it once taken: each part's magnitude.
 void store_triple(const TypedValue& typed, double& degrees, double& minutes, double& seconds) {
@@ -54,32 +42,16 @@ void carry_as_shown(double& degrees, double& minutes, double& seconds) {
 }
 
 // One figure given into the worksheet as its prompt or angle entry stores it.
-void enter_given(const screens::Given& given, const TypedValue& typed, Worksheet& w) {
+void enter_given(const catalogue::Given& given, const TypedValue& typed, Worksheet& w) {
   if (given.angle != nullptr) {
     store_triple(typed, w.entry_deg, w.entry_min, w.entry_sec);
     w.central_angle = geometry::triple_degrees(w.entry_deg, w.entry_min, w.entry_sec);
   } else {
-    w.*(given.prompt != nullptr ? given.prompt->quantity : given.quantity) = std::fabs(typed.value);
+    w.*given.field = std::fabs(typed.value);
   }
 }
 
-// The message the given's prompt or angle entry refuses what the worksheet holds for it with,
-// or "": a quantity only `solve` takes is refused only when it is 0.
-std::string refusal_of(const screens::Given& given, const Worksheet& w) {
-  if (given.prompt != nullptr) {
-    return message_of(entry::refusal(*given.prompt, w.*given.prompt->quantity));
-  }
-  if (given.angle != nullptr) {
-    return message_of(
-        entry::central_angle_refusal(*given.angle, w.entry_deg, w.entry_min, w.entry_sec));
-  }
-  if (!given.zero_refusal.empty() && w.*given.quantity == 0) {
-    return std::string(given.zero_refusal);
-  }
-  return "";
-}
-
-const TypedValue* typed_for(const Question& question, const screens::Given& given) {
+const TypedValue* typed_for(const Question& question, const catalogue::Given& given) {
   for (const QuestionGiven& g : question.givens) {
     if (g.given == &given) return &g.typed;
   }
@@ -87,44 +59,53 @@ const TypedValue* typed_for(const Question& question, const screens::Given& give
 }
 
 // Whether any of `givens` is refused for what the worksheet holds.
-bool any_refused(const std::vector<screens::Given>& givens, const Worksheet& w) {
-  return std::any_of(givens.begin(), givens.end(),
-                     [&](const screens::Given& given) { return !refusal_of(given, w).empty(); });
+bool any_refused(const std::vector<const catalogue::Given*>& givens, const Worksheet& w) {
+  return std::any_of(givens.begin(), givens.end(), [&](const catalogue::Given* given) {
+    return catalogue::refusal(*given, w).refused();
+  });
+}
+
+bool is_angle(const catalogue::Given* given) {
+  return given->angle != nullptr;
 }
 
 // Whether the sheet's angle is a triple `solve` split itself: typed as decimal degrees, or
 // derived. The figures without a central angle have none.
 bool angle_split_by_solve(const Question& question) {
-  const screens::FigureChoice& choice = *question.choice;
-  for (const screens::Given& given : choice.givens) {
-    if (given.angle != nullptr) return typed_for(question, given)->decimal_degrees;
+  const catalogue::Choice& choice = *question.choice;
+  for (const catalogue::Given* given : choice.givens) {
+    if (is_angle(given)) return typed_for(question, *given)->decimal_degrees;
   }
-  if (choice.derive == nullptr) return false;
-  const screens::FigureChoice& menu = screens::menu_choice_for(*question.figure, choice);
-  return std::any_of(menu.givens.begin(), menu.givens.end(),
-                     [](const screens::Given& given) { return given.angle != nullptr; });
+  if (!choice.derived()) return false;
+  const catalogue::Choice& menu = catalogue::menu_choice_for(*question.figure, choice);
+  return std::any_of(menu.givens.begin(), menu.givens.end(), is_angle);
 }
 
-std::string answer_figure(const Question& question, Worksheet& w) {
-  const screens::FigureChoice& choice = *question.choice;
+worksheet::Refusal answer_figure(const Question& question, Worksheet& w) {
+  const catalogue::Choice& choice = *question.choice;
   // In the order the screen asks: the first refusal is the one the user would see.
-  for (const screens::Given& given : choice.givens) {
-    enter_given(given, *typed_for(question, given), w);
-    const std::string refused = refusal_of(given, w);
-    if (!refused.empty()) return refused;
-    if (given.then != nullptr) given.then(w);
+  for (const catalogue::Given* given : choice.givens) {
+    enter_given(*given, *typed_for(question, *given), w);
+    const worksheet::Refusal refused = catalogue::refusal(*given, w);
+    if (refused.refused()) return refused;
+    if (given->then != nullptr) given->then(w);
   }
-  if (choice.derive != nullptr) {
+  if (choice.derived()) {
     // What is derived meets the checks of the prompts the menu would have asked. Their messages
     // would name a quantity nobody typed, so a refusal is the choice's own.
-    if (!choice.derive(w) ||
-        any_refused(screens::menu_choice_for(*question.figure, choice).givens, w)) {
-      return choice.derived_refusal.empty() ? "Error in Data" : std::string(choice.derived_refusal);
+    worksheet::Refusal refused = choice.derive(w);
+    if (!refused.refused() &&
+        any_refused(catalogue::menu_choice_for(*question.figure, choice).givens, w)) {
+      refused = {worksheet::data_error_message};
+    }
+    if (refused.refused()) {
+      return choice.derived_refusal.empty() ? refused : worksheet::Refusal{choice.derived_refusal};
     }
   }
-  if (choice.compute(w).any_box()) return "Error in Data";
+  const worksheet::Refusal refused = choice.compute(w).refusal();
+  if (refused.refused()) return refused;
   if (angle_split_by_solve(question)) carry_as_shown(w.entry_deg, w.entry_min, w.entry_sec);
-  return "";
+  return worksheet::taken;
 }
 
 // The row (0 for A to 2 for C) of a triangle's angle given.
@@ -147,7 +128,7 @@ void carry_typed_angles(const Question& question, Answer& answer) {
   }
 }
 
-std::string answer_triangle(const Question& question, Answer& answer) {
+worksheet::Refusal answer_triangle(const Question& question, Answer& answer) {
   Worksheet& w = answer.w;
   for (const QuestionGiven& g : question.givens) {
     const TriangleGiven& given = *g.triangle_given;
@@ -156,20 +137,22 @@ std::string answer_triangle(const Question& question, Answer& answer) {
       continue;
     }
     const auto& [d, m, s] = g.typed.triple;
-    const std::string_view refused = screens::angle_refusal(d, m, s);
-    if (!refused.empty()) return message_of(refused);
+    const worksheet::Refusal refused =
+        catalogue::angle_refusal(catalogue::triangle_angle_rule, d, m, s);
+    if (refused.refused()) return refused;
     store_triple(g.typed, w.*given.degrees, w.*given.minutes, w.*given.seconds);
     w.*given.quantity =
         geometry::triple_degrees(w.*given.degrees, w.*given.minutes, w.*given.seconds);
   }
   const geometry::Combination* combination = geometry::first_admissible(w);
   if (combination == nullptr) {
-    return "the screen still asks for more (a triangle side of 0 counts as not given)";
+    return {"the screen still asks for more (a triangle side of 0 counts as not given)"};
   }
   answer.solution = geometry::solve_combination(*combination, w);
-  if (answer.solution.outcome.any_box()) return "Error in Data";
+  const worksheet::Refusal refused = answer.solution.outcome.refusal();
+  if (refused.refused()) return refused;
   carry_typed_angles(question, answer);
-  return "";
+  return worksheet::taken;
 }
 
 // Which typed radius the annulus sheet shows as its first, inner one: the one its calculation
@@ -190,24 +173,96 @@ void begin_answer(JsonWriter& json, long line) {
   }
 }
 
-// The result's quantities as JSON, which holds every value the sheet shows (and the ellipse's
-// exact perimeter beside them): a value that is not finite is written as null there, and shown
-// on the sheet as stars.
-bool shows_non_finite(const Question& question, const Answer& answer) {
-  static thread_local std::string scratch;
-  scratch.clear();
-  JsonWriter json(scratch);
-  json.begin_object();
-  if (question.figure == nullptr) {
-    json.key("solutions");
-    add_triangle_result(answer.solution, answer.w, json);
-  } else {
-    add_figure_result(question.figure->name, answer.w, json);
+// Every value of the rows of `sheet`, as the worksheet holds them.
+template <class Visit>
+void each_row_value(const catalogue::Sheet& sheet, const Worksheet& w, Visit visit) {
+  for (const catalogue::Row& row : sheet.rows) {
+    for (const catalogue::Quantity& q : row.quantities) {
+      visit(w.*q.value);
+      if (!q.is_angle()) continue;
+      visit(w.*q.degrees);
+      visit(w.*q.minutes);
+      visit(w.*q.seconds);
+    }
   }
-  json.end_object();
-  // The keys are our own names, none of them "null".
-  return scratch.find("null") != std::string::npos;
 }
+
+// Whether a value the answer shows is not finite: the sheet would show it as stars.
+bool shows_non_finite(const Question& question, const Answer& answer) {
+  bool non_finite = false;
+  const auto visit = [&](double value) { non_finite |= !std::isfinite(value); };
+  if (question.figure != nullptr) {
+    each_row_value(*question.choice->sheet, answer.w, visit);
+    return non_finite;
+  }
+  if (answer.solution.arrangement == 0) {
+    each_row_value(catalogue::one_triangle_sheet(), answer.w, visit);
+    return non_finite;
+  }
+  const geometry::TwoSolutionValues& two = answer.solution.two;
+  for (int t = 0; t < (two.second_triangle ? 2 : 1); ++t) {
+    const geometry::TriangleValues& v = two.triangles[t];
+    for (double value : v.sides) visit(value);
+    for (const geometry::ShownAngle& a : v.angles) {
+      for (double value : {a.degrees, a.whole_degrees, a.minutes, a.seconds}) visit(value);
+    }
+    visit(v.area);
+    visit(v.perimeter);
+  }
+  return non_finite;
+}
+
+// The members of the rows of `sheet`, by their JSON names.
+void add_rows(const catalogue::Sheet& sheet, const Worksheet& w, JsonWriter& json) {
+  for (const catalogue::Row& row : sheet.rows) {
+    for (const catalogue::Quantity& q : row.quantities) {
+      if (q.is_angle()) {
+        add_angle(json, q.json, w.*q.value, {w.*q.degrees, w.*q.minutes, w.*q.seconds});
+      } else {
+        json.member(q.json, w.*q.value);
+      }
+    }
+  }
+}
+
+// The rows of `sheet`, `solve`'s own among them, composed as the screen prints them.
+void compose_rows(const catalogue::Sheet& sheet, const Worksheet& w, TextGrid& page) {
+  std::string filled;
+  for (const catalogue::Row& row : sheet.rows) {
+    switch (row.kind) {
+      case catalogue::RowKind::title:
+        page.print_line("");
+        page.print_line(row.text);
+        break;
+      case catalogue::RowKind::value: {
+        if (!row.joined) page.print_line("");
+        double values[4] = {};
+        const int count = catalogue::row_values(row, w, values);
+        filled = format::format_template(row.text, std::span<const double>(values, count));
+        page.print_filled(filled);
+        break;
+      }
+      case catalogue::RowKind::text:
+        page.print_line(row.text);
+        break;
+    }
+  }
+}
+
+// `solve`'s page as the page the two-solution sheet is composed on.
+struct GridPage {
+  TextGrid& grid;
+  std::string filled_text;
+  void filled(std::string_view template_text, std::initializer_list<double> values) {
+    filled_text = format::format_template(template_text, std::span<const double>(values));
+    grid.print_filled(filled_text);
+  }
+  void line(std::string_view text) { grid.print_line(text); }
+  void at(int row, int column, std::string_view text) {
+    grid.move_to(row, column);
+    grid.print_line(text);
+  }
+};
 
 }  // namespace
 
@@ -216,24 +271,25 @@ void answer_question(const Question& question, Answer& answer) {
   answer.w.pi = worksheet::circle_constant();
   answer.w.data_error = "no";
   answer.solution = geometry::Solution{};
-  answer.error = question.figure == nullptr ? answer_triangle(question, answer)
-                                            : answer_figure(question, answer.w);
+  const worksheet::Refusal refused = question.figure == nullptr ? answer_triangle(question, answer)
+                                                                : answer_figure(question, answer.w);
+  answer.error = refused.message;
   if (answer.error.empty() && shows_non_finite(question, answer)) answer.error = overflow_error;
 }
 
 void append_sheet_text(const Question& question, const Answer& answer, std::string& out) {
-  if (question.figure == nullptr) {
-    screens::print_solution_sheet(answer.solution, answer.w);
+  static thread_local TextGrid page;
+  page.clear();
+  if (question.figure != nullptr) {
+    compose_rows(*question.choice->sheet, answer.w, page);
+  } else if (answer.solution.arrangement == 0) {
+    compose_rows(catalogue::one_triangle_sheet(), answer.w, page);
   } else {
-    question.choice->print_sheet(answer.w);
-    // The ellipse's sheet gives an approximate perimeter; the line after it gives the true one.
-    if (question.figure->name == "ellipse") {
-      entry::sheet_line("           Exact Perimeter  =  ######.#### ",
-                        geometry::ellipse_perimeter(answer.w.long_diameter, answer.w.short_diameter,
-                                                    answer.w.pi));
-    }
+    GridPage on_grid{page, {}};
+    catalogue::compose_two_solution_sides_and_angles(answer.solution.two, on_grid);
+    catalogue::compose_two_solution_rest(answer.solution.two, on_grid);
   }
-  append_screen_text(console::screen(), out);
+  page.append_to(out);
 }
 
 void append_result_json(const Question& question, const Answer& answer, std::string& out,
@@ -253,12 +309,20 @@ void append_result_json(const Question& question, const Answer& answer, std::str
   json.end_object();
   if (question.figure == nullptr) {
     json.key("solutions");
-    add_triangle_result(answer.solution, answer.w, json);
+    json.begin_array();
+    if (answer.solution.arrangement == 0) {
+      json.begin_object();
+      add_rows(catalogue::one_triangle_sheet(), answer.w, json);
+      json.end_object();
+    } else {
+      add_two_solutions(answer.solution.two, json);
+    }
+    json.end_array();
   } else {
     json.key("result");
     json.begin_object();
-    add_figure_result(question.figure->name, answer.w, json);
-    if (question.figure->name == "annulus") json.member("inner", inner_radius(question, answer.w));
+    add_rows(*question.choice->sheet, answer.w, json);
+    if (question.figure->orders_radii) json.member("inner", inner_radius(question, answer.w));
     json.end_object();
   }
   json.end_object();

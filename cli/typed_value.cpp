@@ -1,7 +1,5 @@
 #include "cli/typed_value.h"
 
-#include "entry/angle_entry.h"
-#include "entry/number_editor.h"
 #include "geometry/degrees.h"
 
 #include <algorithm>
@@ -126,7 +124,7 @@ std::string type_angle(std::string_view text, TypedValue& typed) {
   const std::array<std::string_view, 3> typed_parts = {parts.degrees, parts.minutes, parts.seconds};
   constexpr std::array<std::string_view, 3> part_names = {"degrees", "minutes", "seconds"};
   for (std::size_t i = 0; i < typed_parts.size(); ++i) {
-    const auto room = static_cast<std::size_t>(entry::editor_room(entry::triple_columns[i]));
+    const std::size_t room = catalogue::angle_part_rooms[i];
     if (typed_parts[i].size() > room) {
       return "the " + std::string(part_names[i]) + " take at most " + std::to_string(room) +
              " characters";

@@ -1,6 +1,7 @@
 #include "entry/prompts.h"
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -12,79 +13,73 @@
 namespace entry {
 namespace {
 
-using worksheet::Worksheet;
 using worksheet::ws;
-
-constexpr std::string_view radius_message = "║ Radius cannot be zero! <Hit any key to continue>";
-constexpr std::string_view diameter_message =
-    "║ Diameter cannot be zero! <Hit any key to continue>";
-constexpr std::string_view side_message = "║ Side cannot be zero! <Hit any key to continue>";
 
 }  // namespace
 
 // clang-format off
-const Prompt radius1_prompt{"║ Enter 1st Radius: ", false, &Worksheet::radius1, 0,
-    radius_message, narrow_box};
-const Prompt radius2_prompt{"║ Enter 2nd Radius: ", false, &Worksheet::radius2, 0,
-    radius_message, narrow_box};
-const Prompt area_prompt{"║ Enter Area: ", false, &Worksheet::area, 0,
-    "║ Area cannot be zero! <Hit any key to continue>", narrow_box};
-const Prompt circumference_prompt{"║ Enter Circumference: ", false,
-    &Worksheet::circumference, 0,
-    "║ Circumference cannot be zero! <Hit any key to continue>", narrow_box};
-const Prompt diagonal_prompt{"║ Enter Diagonal: ", false, &Worksheet::diagonal, 0,
-    "║ Diagonal cannot be zero! <Hit any key to continue>", narrow_box};
-const Prompt diameter_prompt{"║ Enter Diameter: ", false, &Worksheet::diameter, 0,
-    diameter_message, narrow_box};
-const Prompt height_prompt{"║ Enter Height: ", false, &Worksheet::height, 0,
-    "║ Height cannot be zero! <Hit any key to continue>", narrow_box};
-const Prompt length_prompt{"║ Enter Length: ", false, &Worksheet::length, 0,
-    "║ Length cannot be zero! <Hit any key to continue>", narrow_box};
-const Prompt long_diameter_prompt{"║ Enter Long Diameter: ", false,
-    &Worksheet::long_diameter, 0, diameter_message, narrow_box};
-const Prompt short_diameter_prompt{"║ Enter Short Diameter: ", false,
-    &Worksheet::short_diameter, 0, diameter_message, narrow_box};
-const Prompt parallel_side1_prompt{"║ Enter Parallel Side 1: ", false,
-    &Worksheet::parallel_side1, 0, side_message, narrow_box};
-const Prompt parallel_side2_prompt{"║ Enter Parallel Side 2: ", false,
-    &Worksheet::parallel_side2, 0, side_message, narrow_box};
-const Prompt radius_prompt{"║ Enter Radius: ", false, &Worksheet::radius, 0,
-    radius_message, narrow_box};
-// The cube's side shares the length with the rectangle and the box.
-const Prompt side_prompt{"║ Enter Side: ", false, &Worksheet::length, 0,
-    side_message, narrow_box};
-// Whole numbers only, more than 2; the wide box holds the longer message.
-const Prompt side_count_prompt{"║ Enter Number of Sides: ", true,
-    &Worksheet::side_count, 2,
-    "║ Number of Sides must be greater than 2! <Hit any key to continue>", wide_box};
-const Prompt volume_prompt{"║ Enter Volume: ", false, &Worksheet::volume, 0,
-    "║ Volume cannot be zero! <Hit any key to continue>", narrow_box};
-const Prompt width_prompt{"║ Enter Width: ", false, &Worksheet::width, 0,
-    "║ Width cannot be zero! <Hit any key to continue>", narrow_box};
+const Prompt radius1_prompt{"║ Enter 1st Radius: ", &catalogue::radius1, narrow_box};
+const Prompt radius2_prompt{"║ Enter 2nd Radius: ", &catalogue::radius2, narrow_box};
+const Prompt area_prompt{"║ Enter Area: ", &catalogue::area, narrow_box};
+const Prompt circumference_prompt{"║ Enter Circumference: ", &catalogue::circumference,
+    narrow_box};
+const Prompt diagonal_prompt{"║ Enter Diagonal: ", &catalogue::diagonal, narrow_box};
+const Prompt diameter_prompt{"║ Enter Diameter: ", &catalogue::diameter, narrow_box};
+const Prompt height_prompt{"║ Enter Height: ", &catalogue::height, narrow_box};
+const Prompt length_prompt{"║ Enter Length: ", &catalogue::length, narrow_box};
+const Prompt long_diameter_prompt{"║ Enter Long Diameter: ", &catalogue::long_diameter,
+    narrow_box};
+const Prompt short_diameter_prompt{"║ Enter Short Diameter: ", &catalogue::short_diameter,
+    narrow_box};
+const Prompt parallel_side1_prompt{"║ Enter Parallel Side 1: ", &catalogue::parallel_side1,
+    narrow_box};
+const Prompt parallel_side2_prompt{"║ Enter Parallel Side 2: ", &catalogue::parallel_side2,
+    narrow_box};
+const Prompt radius_prompt{"║ Enter Radius: ", &catalogue::radius, narrow_box};
+const Prompt side_prompt{"║ Enter Side: ", &catalogue::cube_side, narrow_box};
+// The wide box holds the longer message.
+const Prompt side_count_prompt{"║ Enter Number of Sides: ", &catalogue::side_count, wide_box};
+const Prompt volume_prompt{"║ Enter Volume: ", &catalogue::volume, narrow_box};
+const Prompt width_prompt{"║ Enter Width: ", &catalogue::width, narrow_box};
 // clang-format on
 
-std::string_view refusal(const Prompt& prompt, double magnitude) {
-  return magnitude > prompt.highest_refused ? std::string_view() : prompt.message;
+const Prompt* prompt_for(const catalogue::Given& given) {
+  // The cone's and the cylinder's halved diameter is typed at the diameter's prompt, the
+  // polygon's side at the length's.
+  static const Prompt halved_diameter_prompt{diameter_prompt.question, &catalogue::halved_diameter,
+                                             narrow_box};
+  static const Prompt polygon_side_prompt{length_prompt.question, &catalogue::polygon_side,
+                                          narrow_box};
+  for (const Prompt* prompt :
+       {&radius1_prompt, &radius2_prompt, &area_prompt, &circumference_prompt, &diagonal_prompt,
+        &diameter_prompt, &height_prompt, &length_prompt, &long_diameter_prompt,
+        &short_diameter_prompt, &parallel_side1_prompt, &parallel_side2_prompt, &radius_prompt,
+        &side_prompt, &side_count_prompt, &volume_prompt, &width_prompt, &halved_diameter_prompt,
+        &polygon_side_prompt}) {
+    if (prompt->given == &given) return prompt;
+  }
+  return nullptr;
 }
 
 void run_prompt(const Prompt& prompt) {
+  const catalogue::Given& given = *prompt.given;
   for (;;) {
     open_dialog(dialog_top_row, prompt.box_width, true, prompt.question);
     double typed = 0;
-    if (prompt.whole_number) {
+    if (given.kind == catalogue::ValueKind::whole) {
       edit_integer(typed, ws.cancel_flag, integer_cancel_rows);
     } else {
       edit_decimal(typed, ws.cancel_flag, decimal_cancel_rows);
     }
     if (cancelled()) return;
     // The quantity holds the typed magnitude even when it is refused below.
-    double& quantity = ws.*prompt.quantity;
+    double& quantity = ws.*given.field;
     quantity = typed;
     quantity = std::fabs(quantity);
-    const std::string_view message = refusal(prompt, quantity);
-    if (message.empty()) return;
+    const worksheet::Refusal refused = catalogue::number_refusal(given, quantity);
+    if (!refused.refused()) return;
     // The editor left the cursor on column 1 of the row under the question.
-    console::print_line(message);
+    console::print_line("║ " + std::string(refused.message) + " <Hit any key to continue>");
     wait_for_acknowledge();
   }
 }

@@ -86,7 +86,7 @@ Outcome compute_sector(Worksheet& w) {
 }
 
 Outcome compute_sector_from_arc(Worksheet& w) {
-  return sector(w, sector_supplement_from_arc(w.s, w.radius, w.pi));
+  return sector(w, sector_supplement_from_arc(w.arc_length, w.radius, w.pi));
 }
 
 Outcome compute_sector_from_area(Worksheet& w) {

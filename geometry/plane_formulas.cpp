@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "geometry/degrees.h"
+#include "geometry/derived_givens.h"
 #include "geometry/formulas.h"
 #include "worksheet/arithmetic.h"
 
@@ -15,6 +16,7 @@ Outcome compute_ellipse(Worksheet& w) {
   w.area = a * w.pi * b;
   // The root-mean-square approximation 2π√((a² + b²) / 2), hence "[Approx.]" on the sheet.
   w.perimeter = std::sqrt((square(a) + square(b)) * 0.5) * 2 * w.pi;
+  w.exact_perimeter = ellipse_perimeter(w.long_diameter, w.short_diameter, w.pi);
   return worksheet::solved;
 }
 
@@ -43,6 +45,12 @@ Outcome compute_regular_polygon(Worksheet& w) {
   w.entry_deg = shape.whole_degrees;
   w.s = w.length;
   w.area = shape.area;
+  w.interior_angle = shape.interior_angle;
+  w.interior_angle_min = shape.minutes;
+  w.interior_angle_sec = shape.seconds;
+  w.inscribed_radius = shape.inscribed_radius;
+  w.circumscribed_radius = shape.circumscribed_radius;
+  w.polygon_perimeter = shape.perimeter;
   return worksheet::solved;
 }
 

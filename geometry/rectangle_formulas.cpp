@@ -13,6 +13,11 @@ using worksheet::square;
 Outcome finish_rectangle(Worksheet& w) {
   w.perimeter = 2 * w.length + 2 * w.width;
   const DiagonalAngles a = diagonal_angles(w);
+  w.diagonal_angle1 = a.angle1;
+  w.diagonal_angle1_deg = a.degrees1;
+  w.diagonal_angle1_min = a.minutes1;
+  w.diagonal_angle1_sec = a.seconds1;
+  w.diagonal_angle2 = a.angle2;
   w.x = a.degrees2;
   w.y = a.minutes2;
   w.z = a.seconds2;

@@ -19,6 +19,7 @@ Outcome finish(Worksheet& w, double area) {
   if (!std::isfinite(area)) return worksheet::data_refused;
   w.area = area;
   w.s = (w.x + w.y + w.z) * 0.5;
+  w.triangle_perimeter = perimeter_of_sides(w);
   return worksheet::solved;
 }
 

@@ -18,6 +18,10 @@ Outcome cone(Worksheet& w, bool diameter_typed) {
   // the fourth decimal of volumes from about a hundred thousand up.
   w.volume = square(r) * (1.0 / 3.0) * w.pi * h;
   if (!diameter_typed) w.diameter = r * 2;
+  const ConeSurfaces surfaces = cone_surfaces(w);
+  w.slant_height = surfaces.slant_height;
+  w.lateral_surface = surfaces.lateral_surface;
+  w.total_surface = surfaces.total_surface;
   return worksheet::solved;
 }
 

@@ -71,6 +71,7 @@ Outcome compute_from_sides(Worksheet& w) {
   write_angle(angle_a_slots, facing[2], w);
   write_angle(angle_b_slots, facing[1], w);
   write_angle(angle_c_slots, facing[0], w);
+  w.triangle_perimeter = perimeter_of_sides(w);
   if (!heron_area(w.x, w.y, w.z, w.area, w)) return {true, 1, 0};
   return worksheet::solved;
 }

@@ -5,15 +5,9 @@
 
 #include "console/console.h"
 #include "console/keys.h"
-#include "entry/result_sheet.h"
-#include "geometry/formulas.h"
-#include "screens/catalogue.h"
+#include "screens/figure_choices.h"
 
 namespace screens {
-
-using entry::sheet_line;
-using entry::sheet_title;
-using worksheet::Worksheet;
 
 namespace {
 
@@ -36,35 +30,11 @@ MenuChoices choices_for(Action from_radius, Action from_diameter) {
 
 }  // namespace
 
-void print_cone_sheet(const Worksheet& w) {
-  const geometry::ConeSurfaces surfaces = geometry::cone_surfaces(w);
-  console::clear_screen();
-  sheet_title("                                Cone");
-  sheet_line("                         Radius  =  ######.####  ", w.radius);
-  sheet_line("                       Diameter  =  ######.####  ", w.diameter);
-  sheet_line("                         Height  =  ######.####  ", w.height);
-  sheet_line("                         Volume  =  ######.####  ", w.volume);
-  sheet_line("                   Slant Height  =  ######.####  ", surfaces.slant_height);
-  sheet_line("                Lateral Surface  =  ######.####  ", surfaces.lateral_surface);
-  sheet_line("                  Total Surface  =  ######.####  ", surfaces.total_surface);
-}
-
-void print_cylinder_sheet(const Worksheet& w) {
-  console::clear_screen();
-  sheet_title("                                Cylinder       ");
-  sheet_line("                       Radius  =  ######.####   ", w.radius);
-  sheet_line("                     Diameter  =  ######.####   ", w.diameter);
-  sheet_line("                       Height  =  ######.####   ", w.height);
-  sheet_line("                       Volume  =  ######.####   ", w.volume);
-  sheet_line("                 Surface Area  =  ######.####   ", w.surface_area);
-}
-
 const FigureMenu& cone_menu_table() {
   static const std::vector<std::string_view> cone_rows =
       rows_titled("      ║                    Cone Menu                              ║");
   static const MenuChoices choices =
-      choices_for([] { run_choice(choice_of("cone", console::keys::f1)); },
-                  [] { run_choice(choice_of("cone", console::keys::f2)); });
+      choices_for([] { choose("cone", 1); }, [] { choose("cone", 2); });
   static const FigureMenu menu{cone_rows, choices};
   return menu;
 }
@@ -73,8 +43,7 @@ const FigureMenu& cylinder_menu_table() {
   static const std::vector<std::string_view> cylinder_rows =
       rows_titled("      ║                    Cylinder Menu                          ║");
   static const MenuChoices choices =
-      choices_for([] { run_choice(choice_of("cylinder", console::keys::f1)); },
-                  [] { run_choice(choice_of("cylinder", console::keys::f2)); });
+      choices_for([] { choose("cylinder", 1); }, [] { choose("cylinder", 2); });
   static const FigureMenu menu{cylinder_rows, choices};
   return menu;
 }

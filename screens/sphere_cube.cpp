@@ -5,14 +5,9 @@
 
 #include "console/console.h"
 #include "console/keys.h"
-#include "entry/result_sheet.h"
-#include "screens/catalogue.h"
+#include "screens/figure_choices.h"
 
 namespace screens {
-
-using entry::sheet_line;
-using entry::sheet_title;
-using worksheet::Worksheet;
 
 namespace {
 
@@ -30,33 +25,13 @@ MenuChoices choices_for(Action f1, Action f2, Action f3) {
 
 }  // namespace
 
-void print_sphere_sheet(const Worksheet& w) {
-  console::clear_screen();
-  sheet_title("                                 Sphere");
-  sheet_line("                      Radius  =  ######.####  ", w.radius);
-  sheet_line("                    Diameter  =  ######.####  ", w.diameter);
-  sheet_line("                      Volume  =  ######.####  ", w.volume);
-  sheet_line("                Surface Area  =  ######.####  ", w.surface_area);
-}
-
-void print_cube_sheet(const Worksheet& w) {
-  console::clear_screen();
-  sheet_title("                             Cube        ");
-  sheet_line("                   Side Length  =  ######.####   ", w.length);
-  sheet_line("                        Volume  =  ######.####   ", w.volume);
-  sheet_line("                      Diagonal  =  ######.####   ", w.diagonal);
-  sheet_line("                  Surface Area  =  ######.####   ", w.surface_area);
-}
-
 const FigureMenu& sphere_menu_table() {
   static const std::vector<std::string_view> sphere_rows =
       menu_rows("      ║                    Sphere Menu                            ║",
                 {{"      ║  ║ F1 ║ Radius                ║ F2 ║ Diameter             ║"},
                  {"      ║  ║ F3 ║ Volume                                            ║", true}});
-  static const MenuChoices choices =
-      choices_for([] { run_choice(choice_of("sphere", console::keys::f1)); },
-                  [] { run_choice(choice_of("sphere", console::keys::f2)); },
-                  [] { run_choice(choice_of("sphere", console::keys::f3)); });
+  static const MenuChoices choices = choices_for(
+      [] { choose("sphere", 1); }, [] { choose("sphere", 2); }, [] { choose("sphere", 3); });
   static const FigureMenu menu{sphere_rows, choices};
   return menu;
 }
@@ -67,9 +42,7 @@ const FigureMenu& cube_menu_table() {
                 {{"      ║  ║ F1 ║ Side                  ║ F2 ║ Volume               ║"},
                  {"      ║  ║ F3 ║ Diagonal                                          ║", true}});
   static const MenuChoices choices =
-      choices_for([] { run_choice(choice_of("cube", console::keys::f1)); },
-                  [] { run_choice(choice_of("cube", console::keys::f2)); },
-                  [] { run_choice(choice_of("cube", console::keys::f3)); });
+      choices_for([] { choose("cube", 1); }, [] { choose("cube", 2); }, [] { choose("cube", 3); });
   static const FigureMenu menu{cube_rows, choices};
   return menu;
 }

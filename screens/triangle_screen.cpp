@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "catalogue/picture.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/print_formatted.h"
@@ -11,12 +12,14 @@
 #include "entry/number_editor.h"
 #include "geometry/solution.h"
 #include "screens/dialogs.h"
-#include "screens/picture.h"
 #include "screens/triangle_sheets.h"
 #include "worksheet/worksheet.h"
 
 namespace screens {
 namespace {
+
+using catalogue::picture_rows;
+using catalogue::with_picture;
 
 using worksheet::Worksheet;
 using worksheet::ws;

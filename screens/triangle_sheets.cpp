@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/triangle_sheets.h"
+#include "catalogue/two_solution_sheet.h"
 #include "console/console.h"
 #include "console/print_formatted.h"
 #include "entry/result_sheet.h"
 #include "geometry/three_sides.h"
-#include "screens/picture.h"
+#include "screens/figure_choices.h"
 #include "worksheet/worksheet.h"
 
 namespace screens {
@@ -21,104 +23,23 @@ using worksheet::Outcome;
 using worksheet::Worksheet;
 using worksheet::ws;
 
-constexpr std::string_view side_x = "           side x   ######.####";
-constexpr std::string_view side_y = "           side y   ######.####";
-constexpr std::string_view side_z = "           side z   ######.####";
-constexpr std::string_view angle_a = "           angle A  ### deg ## min ##.#### sec";
-constexpr std::string_view angle_b = "           angle B  ### deg ## min ##.#### sec";
-constexpr std::string_view angle_c = "           angle C  ### deg ## min ##.#### sec";
-constexpr std::string_view area = "           area     ######.####";
-constexpr std::string_view perimeter = "      perimeter     ######.####";
-
-void print_sheet(const Worksheet& w) {
-  const auto row = [](int r, std::string_view left) { return with_picture(left, r); };
-  console::print_line(row(1, ""));
-  console::print_line(row(2, ""));
-  console::print_formatted(row(3, side_x), w.x);
-  console::print_line(row(4, ""));
-  console::print_formatted(row(5, side_y), w.y);
-  console::print_line(row(6, ""));
-  console::print_formatted(row(7, side_z), w.z);
-  console::print_line(row(8, ""));
-  console::print_formatted(row(9, angle_a), w.angle_a_deg, w.angle_a_min, w.angle_a_sec);
-  console::print_line(row(10, ""));
-  console::print_formatted(row(11, angle_b), w.angle_b_deg, w.angle_b_min, w.angle_b_sec);
-  console::print_line(row(12, ""));
-  console::print_formatted(row(13, angle_c), w.angle_c_deg, w.angle_c_min, w.angle_c_sec);
-  console::print_line(row(14, ""));
-  console::print_formatted(row(15, area), w.area);
-  console::print_line(row(16, ""));
-  console::print_formatted(std::string(perimeter) + std::string(40, ' '),
-                           geometry::perimeter_of_sides(w));
-  console::print_line(std::string(72, ' '));
-  console::print_line(std::string(71, ' '));
-}
-
-constexpr std::array<std::string_view, 3> side_lines = {
-    "           side x   ######.####",
-    "           side y   ######.####",
-    "           side z   ######.####",
-};
-constexpr std::array<std::string_view, 3> angle_lines = {
-    "           angle A  ### deg ## min ##.#### sec",
-    "           angle B  ### deg ## min ##.#### sec",
-    "           angle C  ### deg ## min ##.#### sec",
-};
-constexpr std::string_view side_bracket = "                   [######.####]";
-constexpr std::string_view angle_bracket = "                   [### deg ## min ##.#### sec]";
-
-// A side's or an angle's group: the first triangle's value, and the second's in
-// brackets where the two differ.
-void print_side(int side, const TwoSolutionValues& v, bool differs) {
-  console::print_formatted(side_lines[side], v.triangles[0].sides[side]);
-  if (v.second_triangle && differs) {
-    console::print_formatted(side_bracket, v.triangles[1].sides[side]);
+// The console as the page the two-solution sheet is composed on.
+struct ConsolePage {
+  void filled(std::string_view template_text, std::initializer_list<double> values) {
+    console::print_formatted_values(template_text, values);
   }
-  console::print_line("");
-}
-
-void print_angle(int angle, const TwoSolutionValues& v, bool differs) {
-  const ShownAngle& first = v.triangles[0].angles[angle];
-  console::print_formatted(angle_lines[angle], first.whole_degrees, first.minutes, first.seconds);
-  if (v.second_triangle && differs) {
-    const ShownAngle& second = v.triangles[1].angles[angle];
-    console::print_formatted(angle_bracket, second.whole_degrees, second.minutes, second.seconds);
+  void line(std::string_view text) { console::print_line(text); }
+  void at(int row, int column, std::string_view text) {
+    console::move_cursor(row, column);
+    console::print_line(text);
   }
-  console::print_line("");
-}
-
-void print_sides_and_angles(const TwoSolutionValues& v) {
-  for (int side = 0; side < 3; ++side) print_side(side, v, v.differs[side]);
-  for (int angle = 0; angle < 3; ++angle) print_angle(angle, v, v.differs[3 + angle]);
-}
-
-void print_pair(std::string_view main, std::string_view bracket, double first, double second,
-                bool second_triangle) {
-  console::print_formatted(main, first);
-  if (second_triangle) console::print_formatted(bracket, second);
-  console::print_line("");
-}
-
-void print_areas_and_perimeters(const TwoSolutionValues& v) {
-  const TriangleValues& one = v.triangles[0];
-  const TriangleValues& two = v.triangles[1];
-  print_pair("           area 1   ######.####", "           area 2  [######.####]", one.area,
-             two.area, v.second_triangle);
-  print_pair("      perimeter 1   ######.####", "      perimeter 2  [######.####]", one.perimeter,
-             two.perimeter, v.second_triangle);
-}
-
-constexpr std::array<std::string_view, 9> small_triangle = {
-    "             A          ", "             *          ", "            * *         ",
-    "           *   *        ", "        x *     * y     ", "         *       *      ",
-    "        *         *     ", "       * * * * * * *    ", "     B       z      C   ",
 };
 
 }  // namespace
 
 void print_triangle_sheet(const Worksheet& w) {
   console::clear_screen();
-  print_sheet(w);
+  print_rows(catalogue::one_triangle_sheet(), w);
 }
 
 void show_sides_outcome(const Worksheet& w, Outcome outcome) {
@@ -131,12 +52,13 @@ void solve_and_show_sides() {
 
 void print_two_solution_sides_and_angles(const TwoSolutionValues& values) {
   console::clear_screen();
-  print_sides_and_angles(values);
+  ConsolePage page;
+  catalogue::compose_two_solution_sides_and_angles(values, page);
 }
 
 void print_two_solution_rest(const TwoSolutionValues& values) {
-  print_areas_and_perimeters(values);
-  draw_small_triangle();
+  ConsolePage page;
+  catalogue::compose_two_solution_rest(values, page);
 }
 
 void show_two_solution_outcome(const TwoSolutionValues& values, Outcome outcome) {
@@ -151,13 +73,6 @@ void solve_and_show_side_side_angle(int arrangement) {
   TwoSolutionValues values;
   const Outcome outcome = geometry::compute_side_side_angle(arrangement, ws, values);
   show_two_solution_outcome(values, outcome);
-}
-
-void draw_small_triangle() {
-  for (int row = 1; row <= static_cast<int>(small_triangle.size()); ++row) {
-    console::move_cursor(row, 50);
-    console::print_line(small_triangle[row - 1]);
-  }
 }
 
 void show_solution(const geometry::Solution& solution, const Worksheet& w) {

@@ -9,11 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/figures.h"
 #include "console/console.h"
-#include "console/keys.h"
 #include "geometry/formulas.h"
 #include "geometry/solution.h"
-#include "screens/catalogue.h"
 #include "worksheet/worksheet.h"
 
 namespace {
@@ -64,7 +63,7 @@ Worksheet fresh() {
 
 struct FigureCase {
   const char* figure;
-  std::string menu_key;  // "" for a figure without a menu
+  int slot;  // in its menu (F1 is 1); 0 for a figure without a menu
   std::map<std::string, double> givens;
   std::vector<std::pair<double Worksheet::*, double>> expected;
   bool refused = false;
@@ -72,59 +71,63 @@ struct FigureCase {
 
 TEST_F(Calculations, EveryFigureChoiceComputesOnItsOwnWorksheet) {
   using W = Worksheet;
-  namespace k = console::keys;
   const double r = 2, h = 3;
   // clang-format off
   const FigureCase cases[] = {
-      {"circle", k::f1, {{"diameter", 4}}, {{&W::area, pi * 4}, {&W::radius, 2}}},
-      {"circle", k::f2, {{"radius", 2}}, {{&W::circumference, 4 * pi}}},
-      {"circle", k::f3, {{"area", pi * 9}}, {{&W::radius, 3}}},
-      {"circle", k::f4, {{"circumference", 2 * pi}}, {{&W::area, pi}}},
-      {"rectangle", k::f1, {{"length", 4}, {"width", 3}}, {{&W::diagonal, 5}, {&W::perimeter, 14}}},
-      {"rectangle", k::f2, {{"length", 4}, {"diagonal", 5}}, {{&W::width, 3}}},
-      {"rectangle", k::f2, {{"length", 6}, {"diagonal", 5}}, {}, true},
-      {"rectangle", k::f3, {{"length", 4}, {"area", 12}}, {{&W::width, 3}}},
-      {"rectangle", k::f4, {{"width", 3}, {"diagonal", 5}}, {{&W::length, 4}}},
-      {"rectangle", k::f5, {{"width", 3}, {"area", 12}}, {{&W::diagonal, 5}}},
-      {"rectangle", k::f6, {{"diagonal", 5}, {"area", 12}}, {{&W::length, 4}, {&W::width, 3}}},
-      {"rectangle", k::f6, {{"diagonal", 4}, {"area", 12}}, {}, true},
-      {"cylinder", k::f1, {{"radius", r}, {"height", h}}, {{&W::volume, pi * r * r * h}}},
-      {"cylinder", k::f2, {{"diameter", 2 * r}, {"height", h}},
+      {"circle", 1, {{"diameter", 4}}, {{&W::area, pi * 4}, {&W::radius, 2}}},
+      {"circle", 2, {{"radius", 2}}, {{&W::circumference, 4 * pi}}},
+      {"circle", 3, {{"area", pi * 9}}, {{&W::radius, 3}}},
+      {"circle", 4, {{"circumference", 2 * pi}}, {{&W::area, pi}}},
+      {"rectangle", 1, {{"length", 4}, {"width", 3}}, {{&W::diagonal, 5}, {&W::perimeter, 14},
+       {&W::diagonal_angle1, std::atan(0.75) * 180 / pi}, {&W::diagonal_angle2, std::atan(4 / 3.0) * 180 / pi}}},
+      {"rectangle", 2, {{"length", 4}, {"diagonal", 5}}, {{&W::width, 3}}},
+      {"rectangle", 2, {{"length", 6}, {"diagonal", 5}}, {}, true},
+      {"rectangle", 3, {{"length", 4}, {"area", 12}}, {{&W::width, 3}}},
+      {"rectangle", 4, {{"width", 3}, {"diagonal", 5}}, {{&W::length, 4}}},
+      {"rectangle", 5, {{"width", 3}, {"area", 12}}, {{&W::diagonal, 5}}},
+      {"rectangle", 6, {{"diagonal", 5}, {"area", 12}}, {{&W::length, 4}, {&W::width, 3}}},
+      {"rectangle", 6, {{"diagonal", 4}, {"area", 12}}, {}, true},
+      {"cylinder", 1, {{"radius", r}, {"height", h}}, {{&W::volume, pi * r * r * h}}},
+      {"cylinder", 2, {{"diameter", 2 * r}, {"height", h}},
        {{&W::surface_area, 2 * pi * r * r + 2 * pi * r * h}}},
-      {"cone", k::f1, {{"radius", r}, {"height", h}}, {{&W::volume, pi * r * r * h / 3}}},
-      {"cone", k::f2, {{"diameter", 2 * r}, {"height", h}}, {{&W::volume, pi * r * r * h / 3}}},
-      {"sphere", k::f1, {{"radius", r}}, {{&W::volume, 4 * pi * r * r * r / 3}}},
-      {"sphere", k::f2, {{"diameter", 2 * r}}, {{&W::surface_area, 4 * pi * r * r}}},
-      {"sphere", k::f3, {{"volume", 36 * pi}}, {{&W::radius, 3}}},
-      {"cube", k::f1, {{"side", 3}}, {{&W::volume, 27}, {&W::surface_area, 54}}},
-      {"cube", k::f2, {{"volume", 27}}, {{&W::length, 3}}},
-      {"cube", k::f3, {{"diagonal", std::sqrt(27.0)}}, {{&W::length, 3}}},
-      {"sector", k::f5, {{"radius", 2}, {"angle", 90}}, {{&W::area, pi}, {&W::s, pi}}},
-      {"annulus", k::f6, {{"radius1", 3}, {"radius2", 1}, {"angle", 180}},
+      {"cone", 1, {{"radius", r}, {"height", h}}, {{&W::volume, pi * r * r * h / 3},
+       {&W::slant_height, std::sqrt(13.0)}, {&W::total_surface, pi * r * (r + std::sqrt(13.0))}}},
+      {"cone", 2, {{"diameter", 2 * r}, {"height", h}}, {{&W::volume, pi * r * r * h / 3}}},
+      {"sphere", 1, {{"radius", r}}, {{&W::volume, 4 * pi * r * r * r / 3}}},
+      {"sphere", 2, {{"diameter", 2 * r}}, {{&W::surface_area, 4 * pi * r * r}}},
+      {"sphere", 3, {{"volume", 36 * pi}}, {{&W::radius, 3}}},
+      {"cube", 1, {{"side", 3}}, {{&W::volume, 27}, {&W::surface_area, 54}}},
+      {"cube", 2, {{"volume", 27}}, {{&W::length, 3}}},
+      {"cube", 3, {{"diagonal", std::sqrt(27.0)}}, {{&W::length, 3}}},
+      {"sector", 5, {{"radius", 2}, {"angle", 90}}, {{&W::area, pi}, {&W::s, pi}}},
+      {"annulus", 6, {{"radius1", 3}, {"radius2", 1}, {"angle", 180}},
        {{&W::radius1, 1}, {&W::area, 4 * pi}}},
-      {"trapezoid", "", {{"side1", 3}, {"side2", 5}, {"height", 2}}, {{&W::area, 8}}},
-      {"ellipse", "", {{"long", 10}, {"short", 6}}, {{&W::area, 15 * pi}}},
-      {"box", "", {{"length", 1}, {"width", 2}, {"height", 2}}, {{&W::diagonal, 3}}},
-      {"polygon", "", {{"sides", 6}, {"side", 2}}, {{&W::area, 6 * std::sqrt(3.0)}}},
+      {"trapezoid", 0, {{"side1", 3}, {"side2", 5}, {"height", 2}}, {{&W::area, 8}}},
+      {"ellipse", 0, {{"long", 10}, {"short", 6}}, {{&W::area, 15 * pi}}},
+      {"ellipse", 0, {{"long", 10}, {"short", 10}}, {{&W::exact_perimeter, 10 * pi}}},
+      {"box", 0, {{"length", 1}, {"width", 2}, {"height", 2}}, {{&W::diagonal, 3}}},
+      {"polygon", 0, {{"sides", 6}, {"side", 2}}, {{&W::area, 6 * std::sqrt(3.0)},
+       {&W::interior_angle, 120}, {&W::inscribed_radius, std::sqrt(3.0)},
+       {&W::circumscribed_radius, 2}, {&W::polygon_perimeter, 12}}},
   };
   // clang-format on
   for (const FigureCase& c : cases) {
-    const screens::FigureChoice& choice = screens::choice_of(c.figure, c.menu_key);
+    const catalogue::Choice& choice = catalogue::choice_of(c.figure, c.slot);
     Worksheet w = fresh();
-    for (const screens::Given& given : choice.givens) {
-      const double value = c.givens.at(std::string(given.name));
-      if (given.prompt != nullptr) {
-        w.*given.prompt->quantity = value;
+    for (const catalogue::Given* given : choice.givens) {
+      const double value = c.givens.at(std::string(given->name));
+      if (given->angle == nullptr) {
+        w.*given->field = value;
       } else {
         w.central_angle = w.entry_deg = value;
       }
-      if (given.then != nullptr) given.then(w);
+      if (given->then != nullptr) given->then(w);
     }
     const worksheet::Outcome outcome = run(choice.compute, w);
     EXPECT_EQ(outcome, c.refused ? worksheet::data_refused : worksheet::solved) << c.figure;
     for (const auto& [quantity, value] : c.expected) {
       EXPECT_NEAR(w.*quantity, value, 1e-12 * std::max(1.0, value))
-          << c.figure << " " << choice.givens.front().name;
+          << c.figure << " " << choice.givens.front()->name;
     }
   }
 }

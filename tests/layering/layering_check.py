@@ -12,12 +12,15 @@ BELOW = {
     "worksheet": set(),
     "format": set(),
     "geometry": {"worksheet"},
+    "catalogue": {"geometry", "worksheet"},
     "console": {"format"},
-    "entry": {"console", "geometry", "format", "worksheet"},
-    "screens": {"entry", "console", "geometry", "format", "worksheet"},
-    "cli": {"screens", "entry", "console", "geometry", "format", "worksheet"},
-    "app": {"screens", "cli", "entry", "console", "geometry", "format", "worksheet"},
-    "angvert": {"entry", "console", "geometry", "format", "worksheet"},
+    "entry": {"console", "catalogue", "geometry", "format", "worksheet"},
+    "screens": {"entry", "console", "catalogue", "geometry", "format", "worksheet"},
+    # Side by side with screens/: solve reads the catalogue, never a screen. Of console/ it uses
+    # only the command-line helpers.
+    "cli": {"console", "catalogue", "geometry", "format", "worksheet"},
+    "app": {"screens", "cli", "entry", "console", "catalogue", "geometry", "format", "worksheet"},
+    "angvert": {"entry", "console", "catalogue", "geometry", "format", "worksheet"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

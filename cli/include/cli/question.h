@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/figures.h"
 #include "cli/typed_value.h"
-#include "screens/catalogue.h"
 #include "worksheet/worksheet.h"
 
 namespace cli {
@@ -28,14 +28,14 @@ struct TriangleGiven {
 struct QuestionGiven {
   std::string_view name;
   ValueKind kind = ValueKind::decimal;
-  const screens::Given* given = nullptr;          // a figure's
+  const catalogue::Given* given = nullptr;        // a figure's
   const TriangleGiven* triangle_given = nullptr;  // or the triangle's
   TypedValue typed;
 };
 
 struct Question {
-  const screens::Figure* figure = nullptr;  // nullptr for the triangle
-  const screens::FigureChoice* choice = nullptr;
+  const catalogue::Figure* figure = nullptr;  // nullptr for the triangle
+  const catalogue::Choice* choice = nullptr;
   std::vector<QuestionGiven> givens;  // in the order they were written
 };
 

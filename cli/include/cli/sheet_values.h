@@ -1,5 +1,4 @@
-// What each result sheet shows, by name, as JSON: from the worksheet the calculation filled, and
-// for the values a sheet keeps to itself from the figure's own computation of them.
+// The triangles of two sides and an angle as JSON, and an angle as JSON.
 #pragma once
 
 #include <array>
@@ -11,12 +10,8 @@
 
 namespace cli {
 
-// The members of the sheet of figure `figure` (as `solve` names it) from `w`.
-void add_figure_result(std::string_view figure, const worksheet::Worksheet& w, JsonWriter& out);
-
-// A list of the solution's one or two triangles.
-void add_triangle_result(const geometry::Solution& solution, const worksheet::Worksheet& w,
-                         JsonWriter& out);
+// The one or two triangles of two sides and an angle, each as an object.
+void add_two_solutions(const geometry::TwoSolutionValues& two, JsonWriter& out);
 
 // An angle by name: its decimal degrees, and as "NAME_dms" its degrees, minutes and seconds.
 void add_angle(JsonWriter& out, std::string_view name, double degrees,

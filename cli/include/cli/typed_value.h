@@ -6,13 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/givens.h"
+
 namespace cli {
 
-enum class ValueKind {
-  decimal,  // the decimal editor: digits and at most one point
-  whole,    // the whole-number editor: digits only
-  angle,    // an angle entry: whole degrees, whole minutes, decimal seconds
-};
+using catalogue::ValueKind;
 
 // What is typed for one value, each part ended by Enter, and the value the editors make of it.
 struct TypedValue {

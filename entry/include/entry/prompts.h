@@ -6,18 +6,16 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "catalogue/givens.h"
 #include "worksheet/worksheet.h"
 
 namespace entry {
 
-// One member of the prompt family. A value whose magnitude is at most `highest_refused` is
-// refused (every magnitude is at least 0, so 0 refuses exactly zero).
+// One member of the prompt family: the question that asks for `given`, which says where the
+// typed magnitude goes and what refuses it.
 struct Prompt {
   std::string_view question;
-  bool whole_number;  // typed with the whole-number editor
-  double worksheet::Worksheet::*quantity;
-  double highest_refused;
-  std::string_view message;  // the refusal's line, "║ Radius cannot be zero! <Hit any key ...>"
+  const catalogue::Given* given;
   int box_width;
 };
 
@@ -26,8 +24,8 @@ extern const Prompt radius1_prompt, radius2_prompt, area_prompt, circumference_p
     short_diameter_prompt, parallel_side1_prompt, parallel_side2_prompt, radius_prompt, side_prompt,
     side_count_prompt, volume_prompt, width_prompt;
 
-// The refusal line `prompt` prints for a typed value of `magnitude`, or "" when it takes it.
-std::string_view refusal(const Prompt& prompt, double magnitude);
+// The prompt that asks for `given`, or nullptr for a quantity no prompt asks for.
+const Prompt* prompt_for(const catalogue::Given& given);
 
 // Asks until a value is taken or the user cancels.
 void run_prompt(const Prompt& prompt);

@@ -13,8 +13,4 @@ void cylinder_menu();
 const FigureMenu& cone_menu_table();
 const FigureMenu& cylinder_menu_table();
 
-// The result sheets, on a cleared screen; they do not wait.
-void print_cone_sheet(const worksheet::Worksheet& w);
-void print_cylinder_sheet(const worksheet::Worksheet& w);
-
 }  // namespace screens

@@ -11,7 +11,4 @@ void rectangle_menu();
 // The rectangle menu's rows and choices, in the order a poll tests them.
 const FigureMenu& rectangle_menu_table();
 
-// The result sheet, on a cleared screen; it does not wait.
-void print_rectangle_sheet(const worksheet::Worksheet& w);
-
 }  // namespace screens

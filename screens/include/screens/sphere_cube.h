@@ -13,8 +13,4 @@ void cube_menu();
 const FigureMenu& sphere_menu_table();
 const FigureMenu& cube_menu_table();
 
-// The result sheets, on a cleared screen; they do not wait.
-void print_sphere_sheet(const worksheet::Worksheet& w);
-void print_cube_sheet(const worksheet::Worksheet& w);
-
 }  // namespace screens

@@ -31,9 +31,6 @@ void show_two_solution_outcome(const geometry::TwoSolutionValues& values,
 // Both, on the run's worksheet, in the given arrangement (1 to 6).
 void solve_and_show_side_side_angle(int arrangement);
 
-// The small picture at the top right of the two-solution sheet.
-void draw_small_triangle();
-
 // The solution's boxes and sheet on the screen, until the sheet is acknowledged.
 void show_solution(const geometry::Solution& solution, const worksheet::Worksheet& w);
 

@@ -3,6 +3,8 @@
 // before the next step.
 #pragma once
 
+#include "worksheet/refusal.h"
+
 namespace worksheet {
 
 struct Outcome {
@@ -13,6 +15,8 @@ struct Outcome {
   int boxes_within_sheet = 0;
 
   bool any_box() const { return boxes_before_sheet + boxes_within_sheet > 0; }
+  // The refusal a caller without boxes (`solve`) reports: any box refuses the data.
+  Refusal refusal() const { return {any_box() ? data_error_message : std::string_view()}; }
   bool operator==(const Outcome&) const = default;
 };
 

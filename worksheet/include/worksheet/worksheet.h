@@ -37,7 +37,22 @@ struct Worksheet {
   double chord_length = 0;
   double segment_area = 0;
   double chord_distance = 0;
-  double s = 0;  // scratch: polygon side shown, sector arc, Heron's half-perimeter
+  // The polygon's side and the sector's arc as their sheets show them; Heron's half-perimeter.
+  double s = 0;
+
+  // What the sheets show beyond the screens' own quantities, each written by its calculation.
+  double slant_height = 0, lateral_surface = 0, total_surface = 0;  // cone
+  // The angles the rectangle's diagonal makes with the length (1) and the width (2); angle 2's
+  // triple is left in x, y and z.
+  double diagonal_angle1 = 0, diagonal_angle1_deg = 0, diagonal_angle1_min = 0,
+         diagonal_angle1_sec = 0;
+  double diagonal_angle2 = 0;
+  // The regular polygon; its interior angle's whole degrees are left in entry_deg.
+  double interior_angle = 0, interior_angle_min = 0, interior_angle_sec = 0;
+  double inscribed_radius = 0, circumscribed_radius = 0, polygon_perimeter = 0;
+  double exact_perimeter = 0;     // the ellipse's, beside the sheet's approximation
+  double triangle_perimeter = 0;  // the sum of the sides x, y and z
+  double arc_length = 0;          // a sector's arc given to `solve`, before its angle is known
 
   // Angles.
   double entry_deg = 0;

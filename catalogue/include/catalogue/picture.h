@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace screens {
+namespace catalogue {
 
 // The picture's rows start at this column; what stands left of it is the row's own.
 inline constexpr int picture_column = 48;
@@ -14,4 +14,4 @@ inline constexpr int picture_rows = 16;
 // Row `row` (1 to 16): `left`, padded with blanks to the picture's column, then the picture.
 std::string with_picture(std::string_view left, int row);
 
-}  // namespace screens
+}  // namespace catalogue

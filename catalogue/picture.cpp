@@ -1,8 +1,8 @@
-#include "screens/picture.h"
+#include "catalogue/picture.h"
 
 #include <array>
 
-namespace screens {
+namespace catalogue {
 namespace {
 
 // Each row from column 48 to its end; row 16 reaches column 80.
@@ -32,4 +32,4 @@ std::string with_picture(std::string_view left, int row) {
   return text + std::string(picture[row - 1]);
 }
 
-}  // namespace screens
+}  // namespace catalogue

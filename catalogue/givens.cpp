@@ -1,0 +1,111 @@
+#include "catalogue/givens.h"
+
+#include <cmath>
+
+#include "geometry/formulas.h"
+
+namespace catalogue {
+namespace {
+
+using W = Worksheet;
+
+constexpr bool below_half_turn_refused(double degrees) {
+  return degrees >= 180;
+}
+
+// Only the degrees are bounded: 360 degrees with minutes and seconds added pass.
+constexpr bool above_full_turn_refused(double degrees) {
+  return degrees > 360;
+}
+
+// What a decimal number typed after each question may have: the editor's room after the
+// question, which ends at column `question_end`.
+constexpr std::size_t room_after(std::size_t question_end) {
+  return 75 - (question_end + 1);
+}
+
+// The roomiest prompt's, for a quantity no prompt asks for.
+constexpr std::size_t unprompted_room = room_after(14);
+
+constexpr Given number(std::string_view name, double W::*field, std::string_view message,
+                       std::size_t question_end, void (*then)(W&) = nullptr) {
+  return {name, ValueKind::decimal, field, 0, message, nullptr, room_after(question_end), then};
+}
+
+constexpr Given unprompted(std::string_view name, double W::*field, std::string_view message) {
+  return {name, ValueKind::decimal, field, 0, message, nullptr, unprompted_room};
+}
+
+}  // namespace
+
+Refusal number_refusal(const Given& given, double number) {
+  return {number > given.highest_refused ? std::string_view() : given.message};
+}
+
+Refusal angle_refusal(const AngleRule& rule, double degrees, double minutes, double seconds) {
+  if (degrees == 0 && minutes == 0 && seconds == 0) return {"Angle cannot be zero!"};
+  if (rule.degrees_refused(degrees)) return {rule.range_message};
+  if (std::fabs(minutes) >= 60 || std::fabs(seconds) >= 60) return {rule.range_message};
+  return worksheet::taken;
+}
+
+Refusal refusal(const Given& given, const Worksheet& w) {
+  if (given.angle != nullptr) {
+    return angle_refusal(*given.angle, w.entry_deg, w.entry_min, w.entry_sec);
+  }
+  return number_refusal(given, w.*given.field);
+}
+
+constexpr AngleRule sector_angle_rule{below_half_turn_refused, "Angle angle error!"};
+constexpr AngleRule annulus_angle_rule{above_full_turn_refused, "Angle angle error!"};
+constexpr AngleRule triangle_angle_rule{below_half_turn_refused, "Angle error!"};
+
+// Each prompt's question ends at the column given last ("║ Enter Radius: " is 16 characters).
+constexpr Given radius = number("radius", &W::radius, "Radius cannot be zero!", 16);
+constexpr Given radius1 = number("radius1", &W::radius1, "Radius cannot be zero!", 20);
+// The first radius is always the inner one, whatever order they were typed in.
+constexpr Given radius2 =
+    number("radius2", &W::radius2, "Radius cannot be zero!", 20, geometry::order_radii);
+constexpr Given diameter = number("diameter", &W::diameter, "Diameter cannot be zero!", 18);
+constexpr Given halved_diameter =
+    number("diameter", &W::diameter, "Diameter cannot be zero!", 18, geometry::halve_diameter);
+constexpr Given area = number("area", &W::area, "Area cannot be zero!", 14);
+constexpr Given circumference =
+    number("circumference", &W::circumference, "Circumference cannot be zero!", 23);
+constexpr Given diagonal = number("diagonal", &W::diagonal, "Diagonal cannot be zero!", 18);
+constexpr Given height = number("height", &W::height, "Height cannot be zero!", 16);
+constexpr Given length = number("length", &W::length, "Length cannot be zero!", 16);
+constexpr Given width = number("width", &W::width, "Width cannot be zero!", 15);
+constexpr Given long_diameter = number("long", &W::long_diameter, "Diameter cannot be zero!", 23);
+constexpr Given short_diameter =
+    number("short", &W::short_diameter, "Diameter cannot be zero!", 24);
+constexpr Given parallel_side1 = number("side1", &W::parallel_side1, "Side cannot be zero!", 25);
+constexpr Given parallel_side2 = number("side2", &W::parallel_side2, "Side cannot be zero!", 25);
+// The cube's side shares the length with the rectangle and the box.
+constexpr Given cube_side = number("side", &W::length, "Side cannot be zero!", 14);
+// The polygon's side is typed at the length's prompt.
+constexpr Given polygon_side = number("side", &W::length, "Length cannot be zero!", 16);
+// Whole numbers only, more than 2.
+constexpr Given side_count{
+    "sides", ValueKind::whole, &W::side_count, 2, "Number of Sides must be greater than 2!",
+    nullptr, room_after(25)};
+constexpr Given volume = number("volume", &W::volume, "Volume cannot be zero!", 16);
+
+constexpr Given sector_angle{"angle", ValueKind::angle,  &W::central_angle, 0,
+                             {},      &sector_angle_rule};
+constexpr Given annulus_angle{"angle", ValueKind::angle,   &W::central_angle, 0,
+                              {},      &annulus_angle_rule};
+
+// No prompt refuses these, and what they are derived into would be refused under the name of a
+// quantity nobody typed: they are refused when 0 under their own names.
+constexpr Given surface = unprompted("surface", &W::surface_area, "Surface cannot be zero!");
+constexpr Given perimeter = unprompted("perimeter", &W::perimeter, "Perimeter cannot be zero!");
+constexpr Given slant = unprompted("slant", &W::slant_height, "Slant height cannot be zero!");
+constexpr Given apothem = unprompted("apothem", &W::inscribed_radius, "Apothem cannot be zero!");
+constexpr Given circumradius =
+    unprompted("circumradius", &W::radius, "Circumradius cannot be zero!");
+constexpr Given arc = unprompted("arc", &W::arc_length, "Arc cannot be zero!");
+// The volume where no prompt asks for it.
+constexpr Given unprompted_volume = unprompted("volume", &W::volume, "Volume cannot be zero!");
+
+}  // namespace catalogue

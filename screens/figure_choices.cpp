@@ -1,0 +1,65 @@
+#include "screens/figure_choices.h"
+
+#include "console/console.h"
+#include "console/print_formatted.h"
+#include "entry/angle_entry.h"
+#include "entry/number_editor.h"
+#include "entry/prompts.h"
+#include "entry/result_sheet.h"
+
+namespace screens {
+namespace {
+
+// Asks for one given; false when the user cancelled.
+bool ask(const catalogue::Given& given) {
+  if (given.angle == &catalogue::sector_angle_rule) {
+    entry::enter_sector_angle();
+  } else if (given.angle == &catalogue::annulus_angle_rule) {
+    entry::enter_annulus_angle();
+  } else {
+    entry::run_prompt(*entry::prompt_for(given));  // every menu given has its prompt
+  }
+  if (entry::cancelled()) return false;
+  if (given.then != nullptr) given.then(worksheet::ws);
+  return true;
+}
+
+}  // namespace
+
+void print_rows(const catalogue::Sheet& sheet, const worksheet::Worksheet& w) {
+  using catalogue::RowKind;
+  for (const catalogue::Row& row : sheet.rows) {
+    if (row.solve_only) continue;
+    switch (row.kind) {
+      case RowKind::title:
+        entry::sheet_title(row.text);
+        break;
+      case RowKind::value: {
+        if (!row.joined) console::print_line("");
+        double values[4] = {};
+        catalogue::row_values(row, w, values);
+        console::print_formatted_values(row.text, {values[0], values[1], values[2], values[3]});
+        break;
+      }
+      case RowKind::text:
+        console::print_line(row.text);
+        break;
+    }
+  }
+}
+
+void run_choice(const catalogue::Choice& choice) {
+  for (const catalogue::Given* given : choice.givens) {
+    if (!ask(*given)) return;
+  }
+  entry::present_outcome(choice.compute(worksheet::ws), [&] {
+    console::clear_screen();
+    print_rows(*choice.sheet, worksheet::ws);
+  });
+}
+
+void choose(std::string_view name, int slot) {
+  run_choice(catalogue::choice_of(name, slot));
+}
+
+}  // namespace screens
