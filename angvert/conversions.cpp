@@ -1,5 +1,6 @@
 #include "angvert/conversions.h"
 
+#include "catalogue/givens.h"
 #include "entry/angle_entry.h"
 #include "entry/dialog_box.h"
 #include "entry/number_editor.h"
@@ -15,13 +16,15 @@ bool no_degrees_refused(double) {
   return false;
 }
 
-// Any number of whole degrees; minutes or seconds of 60 or more are refused.
+// Any number of whole degrees; minutes or seconds of 60 or more are refused (and, as in every
+// angle dialog, all three parts zero).
+constexpr catalogue::AngleRule any_degrees_rule{no_degrees_refused, "Angle error!"};
+
 constexpr entry::AngleDialog triple_dialog{
     .top_row = entry::dialog_top_row,
     .clear_first = true,
     .question = "║ Enter Angle: [degrees/minutes/seconds]",
-    .degrees_refused = no_degrees_refused,
-    .range_message = "║ Angle error! <hit any key to continue>",
+    .rule = &any_degrees_rule,
 };
 
 // A decimal typed into the full-screen prompt box. Zero is an angle like any other here, so

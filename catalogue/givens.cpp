@@ -39,7 +39,7 @@ constexpr Given unprompted(std::string_view name, double W::*field, std::string_
 }  // namespace
 
 Refusal number_refusal(const Given& given, double number) {
-  return {number > given.highest_refused ? std::string_view() : given.message};
+  return number > given.highest_refused ? worksheet::taken : Refusal{given.message};
 }
 
 Refusal angle_refusal(const AngleRule& rule, double degrees, double minutes, double seconds) {

@@ -17,30 +17,6 @@ namespace {
 using worksheet::ws;
 
 constexpr std::string_view central_question = "║ Enter Central Angle: [degrees/minutes/seconds]";
-constexpr std::string_view zero_message = "║ Angle cannot be zero! <hit any key to continue>";
-constexpr std::string_view central_range_message = "║ Angle angle error! <hit any key to continue>";
-
-// Prints a refusal at the cursor and holds it until the user answers.
-void refuse(std::string_view message) {
-  console::print_line(message);
-  wait_for_acknowledge();
-}
-
-void enter_central_angle(bool (*degrees_refused)(double)) {
-  if (enter_angle(
-          {dialog_top_row, true, central_question, degrees_refused, central_range_message})) {
-    ws.central_angle = geometry::triple_degrees(ws.entry_deg, ws.entry_min, ws.entry_sec);
-  }
-}
-
-bool sector_degrees_refused(double degrees) {
-  return degrees >= 180;
-}
-
-// Only the degrees are bounded: 360 degrees with minutes and seconds added pass.
-bool annulus_degrees_refused(double degrees) {
-  return degrees > 360;
-}
 
 // The shown seconds of a split: four decimals at most, as the sheets show them, without
 // trailing zeros ("0", "12", "44.16").
@@ -73,21 +49,18 @@ void take_decimal_degrees(int row, double degrees) {
 
 }  // namespace
 
-const CentralAngle sector_angle{enter_sector_angle, sector_degrees_refused};
-const CentralAngle annulus_angle{enter_annulus_angle, annulus_degrees_refused};
-
-std::string_view central_angle_refusal(const CentralAngle& angle, double degrees, double minutes,
-                                       double seconds) {
-  return angle_triple_refusal(angle.degrees_refused, central_range_message, degrees, minutes,
-                              seconds);
+void enter_central_angle(const catalogue::Given& given) {
+  if (enter_angle({dialog_top_row, true, central_question, given.angle})) {
+    ws.*given.field = geometry::triple_degrees(ws.entry_deg, ws.entry_min, ws.entry_sec);
+  }
 }
 
 void enter_sector_angle() {
-  enter_central_angle(sector_degrees_refused);
+  enter_central_angle(catalogue::sector_angle);
 }
 
 void enter_annulus_angle() {
-  enter_central_angle(annulus_degrees_refused);
+  enter_central_angle(catalogue::annulus_angle);
 }
 
 bool enter_angle(const AngleDialog& dialog) {
@@ -99,7 +72,7 @@ bool enter_angle(const AngleDialog& dialog) {
     const TripleTyping typing = type_angle_triple(dialog.top_row + 2);
     if (typing == TripleTyping::cancelled) return false;
     if (typing == TripleTyping::restart) continue;
-    if (accept_angle_triple(dialog.degrees_refused, dialog.range_message)) return true;
+    if (accept_angle_triple(*dialog.rule)) return true;
   }
 }
 
@@ -134,28 +107,25 @@ TripleTyping type_angle_triple(int row) {
   return TripleTyping::typed;
 }
 
-std::string_view angle_triple_refusal(bool (*degrees_refused)(double),
-                                      std::string_view range_message, double degrees,
-                                      double minutes, double seconds) {
-  if (degrees == 0 && minutes == 0 && seconds == 0) return zero_message;
-  if (degrees_refused(degrees)) return range_message;
-  if (std::fabs(minutes) >= 60 || std::fabs(seconds) >= 60) return range_message;
-  return {};
+std::string framed_angle_refusal(std::string_view message) {
+  return "║ " + std::string(message) + " <hit any key to continue>";
 }
 
-bool accept_angle_triple(bool (*degrees_refused)(double), std::string_view message) {
-  const std::string_view refused =
-      angle_triple_refusal(degrees_refused, message, ws.entry_deg, ws.entry_min, ws.entry_sec);
+bool accept_angle_triple(const catalogue::AngleRule& rule) {
+  const worksheet::Refusal refused =
+      catalogue::angle_refusal(rule, ws.entry_deg, ws.entry_min, ws.entry_sec);
   // Past the zero and degrees checks the parts hold their magnitudes, also when the minutes or
   // seconds are refused after them.
   const bool zero = ws.entry_deg == 0 && ws.entry_min == 0 && ws.entry_sec == 0;
-  if (!zero && !degrees_refused(ws.entry_deg)) {
+  if (!zero && !rule.degrees_refused(ws.entry_deg)) {
     ws.entry_deg = std::fabs(ws.entry_deg);
     ws.entry_min = std::fabs(ws.entry_min);
     ws.entry_sec = std::fabs(ws.entry_sec);
   }
-  if (refused.empty()) return true;
-  refuse(refused);
+  if (!refused.refused()) return true;
+  // The refusal is held at the cursor until the user answers.
+  console::print_line(framed_angle_refusal(refused.message));
+  wait_for_acknowledge();
   return false;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/givens.h"
 #include "console/console.h"
 #include "console/cp437.h"
 #include "entry/angle_entry.h"
@@ -45,15 +46,9 @@ struct AngleQuantities {
   Quantity degrees, minutes, seconds, decimal;
 };
 
-constexpr std::string_view angle_range_message = "║ Angle error! <hit any key to continue>";
-
-bool angle_degrees_refused(double degrees) {
-  return degrees >= 180;
-}
-
 void enter_angle(const AngleQuantities& angle) {
-  const entry::AngleDialog dialog{angle_dialog_top, false, angle.question, angle_degrees_refused,
-                                  angle_range_message};
+  const entry::AngleDialog dialog{angle_dialog_top, false, angle.question,
+                                  &catalogue::triangle_angle_rule};
   if (!entry::enter_angle(dialog)) return;
   ws.*angle.degrees = ws.entry_deg;
   ws.*angle.minutes = ws.entry_min;
@@ -81,11 +76,6 @@ int side_room() {
   static const int room =
       entry::editor_room(static_cast<int>(console::to_cp437(side_x_question).size()) + 1);
   return room;
-}
-
-std::string_view angle_refusal(double degrees, double minutes, double seconds) {
-  return entry::angle_triple_refusal(angle_degrees_refused, angle_range_message, degrees, minutes,
-                                     seconds);
 }
 
 void enter_side_x() {

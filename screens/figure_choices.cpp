@@ -12,10 +12,8 @@ namespace {
 
 // Asks for one given; false when the user cancelled.
 bool ask(const catalogue::Given& given) {
-  if (given.angle == &catalogue::sector_angle_rule) {
-    entry::enter_sector_angle();
-  } else if (given.angle == &catalogue::annulus_angle_rule) {
-    entry::enter_annulus_angle();
+  if (given.angle != nullptr) {
+    entry::enter_central_angle(given);
   } else {
     entry::run_prompt(*entry::prompt_for(given));  // every menu given has its prompt
   }

@@ -2,37 +2,31 @@
 // it that every angle dialog shares.
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "catalogue/givens.h"
 
 namespace entry {
 
-// Degrees from 180 up refused. On success entry_deg, entry_min, entry_sec hold the triple and
-// central_angle the decimal degrees; cancel_flag "start" means cancelled in the degrees.
+// A central angle, `given` (its rule says what refuses it), asked on a cleared screen. On
+// success entry_deg, entry_min, entry_sec hold the triple and the given's field the decimal
+// degrees; cancel_flag "start" means cancelled in the degrees.
+void enter_central_angle(const catalogue::Given& given);
+
+// The sector's central angle (degrees from 180 up refused) and the annulus sector's (degrees
+// above 360 refused).
 void enter_sector_angle();
-
-// As above with degrees above 360 refused.
 void enter_annulus_angle();
-
-// A central angle's entry and the degrees it refuses.
-struct CentralAngle {
-  void (*enter)();
-  bool (*degrees_refused)(double);
-};
-extern const CentralAngle sector_angle, annulus_angle;
-
-// The refusal line the entry prints for a typed triple, or "" when it takes it.
-std::string_view central_angle_refusal(const CentralAngle& angle, double degrees, double minutes,
-                                       double seconds);
 
 // An angle dialog: the narrow box with its separator and help line, with its top line on
 // `top_row` (rows top_row to top_row + 6), the question on the row under it, the triple typed on
-// the row after that.
+// the row after that; `rule` refuses a typed triple.
 struct AngleDialog {
   int top_row;
   bool clear_first;  // a full-screen dialog clears the screen before each drawing
   std::string_view question;
-  bool (*degrees_refused)(double);
-  std::string_view range_message;  // for refused degrees and for 60 minutes or seconds
+  const catalogue::AngleRule* rule;
 };
 
 // Asks until a triple is accepted (true: entry_deg, entry_min, entry_sec hold it) or the degrees
@@ -57,15 +51,12 @@ TripleTyping type_angle_triple(int row);
 // The columns where the degrees, the minutes and the seconds are typed.
 inline constexpr int triple_columns[3] = {8, 18, 28};
 
-// The checks on a typed triple, in order: all three parts zero; the degrees refused by
-// `degrees_refused`; then, with each part replaced by its magnitude, minutes or seconds of 60
-// or more. A refusal prints its message with a line end at the cursor (`range_message` for
-// both range checks), waits for an acknowledgement and returns false.
-bool accept_angle_triple(bool (*degrees_refused)(double), std::string_view range_message);
+// The checks of `rule` on the typed triple (catalogue::angle_refusal); past the zero and the
+// degrees checks each part is replaced by its magnitude. A refusal prints its framed line with
+// a line end at the cursor, waits for an acknowledgement and returns false.
+bool accept_angle_triple(const catalogue::AngleRule& rule);
 
-// The refusal line of those checks for a triple, or "" when it passes them all.
-std::string_view angle_triple_refusal(bool (*degrees_refused)(double),
-                                      std::string_view range_message, double degrees,
-                                      double minutes, double seconds);
+// A refusal's message as an angle dialog shows it: "║ Angle error! <hit any key to continue>".
+std::string framed_angle_refusal(std::string_view message);
 
 }  // namespace entry

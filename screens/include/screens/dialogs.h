@@ -2,8 +2,6 @@
 // in view: a side (rows 19 to 23) and an angle in degrees, minutes and seconds (rows 17 to 23).
 #pragma once
 
-#include <string_view>
-
 namespace screens {
 
 // Leave the magnitude of the typed side in `length` (0 is possible) unless cancelled
@@ -12,16 +10,14 @@ void enter_side_x();
 void enter_side_y();
 void enter_side_z();
 
-// Write the angle's triple and decimal degrees once a triple between 0 and 180 degrees is
-// accepted; a cancel in the degrees returns with cancel_flag "start", the dialog left standing.
+// Write the angle's triple and decimal degrees once a triple is accepted (the triangle's angle
+// rule: catalogue::triangle_angle_rule); a cancel in the degrees returns with cancel_flag "start",
+// the dialog left standing.
 void enter_angle_a();
 void enter_angle_b();
 void enter_angle_c();
 
 // How many characters a side dialog takes.
 int side_room();
-
-// The refusal line an angle dialog prints for a typed triple, or "" when it takes it.
-std::string_view angle_refusal(double degrees, double minutes, double seconds);
 
 }  // namespace screens

@@ -16,7 +16,7 @@ struct Outcome {
 
   bool any_box() const { return boxes_before_sheet + boxes_within_sheet > 0; }
   // The refusal a caller without boxes (`solve`) reports: any box refuses the data.
-  Refusal refusal() const { return {any_box() ? data_error_message : std::string_view()}; }
+  Refusal refusal() const { return any_box() ? Refusal{data_error_message} : taken; }
   bool operator==(const Outcome&) const = default;
 };
 
