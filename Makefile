@@ -87,19 +87,7 @@ package: build-prerequisites
 prerequisites:
 	@./tools/check-prerequisites
 
-build-# `make package`: the Debian package (cmake/Packaging.cmake) from a Release build of its own,
-# written into PACKAGE_BUILD_DIR; install it with `sudo apt install ./figurometer_*.deb`.
-PACKAGE_BUILD_DIR ?= build-package
-
-package: build-prerequisites
-	@command -v dpkg-shlibdeps >/dev/null || { echo "make package needs dpkg-dev: apt-get install dpkg-dev"; exit 1; }
-	@cmake -S . -B $(PACKAGE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFIGUROMETER_TESTS=OFF \
-	  -DFIGUROMETER_BENCH=OFF >/dev/null
-	cmake --build $(PACKAGE_BUILD_DIR)
-	cd $(PACKAGE_BUILD_DIR) && cpack --config CPackConfig.cmake
-	@ls $(PACKAGE_BUILD_DIR)/figurometer_*.deb
-
-prerequisites:
+build-prerequisites:
 	@./tools/check-prerequisites --build
 
 clean:
