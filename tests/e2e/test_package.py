@@ -1,5 +1,6 @@
 """The Debian package: built with cpack from the test build, unpacked into a temporary root,
-and run from there. Checks what it holds and that its Depends names ncursesw."""
+and run from there. Checks what it holds (the shell completions among it) and that its Depends
+names ncursesw."""
 
 import os
 import pathlib
@@ -39,12 +40,17 @@ class Package(unittest.TestCase):
     def tearDownClass(cls):
         shutil.rmtree(cls.work, ignore_errors=True)
 
-    def test_it_holds_both_programs_their_pages_and_the_licence(self):
+    def test_it_holds_both_programs_their_pages_completions_and_the_licence(self):
         for path in ("usr/bin/figurometer", "usr/bin/angvert", "usr/share/man/man1/figurometer.1",
-                     "usr/share/man/man1/angvert.1", "usr/share/doc/figurometer/copyright"):
+                     "usr/share/man/man1/angvert.1", "usr/share/doc/figurometer/copyright",
+                     "usr/share/bash-completion/completions/figurometer",
+                     "usr/share/zsh/vendor-completions/_figurometer",
+                     "usr/share/fish/vendor_completions.d/figurometer.fish"):
             with self.subTest(path=path):
                 self.assertTrue((self.root / path).is_file(), path)
         self.assertIn("MIT", (self.root / "usr/share/doc/figurometer/copyright").read_text())
+        bash = (self.root / "usr/share/bash-completion/completions/figurometer").read_text()
+        self.assertIn("complete -F _figurometer figurometer", bash)
 
     def test_its_depends_names_ncursesw(self):
         depends = run("dpkg-deb", "-f", str(self.deb), "Depends")

@@ -21,6 +21,8 @@ BELOW = {
     "cli": {"console", "catalogue", "geometry", "format", "worksheet"},
     "app": {"screens", "cli", "entry", "console", "catalogue", "geometry", "format", "worksheet"},
     "angvert": {"entry", "console", "catalogue", "geometry", "format", "worksheet"},
+    # The build-time writer of the shell completions: the figure table and solve's triangle.
+    "completion": {"cli", "catalogue"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

@@ -1,0 +1,79 @@
+// Bash: one function registered with `complete -F`. It splits the line up to the cursor on
+// blanks itself, since bash also breaks words at "=" and ":" (COMP_WORDBREAKS), which would cut
+// every NAME=VALUE given in two.
+#include "scripts.h"
+
+std::string bash_script(const CompletionWords& words) {
+  std::string text =
+      "# bash completion for figurometer: the figures of `figurometer solve` and the names each\n"
+      "# takes. Written at build time from the figure table.\n"
+      "\n"
+      "# The names figure $1 takes, one a line.\n"
+      "_figurometer_givens() {\n"
+      "  case $1 in\n";
+  for (const CompletionFigure& figure : words.figures) {
+    text +=
+        "    " + std::string(figure.name) + ") printf '%s\\n' " + joined(figure.givens) + " ;;\n";
+  }
+  text += "  esac\n}\n\n";
+  text += R"(_figurometer() {
+  local line=${COMP_LINE:0:COMP_POINT}
+  local -a words
+  read -ra words <<<"$line"
+  # The word under the cursor; none when the cursor follows a blank.
+  local cur=
+  if [[ -n $line && $line != *[[:blank:]] ]]; then
+    cur=${words[${#words[@]} - 1]}
+    unset "words[${#words[@]} - 1]"
+  fi
+  COMPREPLY=()
+  if ((${#words[@]} == 1)); then
+    mapfile -t COMPREPLY < <(compgen -W ")" +
+          joined(words.commands) + R"(" -- "$cur")
+    return 0
+  fi
+  [[ ${words[1]} == solve ]] || return 0
+  local figure= batch= word
+  local -a present=() given=()
+  for word in "${words[@]:2}"; do
+    case $word in
+      --help | -h) return 0 ;;
+      --batch) batch=1 present+=("$word") ;;
+      -*) present+=("$word") ;;
+      *=*) given+=("${word%%=*}") ;;
+      *) [[ -n $figure ]] || figure=$word ;;
+    esac
+  done
+  local -a offered=()
+  if [[ $cur == *=* ]]; then
+    return 0  # a value: nothing to offer
+  elif [[ $cur == -* ]]; then
+    for word in )" +
+          joined(words.solve_options) +
+          R"(; do
+      [[ " ${present[*]} " == *" $word "* ]] || offered+=("$word")
+    done
+  elif [[ -n $batch ]]; then
+    return 0
+  elif [[ -z $figure ]]; then
+    offered=()" +
+          [&] {
+            std::vector<std::string_view> names;
+            for (const CompletionFigure& figure : words.figures) names.push_back(figure.name);
+            return joined(names);
+          }() +
+          R"()
+  else
+    # Figure names are taken in any case; the names of the givens are not.
+    while read -r word; do
+      [[ " ${given[*]} " == *" $word "* ]] || offered+=("$word=")
+    done < <(_figurometer_givens "${figure,,}")
+    compopt -o nospace 2>/dev/null  # "=" ends a name, its value follows it
+  fi
+  mapfile -t COMPREPLY < <(compgen -W "${offered[*]}" -- "$cur")
+}
+
+complete -F _figurometer figurometer
+)";
+  return text;
+}

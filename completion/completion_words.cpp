@@ -1,0 +1,46 @@
+#include "completion_words.h"
+
+#include <algorithm>
+
+#include "catalogue/figures.h"
+#include "cli/question.h"
+
+namespace {
+
+// Every given any choice of `figure` takes, menu and derived choices alike: `solve` takes each.
+std::vector<std::string_view> givens_of(const catalogue::Figure& figure) {
+  std::vector<std::string_view> names;
+  for (const catalogue::Choice& choice : figure.choices) {
+    for (const catalogue::Given* given : choice.givens) {
+      if (std::find(names.begin(), names.end(), given->name) == names.end()) {
+        names.push_back(given->name);
+      }
+    }
+  }
+  return names;
+}
+
+}  // namespace
+
+CompletionWords completion_words() {
+  CompletionWords words{{"solve", "--help", "--version"}, {"--json", "--batch", "--help"}, {}};
+  for (const catalogue::Figure& figure : catalogue::figure_table()) {
+    words.figures.push_back({figure.name, givens_of(figure)});
+  }
+  // The triangle is solved apart from the table; `solve` keeps its givens beside it.
+  CompletionFigure triangle{cli::triangle_name, {}};
+  for (const cli::TriangleGiven& given : cli::triangle_givens()) {
+    triangle.givens.push_back(given.name);
+  }
+  words.figures.push_back(triangle);
+  return words;
+}
+
+std::string joined(const std::vector<std::string_view>& words) {
+  std::string text;
+  for (std::string_view word : words) {
+    if (!text.empty()) text += ' ';
+    text += word;
+  }
+  return text;
+}

@@ -1,0 +1,62 @@
+// Fish: `complete` rules, the figures and their names printed by a function that reads the
+// line's words. Fish adds no blank after a completion ending in "=".
+#include "scripts.h"
+
+std::string fish_script(const CompletionWords& words) {
+  std::string text =
+      "# fish completion for figurometer: the figures of `figurometer solve` and the names each\n"
+      "# takes. Written at build time from the figure table.\n"
+      "\n"
+      "# The names figure $argv[1] takes, one a line.\n"
+      "function __figurometer_givens\n"
+      "    switch $argv[1]\n";
+  std::vector<std::string_view> figures;
+  for (const CompletionFigure& figure : words.figures) {
+    figures.push_back(figure.name);
+    text += "        case " + std::string(figure.name) + "\n            printf '%s\\n' " +
+            joined(figure.givens) + "\n";
+  }
+  text += "    end\nend\n\n";
+  text +=
+      R"(# What the next word after `solve` may be: a figure, or a name its figure has not been given.
+function __figurometer_solve_words
+    set -l words (commandline -opc)
+    test "$words[2]" = solve; or return
+    set -e words[1 2]
+    # A value: nothing to offer.
+    string match -q -- '*=*' (commandline -ct); and return
+    set -l figure
+    set -l given
+    for word in $words
+        switch $word
+            case --help -h --batch
+                return
+            case '-*'
+            case '*=*'
+                set -a given (string split -m 1 = -- $word)[1]
+            case '*'
+                test -n "$figure"; or set figure $word
+        end
+    end
+    if test -z "$figure"
+        printf '%s\n' )" +
+      joined(figures) + R"(
+        return
+    end
+    # Figure names are taken in any case; the names of the givens are not.
+    for name in (__figurometer_givens (string lower -- $figure))
+        contains -- $name $given; or echo $name=
+    end
+end
+
+complete -c figurometer -f
+complete -c figurometer -n __fish_use_subcommand -a ")" +
+      joined(words.commands) + R"("
+complete -c figurometer -n '__fish_seen_subcommand_from solve' -a '(__figurometer_solve_words)'
+)";
+  for (std::string_view option : words.solve_options) {
+    text += "complete -c figurometer -n '__fish_seen_subcommand_from solve' -l " +
+            std::string(option.substr(2)) + "\n";
+  }
+  return text;
+}

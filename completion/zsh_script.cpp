@@ -1,0 +1,68 @@
+// Zsh: a completion function found through `#compdef` on $fpath. Its words come split on blanks
+// already (zsh keeps NAME=VALUE whole).
+#include "scripts.h"
+
+std::string zsh_script(const CompletionWords& words) {
+  std::string text =
+      "#compdef figurometer\n"
+      "# zsh completion for figurometer: the figures of `figurometer solve` and the names each\n"
+      "# takes. Written at build time from the figure table.\n"
+      "\n"
+      "# The names figure $1 takes, into $reply.\n"
+      "_figurometer_givens() {\n"
+      "  case $1 in\n";
+  std::vector<std::string_view> figures;
+  for (const CompletionFigure& figure : words.figures) {
+    figures.push_back(figure.name);
+    text += "    " + std::string(figure.name) + ") reply=(" + joined(figure.givens) + ") ;;\n";
+  }
+  text += "    *) reply=() ;;\n  esac\n}\n\n";
+  text += R"(_figurometer() {
+  local -a reply present given offered
+  local figure= batch= word
+  if (( CURRENT == 2 )); then
+    compadd -- )" +
+          joined(words.commands) +
+          R"(
+    return
+  fi
+  [[ $words[2] == solve ]] || return 1
+  for word in $words[3,CURRENT-1]; do
+    case $word in
+      --help|-h) return 1 ;;
+      --batch) batch=1; present+=($word) ;;
+      -*) present+=($word) ;;
+      *=*) given+=(${word%%=*}) ;;
+      *) [[ -n $figure ]] || figure=$word ;;
+    esac
+  done
+  if [[ $PREFIX == *=* ]]; then
+    return 1  # a value: nothing to offer
+  elif [[ $PREFIX == -* ]]; then
+    for word in )" +
+          joined(words.solve_options) +
+          R"(; do
+      (( ${present[(Ie)$word]} )) || offered+=($word)
+    done
+    compadd -- $offered
+  elif [[ -n $batch ]]; then
+    return 1
+  elif [[ -z $figure ]]; then
+    compadd -- )" +
+          joined(figures) +
+          R"(
+  else
+    # Figure names are taken in any case; the names of the givens are not.
+    _figurometer_givens ${(L)figure}
+    for word in $reply; do
+      (( ${given[(Ie)$word]} )) || offered+=($word=)
+    done
+    # "=" ends a name, its value follows it.
+    compadd -S '' -- $offered
+  fi
+}
+
+_figurometer "$@"
+)";
+  return text;
+}

@@ -1,0 +1,165 @@
+"""The shell completions the build writes from the figure table. Bash's are asked through its
+own completion variables and the function `complete -p` names; every figure and name offered
+must be one `figurometer solve` takes. Zsh and fish are run where installed, their scripts'
+text checked either way."""
+
+import os
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import unittest
+
+BINARY = os.environ.get("FIGUROMETER_BINARY", "")
+SCRIPTS = pathlib.Path(os.environ.get("FIGUROMETER_COMPLETION_DIR", ""))
+
+# Sources the script, fills the completion variables as bash does for the line in $2 with the
+# cursor at $3, and calls the function registered for figurometer with the command's name, the
+# word under the cursor and the one before it; prints COMPREPLY, one a line.
+BASH_DRIVER = r"""
+source "$1" || exit 3
+registered=$(complete -p figurometer) || exit 4
+function=${registered#*-F }
+function=${function%% *}
+COMP_LINE=$2
+COMP_POINT=$3
+COMP_TYPE=9
+# Split as readline does: at blanks, with each word-break character ("=", ":") a word of its own.
+COMP_WORDS=()
+rest=${COMP_LINE:0:COMP_POINT}
+while [[ -n $rest ]]; do
+  if [[ $rest =~ ^[[:blank:]]+(.*)$ ]]; then
+    rest=${BASH_REMATCH[1]}
+    [[ -n $rest ]] || COMP_WORDS+=("")
+  elif [[ $rest =~ ^([=:])(.*)$ || $rest =~ ^([^[:blank:]=:]+)(.*)$ ]]; then
+    COMP_WORDS+=("${BASH_REMATCH[1]}")
+    rest=${BASH_REMATCH[2]}
+  fi
+done
+COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+"$function" figurometer "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+printf '%s\n' "${COMPREPLY[@]}"
+"""
+
+# The line, what is offered at its end.
+BASH_CASES = (
+    ("figurometer ", {"solve", "--help", "--version"}),
+    ("figurometer so", {"solve"}),
+    ("figurometer --v", {"--version"}),
+    ("figurometer solve cyl", {"cylinder"}),
+    ("figurometer solve c", {"circle", "cube", "cylinder", "cone"}),
+    ("figurometer solve cylinder vol", {"volume="}),
+    ("figurometer solve triangle ", {"x=", "y=", "z=", "A=", "B=", "C="}),
+    ("figurometer solve --js", {"--json"}),
+    # Names already on the line are not offered again, options neither.
+    ("figurometer solve cylinder radius=2 ", {"height=", "diameter=", "volume=", "surface="}),
+    ("figurometer solve triangle x=3 A=30:15:36 ", {"y=", "z=", "B=", "C="}),
+    ("figurometer solve --json --", {"--batch", "--help"}),
+    # Options before the figure, a figure in capitals.
+    ("figurometer solve --json CYLINDER h", {"height="}),
+    # The triangle's names keep their case.
+    ("figurometer solve triangle a", set()),
+    # Nothing to offer: a value, a batch's question, after --help, another program's words.
+    ("figurometer solve cylinder radius=", set()),
+    ("figurometer solve cylinder radius=2", set()),
+    ("figurometer solve --batch ", set()),
+    ("figurometer solve --help ", set()),
+    ("figurometer --help ", set()),
+    ("figurometer solve polygon pe", {"perimeter="}),
+)
+
+
+def bash_complete(line, point=None):
+    done = subprocess.run(
+        ["bash", "--norc", "--noprofile", "-c", BASH_DRIVER, "driver",
+         str(SCRIPTS / "figurometer"), line, str(len(line) if point is None else point)],
+        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=20, check=False)
+    if done.returncode != 0 or done.stderr:
+        raise AssertionError(f"bash failed ({done.returncode}) on {line!r}: {done.stderr}")
+    return [word for word in done.stdout.splitlines() if word]
+
+
+def solve(*args):
+    return subprocess.run([BINARY, "solve", *args], stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, text=True, timeout=20, check=False)
+
+
+def solve_figures():
+    """The figures `solve` names when refusing an unknown one."""
+    refused = solve("no-such-figure")
+    found = re.search(r"\(figures: ([^)]*)\)", refused.stderr)
+    if found is None:
+        raise AssertionError("no figure list in: " + refused.stderr)
+    return found.group(1).split(", ")
+
+
+class Bash(unittest.TestCase):
+
+    def test_each_line_is_offered_its_words(self):
+        for line, offered in BASH_CASES:
+            with self.subTest(line=line):
+                words = bash_complete(line)
+                self.assertEqual(len(words), len(set(words)), words)
+                self.assertEqual(set(words), offered)
+
+    def test_the_word_under_the_cursor_is_completed_not_the_line_after_it(self):
+        line = "figurometer solve cyl radius=2"
+        self.assertEqual(bash_complete(line, point=line.index(" radius")), ["cylinder"])
+
+    def test_it_offers_every_figure_solve_takes_and_only_those(self):
+        self.assertEqual(bash_complete("figurometer solve "), solve_figures())
+
+    def test_every_name_offered_is_one_solve_takes(self):
+        for figure in bash_complete("figurometer solve "):
+            names = bash_complete(f"figurometer solve {figure} ")
+            with self.subTest(figure=figure):
+                self.assertGreater(len(names), 0)
+            for name in names:
+                with self.subTest(figure=figure, name=name):
+                    self.assertTrue(name.endswith("="), name)
+                    refused = solve(figure, name + "1").stderr
+                    self.assertNotIn("has no", refused)
+                    self.assertNotIn("unknown", refused)
+
+
+class OtherShells(unittest.TestCase):
+
+    def test_each_script_names_every_figure_solve_takes(self):
+        for script in ("_figurometer", "figurometer.fish"):
+            text = (SCRIPTS / script).read_text()
+            for figure in solve_figures():
+                with self.subTest(script=script, figure=figure):
+                    self.assertRegex(text, rf"\b{re.escape(figure)}\b")
+        self.assertTrue((SCRIPTS / "_figurometer").read_text().startswith("#compdef figurometer\n"))
+
+    @unittest.skipIf(shutil.which("zsh") is None, "zsh is not on PATH: its script is not run")
+    def test_zsh_loads_the_script(self):
+        checked = subprocess.run(["zsh", "-n", str(SCRIPTS / "_figurometer")],
+                                 stderr=subprocess.PIPE, text=True, timeout=20, check=False)
+        self.assertEqual(checked.returncode, 0, checked.stderr)
+
+    @unittest.skipIf(shutil.which("fish") is None, "fish is not on PATH: its script is not run")
+    def test_fish_completes_a_figure_and_a_name(self):
+        script = SCRIPTS / "figurometer.fish"
+        checked = subprocess.run(["fish", "-n", str(script)], stderr=subprocess.PIPE, text=True,
+                                 timeout=20, check=False)
+        self.assertEqual(checked.returncode, 0, checked.stderr)
+        for line, expected in (("figurometer solve cyl", "cylinder"),
+                               ("figurometer solve cylinder vol", "volume=")):
+            with self.subTest(line=line):
+                done = subprocess.run(
+                    ["fish", "--no-config", "-c",
+                     f"source {script}; complete -C '{line}'"],
+                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=20,
+                    check=False)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                offered = [row.split("\t")[0] for row in done.stdout.splitlines()]
+                self.assertIn(expected, offered)
+
+
+if __name__ == "__main__":
+    if shutil.which("bash") is None:
+        print("bash not found", file=sys.stderr)
+        sys.exit(77)
+    unittest.main(verbosity=2)
