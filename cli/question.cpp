@@ -5,13 +5,13 @@
 #include <cctype>
 #include <optional>
 
-#include "console/command_line.h"
 #include "geometry/solution.h"
+#include "text/command_line.h"
 
 namespace cli {
 namespace {
 
-using console::quoted;
+using text::quoted;
 using worksheet::Worksheet;
 using enum ValueKind;
 

@@ -9,7 +9,7 @@
 #include "cli/line_reader.h"
 #include "cli/question.h"
 #include "cli/solve_run.h"
-#include "console/command_line.h"
+#include "text/command_line.h"
 
 namespace cli {
 namespace {
@@ -58,10 +58,10 @@ class Output {
   // wants no more, and a message would only clutter its terminal. Either way the status is 1.
   void report_failure(std::FILE* err) const {
     if (error_ == EPIPE) return;
-    console::report_error(program,
-                          std::string("cannot write the output") +
-                              (error_ != 0 ? std::string(": ") + std::strerror(error_) : ""),
-                          err);
+    text::report_error(program,
+                       std::string("cannot write the output") +
+                           (error_ != 0 ? std::string(": ") + std::strerror(error_) : ""),
+                       err);
   }
 
  private:
@@ -119,7 +119,7 @@ int answer(std::span<const std::string_view> words, bool json, Question& questio
 int refuse(int status, const std::string& error, bool json, std::FILE* out, std::FILE* err,
            bool with_hint = true) {
   const std::string hint = status == 2 && with_hint ? " (try 'figurometer solve --help')" : "";
-  console::report_error(program, error + hint, err);
+  text::report_error(program, error + hint, err);
   if (json) {
     Output output(out);
     append_error_json(error, output.buffer());
@@ -174,7 +174,7 @@ int solve_batch(int input_fd, std::FILE* out, std::FILE* err) {
     return 1;
   }
   if (reader.read_error() != 0) {
-    console::report_error(
+    text::report_error(
         program, std::string("cannot read standard input: ") + std::strerror(reader.read_error()),
         err);
     return 1;
@@ -205,9 +205,9 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
     }
   }
   if (!unknown.empty()) {
-    return refuse(
-        2, "unknown option " + console::quoted(unknown) + " (options: --json, --batch, --help)",
-        json, out, err, false);
+    return refuse(2,
+                  "unknown option " + text::quoted(unknown) + " (options: --json, --batch, --help)",
+                  json, out, err, false);
   }
   if (help) {
     Output output(out);
@@ -219,8 +219,7 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
   if (batch) {
     if (!words.empty()) {
       return refuse(
-          2,
-          "--batch reads its questions from standard input, not " + console::quoted(words.front()),
+          2, "--batch reads its questions from standard input, not " + text::quoted(words.front()),
           json, out, err, false);
     }
     return solve_batch(input_fd, out, err);

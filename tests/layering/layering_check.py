@@ -10,17 +10,18 @@ import sys
 # Folder -> the folders below it that its sources may include.
 BELOW = {
     "worksheet": set(),
+    "text": set(),
     "format": set(),
     "geometry": {"worksheet"},
     "catalogue": {"geometry", "worksheet"},
-    "console": {"format"},
-    "entry": {"console", "catalogue", "geometry", "format", "worksheet"},
-    "screens": {"entry", "console", "catalogue", "geometry", "format", "worksheet"},
-    # Side by side with screens/: solve reads the catalogue, never a screen. Of console/ it uses
-    # only the command-line helpers.
-    "cli": {"console", "catalogue", "geometry", "format", "worksheet"},
-    "app": {"screens", "cli", "entry", "console", "catalogue", "geometry", "format", "worksheet"},
-    "angvert": {"entry", "console", "catalogue", "geometry", "format", "worksheet"},
+    "console": {"text", "format"},
+    "entry": {"console", "catalogue", "geometry", "text", "format", "worksheet"},
+    "screens": {"entry", "console", "catalogue", "geometry", "text", "format", "worksheet"},
+    # Side by side with screens/: solve reads the catalogue, never a screen nor the console.
+    "cli": {"catalogue", "geometry", "text", "format", "worksheet"},
+    "app": {"screens", "cli", "entry", "console", "catalogue", "geometry", "text", "format",
+            "worksheet"},
+    "angvert": {"entry", "console", "catalogue", "geometry", "text", "format", "worksheet"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
