@@ -13,7 +13,7 @@ BELOW = {
     "text": set(),
     "format": set(),
     "geometry": {"worksheet"},
-    "catalogue": {"geometry", "worksheet"},
+    "catalogue": {"geometry", "format", "text", "worksheet"},
     "console": {"text", "format"},
     "entry": {"console", "catalogue", "geometry", "text", "format", "worksheet"},
     "screens": {"entry", "console", "catalogue", "geometry", "text", "format", "worksheet"},
