@@ -24,6 +24,9 @@ BELOW = {
     "angvert": {"entry", "console", "catalogue", "geometry", "text", "format", "worksheet"},
 }
 
+# Include folders named otherwise than their layer: the public API for other programs.
+LAYER_OF_FOLDER = {"figurometer": "catalogue"}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
@@ -39,6 +42,7 @@ def main(root):
                 if "/" not in header:
                     continue  # a file beside it
                 layer = header.split("/", 1)[0]
+                layer = LAYER_OF_FOLDER.get(layer, layer)
                 if layer != folder and layer not in below:
                     wrong.append(f"{path}: includes {header}, which is not below its layer")
     for line in wrong:

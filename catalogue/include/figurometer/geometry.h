@@ -1,0 +1,51 @@
+// Figurometer's calculations for other programs: the plane figures, the solids and the
+// triangle, solved from named givens as `figurometer solve` solves them, with no terminal.
+//
+//   #include <figurometer/geometry.h>
+//   figurometer::Answer a = figurometer::solve("cone radius=3 height=4");
+//   if (a.solved()) for (const auto& q : a.solutions[0].quantities) use(q.name, q.value);
+//   else report(a.error);  // "Radius cannot be zero!", "Error in Data", ...
+//
+// Link the CMake target Figurometer::geometry (find_package(Figurometer)) or use pkg-config's
+// figurometer-geometry.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace figurometer {
+
+// One quantity of a solution, under the name `figurometer solve --json` gives it ("radius",
+// "segment_area", "A"). An angle's value is in decimal degrees, and `dms` holds the degrees,
+// minutes and seconds the sheet shows for it.
+struct Quantity {
+  std::string name;
+  double value = 0;
+  bool is_angle = false;
+  std::array<double, 3> dms{};
+};
+
+// Every quantity of one figure or one triangle, in the order its sheet shows them.
+struct Solution {
+  std::vector<Quantity> quantities;
+};
+
+// What a question comes to: one solution (two for a triangle given by two sides and an angle
+// that fit two triangles), or none and the message that refuses it.
+struct Answer {
+  std::vector<Solution> solutions;
+  std::string error;  // "" when solved
+  bool solved() const { return error.empty(); }
+};
+
+// A question in `figurometer solve`'s words: the figure, then NAME=VALUE words ("triangle
+// x=3 y=4 z=5", "sector radius=2 angle=30:15:36"), separated by spaces or tabs. A line of
+// `solve --batch` is one.
+Answer solve(std::string_view question);
+
+// The figures, as the questions name them ("circle", ..., "triangle").
+std::vector<std::string> figures();
+
+}  // namespace figurometer
