@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cstring>
 
-#include "console/command_line.h"
 #include "format/number_format.h"
+#include "text/command_line.h"
 #include "worksheet/arithmetic.h"
 
 namespace angvert {
@@ -66,7 +66,7 @@ bool split_units(std::string_view text, TripleText& parts) {
 constexpr std::string_view radians_unit = "rad";
 
 std::string not_an_angle(std::string_view text) {
-  return "not an angle: " + console::quoted(text) +
+  return "not an angle: " + text::quoted(text) +
          " (decimal degrees 12.3456, degrees, minutes and seconds 12:20:44.16 or 12d20m44.16s, "
          "or radians 0.2155rad)";
 }
@@ -82,14 +82,14 @@ std::string read_triple(std::string_view text, double pi, AngleForms& forms) {
   double degrees = 0, minutes = 0, seconds = 0;
   if (!value_of(parts.degrees, degrees) || !value_of(parts.minutes, minutes) ||
       !value_of(parts.seconds, seconds)) {
-    return "too large: " + console::quoted(text);
+    return "too large: " + text::quoted(text);
   }
   // The converter's own checks on a typed triple.
   if (degrees == 0 && minutes == 0 && seconds == 0) {
-    return "the angle cannot be zero: " + console::quoted(text);
+    return "the angle cannot be zero: " + text::quoted(text);
   }
   if (minutes >= 60 || seconds >= 60) {
-    return "minutes and seconds must be below 60: " + console::quoted(text);
+    return "minutes and seconds must be below 60: " + text::quoted(text);
   }
   forms = from_triple(degrees, minutes, seconds, pi);
   return "";
@@ -107,12 +107,12 @@ std::string read_angle_argument(std::string_view text, double pi, AngleForms& fo
   if (text.ends_with(radians_unit)) {
     const std::string_view number = text.substr(0, text.size() - radians_unit.size());
     if (!is_decimal(number)) return not_an_angle(text);
-    if (!value_of(number, value)) return "too large: " + console::quoted(text);
+    if (!value_of(number, value)) return "too large: " + text::quoted(text);
     forms = from_radians(value, pi);
     return "";
   }
   if (is_decimal(text)) {
-    if (!value_of(text, value)) return "too large: " + console::quoted(text);
+    if (!value_of(text, value)) return "too large: " + text::quoted(text);
     forms = from_degrees(value, pi);
     return "";
   }
@@ -133,7 +133,7 @@ int answer_angle_argument(std::string_view text, std::FILE* out, std::FILE* err)
   AngleForms forms;
   if (const std::string refused = read_angle_argument(text, worksheet::circle_constant(), forms);
       !refused.empty()) {
-    console::report_error("angvert", refused, err);
+    text::report_error("angvert", refused, err);
     return 2;
   }
   const std::string lines = angle_lines(forms);
@@ -143,10 +143,10 @@ int answer_angle_argument(std::string_view text, std::FILE* out, std::FILE* err)
   // A reader that went away (EPIPE where SIGPIPE is ignored) wants nothing more, not even why.
   const int error = errno;
   if (error != EPIPE) {
-    console::report_error("angvert",
-                          std::string("cannot write the output") +
-                              (error != 0 ? std::string(": ") + std::strerror(error) : ""),
-                          err);
+    text::report_error("angvert",
+                       std::string("cannot write the output") +
+                           (error != 0 ? std::string(": ") + std::strerror(error) : ""),
+                       err);
   }
   return 1;
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr console::ProgramInfo program{
+constexpr text::ProgramInfo program{
     .name = "angvert",
     .version = FIGUROMETER_VERSION,
     .usage =

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr console::ProgramInfo program{
+constexpr text::ProgramInfo program{
     .name = "figurometer",
     .version = FIGUROMETER_VERSION,
     .usage =

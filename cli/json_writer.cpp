@@ -5,7 +5,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "console/utf8.h"
+#include "text/utf8.h"
 
 namespace cli {
 namespace {
@@ -152,7 +152,7 @@ void JsonWriter::string(std::string_view text) {
       continue;
     }
     char32_t code_point = 0;
-    const std::size_t length = console::utf8_sequence(text, at, code_point);
+    const std::size_t length = text::utf8_sequence(text, at, code_point);
     if (length == 0) {
       out_ += "\xEF\xBF\xBD";  // U+FFFD for a byte that begins no UTF-8 character
       ++at;

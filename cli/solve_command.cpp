@@ -6,13 +6,18 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/answer.h"
+#include "catalogue/question.h"
 #include "cli/line_reader.h"
-#include "cli/question.h"
-#include "cli/solve_run.h"
-#include "console/command_line.h"
+#include "cli/result_json.h"
+#include "cli/sheet_text.h"
+#include "text/command_line.h"
 
 namespace cli {
 namespace {
+
+using catalogue::Answer;
+using catalogue::Question;
 
 constexpr std::string_view program = "figurometer";
 
@@ -25,7 +30,7 @@ std::string usage() {
          "writes one JSON object a line; a line that cannot be solved gives {\"error\": ...}.\n"
          "\n"
          "Figures and their names:\n" +
-         figure_list() +
+         catalogue::figure_list() +
          "\n"
          "Lengths are digits with at most one point (2.5). Angles are decimal degrees (30.26)\n"
          "or degrees, minutes and seconds (30:15:36 or 30d15m36s).\n"
@@ -58,10 +63,10 @@ class Output {
   // wants no more, and a message would only clutter its terminal. Either way the status is 1.
   void report_failure(std::FILE* err) const {
     if (error_ == EPIPE) return;
-    console::report_error(program,
-                          std::string("cannot write the output") +
-                              (error_ != 0 ? std::string(": ") + std::strerror(error_) : ""),
-                          err);
+    text::report_error(program,
+                       std::string("cannot write the output") +
+                           (error_ != 0 ? std::string(": ") + std::strerror(error_) : ""),
+                       err);
   }
 
  private:
@@ -70,24 +75,6 @@ class Output {
   bool failed_ = false;
   int error_ = 0;
 };
-
-// Words separated by blanks, `--json` dropped (a batch is JSON already).
-void split_words(std::string_view line, std::vector<std::string_view>& words, bool& json) {
-  words.clear();
-  std::size_t at = 0;
-  while (at < line.size()) {
-    const std::size_t start = line.find_first_not_of(" \t", at);
-    if (start == std::string_view::npos) break;
-    const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
-    const std::string_view word = line.substr(start, end - start);
-    if (word == "--json") {
-      json = true;
-    } else {
-      words.push_back(word);
-    }
-    at = end;
-  }
-}
 
 // A line of a batch that asks nothing: empty, blank, or a comment starting with "#".
 bool asks_nothing(std::string_view line) {
@@ -99,9 +86,9 @@ bool asks_nothing(std::string_view line) {
 // answers carry their line number.
 int answer(std::span<const std::string_view> words, bool json, Question& question, Answer& answered,
            std::string& out, std::string& error, long line = 0) {
-  error = read_question(words, question);
+  error = catalogue::read_question(words, question);
   if (!error.empty()) return 2;
-  answer_question(question, answered);
+  catalogue::answer_question(question, answered);
   if (!answered.error.empty()) {
     error = answered.error;
     return 1;
@@ -119,7 +106,7 @@ int answer(std::span<const std::string_view> words, bool json, Question& questio
 int refuse(int status, const std::string& error, bool json, std::FILE* out, std::FILE* err,
            bool with_hint = true) {
   const std::string hint = status == 2 && with_hint ? " (try 'figurometer solve --help')" : "";
-  console::report_error(program, error + hint, err);
+  text::report_error(program, error + hint, err);
   if (json) {
     Output output(out);
     append_error_json(error, output.buffer());
@@ -154,8 +141,7 @@ int solve_batch(int input_fd, std::FILE* out, std::FILE* err) {
   while (reader.next(line, too_long)) {
     ++line_number;
     if (!too_long && asks_nothing(line)) continue;
-    bool json = true;
-    split_words(line, words, json);
+    catalogue::split_words(line, words);
     int line_status = 0;
     if (too_long) {
       error = "a line longer than " + std::to_string(LineReader::longest_line) + " characters";
@@ -174,7 +160,7 @@ int solve_batch(int input_fd, std::FILE* out, std::FILE* err) {
     return 1;
   }
   if (reader.read_error() != 0) {
-    console::report_error(
+    text::report_error(
         program, std::string("cannot read standard input: ") + std::strerror(reader.read_error()),
         err);
     return 1;
@@ -205,9 +191,9 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
     }
   }
   if (!unknown.empty()) {
-    return refuse(
-        2, "unknown option " + console::quoted(unknown) + " (options: --json, --batch, --help)",
-        json, out, err, false);
+    return refuse(2,
+                  "unknown option " + text::quoted(unknown) + " (options: --json, --batch, --help)",
+                  json, out, err, false);
   }
   if (help) {
     Output output(out);
@@ -219,8 +205,7 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
   if (batch) {
     if (!words.empty()) {
       return refuse(
-          2,
-          "--batch reads its questions from standard input, not " + console::quoted(words.front()),
+          2, "--batch reads its questions from standard input, not " + text::quoted(words.front()),
           json, out, err, false);
     }
     return solve_batch(input_fd, out, err);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/figures.h"
-#include "cli/question.h"
+#include "catalogue/question.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ CompletionWords completion_words() {
   for (const catalogue::Figure& figure : catalogue::figure_table()) {
     words.figures.push_back({figure.name, givens_of(figure)});
   }
-  // The triangle is solved apart from the table; `solve` keeps its givens beside it.
-  CompletionFigure triangle{cli::triangle_name, {}};
-  for (const cli::TriangleGiven& given : cli::triangle_givens()) {
+  // The triangle is solved apart from the table; its givens stand beside it.
+  CompletionFigure triangle{catalogue::triangle_name, {}};
+  for (const catalogue::TriangleGiven& given : catalogue::triangle_givens()) {
     triangle.givens.push_back(given.name);
   }
   words.figures.push_back(triangle);

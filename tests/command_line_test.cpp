@@ -1,6 +1,6 @@
 // Error lines as the terminal shows them: control characters and malformed UTF-8 made harmless,
 // every valid character kept, and arguments quoted no longer than a line can bear.
-#include "console/command_line.h"
+#include "text/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ std::string reported(const std::string& message) {
   char* text = nullptr;
   std::size_t size = 0;
   std::FILE* err = open_memstream(&text, &size);
-  console::report_error("prog", message, err);
+  text::report_error("prog", message, err);
   std::fclose(err);
   std::string line(text, size);
   std::free(text);
@@ -83,7 +83,7 @@ void PrintTo(const QuotedCase& c, std::ostream* os) {
 class QuotedArgument : public ::testing::TestWithParam<QuotedCase> {};
 
 TEST_P(QuotedArgument, KeepsTheFirstCharactersOfALongOne) {
-  EXPECT_EQ(console::quoted(GetParam().argument), GetParam().quoted);
+  EXPECT_EQ(text::quoted(GetParam().argument), GetParam().quoted);
 }
 
 std::string repeated(const std::string& text, std::size_t times) {
@@ -92,7 +92,7 @@ std::string repeated(const std::string& text, std::size_t times) {
   return out;
 }
 
-const std::size_t kept = console::quoted_characters;
+const std::size_t kept = text::quoted_characters;
 // The characters before the last one the cap keeps.
 const std::string before_cut(kept - 1, '1');
 // Man, woman, girl, joined by ZWJs.
@@ -143,8 +143,8 @@ TEST(RefusedArgument, IsQuotedCutShort) {
   char* text = nullptr;
   std::size_t size = 0;
   std::FILE* err = open_memstream(&text, &size);
-  const console::ProgramInfo program{.name = "prog", .version = "1", .usage = "Usage: prog\n"};
-  EXPECT_EQ(console::answer_arguments(program, args, stdout, err), 2);
+  const text::ProgramInfo program{.name = "prog", .version = "1", .usage = "Usage: prog\n"};
+  EXPECT_EQ(text::answer_arguments(program, args, stdout, err), 2);
   std::fclose(err);
   const std::string line(text, size);
   std::free(text);
@@ -163,14 +163,14 @@ TEST(HelpOutput, IntoAGonePipeEndsWithoutAMessage) {
   std::FILE* full = std::fopen("/dev/full", "w");
   ASSERT_NE(gone, nullptr);
   ASSERT_NE(full, nullptr);
-  const console::ProgramInfo program{.name = "prog", .version = "1", .usage = "Usage: prog\n"};
+  const text::ProgramInfo program{.name = "prog", .version = "1", .usage = "Usage: prog\n"};
   std::string help = "--help";
   char* args[] = {help.data()};
   for (std::FILE* out : {gone, full}) {
     char* text = nullptr;
     std::size_t size = 0;
     std::FILE* err = open_memstream(&text, &size);
-    EXPECT_EQ(console::answer_arguments(program, args, out, err), 1);
+    EXPECT_EQ(text::answer_arguments(program, args, out, err), 1);
     std::fclose(err);
     const std::string line(text, size);
     std::free(text);

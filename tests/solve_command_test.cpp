@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "cli/solve_command.h"
-#include "console/command_line.h"
 #include "solve_support.h"
+#include "text/command_line.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BadCommandLines, ::testing::Values(
 // A value is echoed with its characters whole; a long one only as far as the message needs.
 TEST(SolveErrors, EchoTheArgumentWholeOrCutShort) {
   const std::string ones(10000, '1');
-  const std::string cut = std::string(console::quoted_characters, '1') + "...'";
+  const std::string cut = std::string(text::quoted_characters, '1') + "...'";
   const struct {
     std::vector<std::string> args;
     std::string echoed;

@@ -1,5 +1,5 @@
 // Values from the command line as the editors take them: what is typed, and what is refused.
-#include "cli/typed_value.h"
+#include "catalogue/typed_value.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using cli::ValueKind;
+using catalogue::ValueKind;
 
 struct TypedCase {
   const char* text;
@@ -29,8 +29,8 @@ constexpr std::size_t room = 58;
 
 TEST_P(TypedValues, AreTypedAsTheEditorsTakeThemOrRefused) {
   const TypedCase& c = GetParam();
-  cli::TypedValue typed;
-  const std::string error = cli::type_value(c.text, c.kind, room, typed);
+  catalogue::TypedValue typed;
+  const std::string error = catalogue::type_value(c.text, c.kind, room, typed);
   if (c.keys.empty()) {
     EXPECT_NE(error, "") << "taken as " << typed.keys;
   } else {
@@ -41,55 +41,55 @@ TEST_P(TypedValues, AreTypedAsTheEditorsTakeThemOrRefused) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, TypedValues, ::testing::Values(
-    TypedCase{"2.5", cli::ValueKind::decimal, "2.5\r"},
-    TypedCase{".5", cli::ValueKind::decimal, ".5\r"},
-    TypedCase{"5.", cli::ValueKind::decimal, "5.\r"},
-    TypedCase{"007", cli::ValueKind::decimal, "007\r"},
-    TypedCase{"-2", cli::ValueKind::decimal, ""},
-    TypedCase{"+2", cli::ValueKind::decimal, ""},
-    TypedCase{"1e5", cli::ValueKind::decimal, ""},
-    TypedCase{"1.2.3", cli::ValueKind::decimal, ""},
-    TypedCase{".", cli::ValueKind::decimal, ""},
-    TypedCase{"", cli::ValueKind::decimal, ""},
-    TypedCase{"inf", cli::ValueKind::decimal, ""},
-    TypedCase{"7777777777777777777777777777777777777777777777777777777777", cli::ValueKind::decimal,
+    TypedCase{"2.5", catalogue::ValueKind::decimal, "2.5\r"},
+    TypedCase{".5", catalogue::ValueKind::decimal, ".5\r"},
+    TypedCase{"5.", catalogue::ValueKind::decimal, "5.\r"},
+    TypedCase{"007", catalogue::ValueKind::decimal, "007\r"},
+    TypedCase{"-2", catalogue::ValueKind::decimal, ""},
+    TypedCase{"+2", catalogue::ValueKind::decimal, ""},
+    TypedCase{"1e5", catalogue::ValueKind::decimal, ""},
+    TypedCase{"1.2.3", catalogue::ValueKind::decimal, ""},
+    TypedCase{".", catalogue::ValueKind::decimal, ""},
+    TypedCase{"", catalogue::ValueKind::decimal, ""},
+    TypedCase{"inf", catalogue::ValueKind::decimal, ""},
+    TypedCase{"7777777777777777777777777777777777777777777777777777777777", catalogue::ValueKind::decimal,
               "7777777777777777777777777777777777777777777777777777777777\r"},  // 58 characters
-    TypedCase{"77777777777777777777777777777777777777777777777777777777777", cli::ValueKind::decimal,
+    TypedCase{"77777777777777777777777777777777777777777777777777777777777", catalogue::ValueKind::decimal,
               ""},  // 59 characters
     // An angle's parts each as long as their editors take: the seconds from column 28.
-    TypedCase{"1:1:1.234567890123456789012345678901234567890123456", cli::ValueKind::angle,
+    TypedCase{"1:1:1.234567890123456789012345678901234567890123456", catalogue::ValueKind::angle,
               "1\r1\r1.234567890123456789012345678901234567890123456\r"},
-    TypedCase{"1:1:1.2345678901234567890123456789012345678901234567", cli::ValueKind::angle, ""},
-    TypedCase{"6", cli::ValueKind::whole, "6\r"},
-    TypedCase{"6.0", cli::ValueKind::whole, ""},
-    TypedCase{"6.", cli::ValueKind::whole, ""},
+    TypedCase{"1:1:1.2345678901234567890123456789012345678901234567", catalogue::ValueKind::angle, ""},
+    TypedCase{"6", catalogue::ValueKind::whole, "6\r"},
+    TypedCase{"6.0", catalogue::ValueKind::whole, ""},
+    TypedCase{"6.", catalogue::ValueKind::whole, ""},
     // Angles: decimal degrees split exactly, in decimal.
-    TypedCase{"30.26", cli::ValueKind::angle, "30\r15\r36\r"},
-    TypedCase{"30", cli::ValueKind::angle, "30\r0\r0\r"},
-    TypedCase{".5", cli::ValueKind::angle, "0\r30\r0\r"},
-    TypedCase{"0.123456789", cli::ValueKind::angle, "0\r7\r24.4444404\r"},
-    TypedCase{"359.999999", cli::ValueKind::angle, "359\r59\r59.9964\r"},
-    TypedCase{"30:15:36.5", cli::ValueKind::angle, "30\r15\r36.5\r"},
-    TypedCase{"30:15", cli::ValueKind::angle, "30\r15\r0\r"},
-    TypedCase{"30:60:0", cli::ValueKind::angle, "30\r60\r0\r"},  // the screen refuses it, not the line
-    TypedCase{"30d15m36s", cli::ValueKind::angle, "30\r15\r36\r"},
-    TypedCase{"30d", cli::ValueKind::angle, "30\r0\r0\r"},
-    TypedCase{"15m", cli::ValueKind::angle, "0\r15\r0\r"},
-    TypedCase{"36.5s", cli::ValueKind::angle, "0\r0\r36.5\r"},
-    TypedCase{"30d36s", cli::ValueKind::angle, "30\r0\r36\r"},
-    TypedCase{"30.5:10:0", cli::ValueKind::angle, ""},
-    TypedCase{"30:10.5:0", cli::ValueKind::angle, ""},
-    TypedCase{"30:15:36:1", cli::ValueKind::angle, ""},
-    TypedCase{":15", cli::ValueKind::angle, ""},
-    TypedCase{"30m15d", cli::ValueKind::angle, ""},
-    TypedCase{"30d15", cli::ValueKind::angle, ""},
-    TypedCase{"-30", cli::ValueKind::angle, ""}));
+    TypedCase{"30.26", catalogue::ValueKind::angle, "30\r15\r36\r"},
+    TypedCase{"30", catalogue::ValueKind::angle, "30\r0\r0\r"},
+    TypedCase{".5", catalogue::ValueKind::angle, "0\r30\r0\r"},
+    TypedCase{"0.123456789", catalogue::ValueKind::angle, "0\r7\r24.4444404\r"},
+    TypedCase{"359.999999", catalogue::ValueKind::angle, "359\r59\r59.9964\r"},
+    TypedCase{"30:15:36.5", catalogue::ValueKind::angle, "30\r15\r36.5\r"},
+    TypedCase{"30:15", catalogue::ValueKind::angle, "30\r15\r0\r"},
+    TypedCase{"30:60:0", catalogue::ValueKind::angle, "30\r60\r0\r"},  // the screen refuses it, not the line
+    TypedCase{"30d15m36s", catalogue::ValueKind::angle, "30\r15\r36\r"},
+    TypedCase{"30d", catalogue::ValueKind::angle, "30\r0\r0\r"},
+    TypedCase{"15m", catalogue::ValueKind::angle, "0\r15\r0\r"},
+    TypedCase{"36.5s", catalogue::ValueKind::angle, "0\r0\r36.5\r"},
+    TypedCase{"30d36s", catalogue::ValueKind::angle, "30\r0\r36\r"},
+    TypedCase{"30.5:10:0", catalogue::ValueKind::angle, ""},
+    TypedCase{"30:10.5:0", catalogue::ValueKind::angle, ""},
+    TypedCase{"30:15:36:1", catalogue::ValueKind::angle, ""},
+    TypedCase{":15", catalogue::ValueKind::angle, ""},
+    TypedCase{"30m15d", catalogue::ValueKind::angle, ""},
+    TypedCase{"30d15", catalogue::ValueKind::angle, ""},
+    TypedCase{"-30", catalogue::ValueKind::angle, ""}));
 // clang-format on
 
 TEST(TypedAngles, DecimalDegreesComeBackFromTheirTriple) {
   for (const char* text : {"30.26", "0.123456789", "179.9999", "12.345678901234"}) {
-    cli::TypedValue typed;
-    ASSERT_EQ(cli::type_value(text, ValueKind::angle, 0, typed), "") << text;
+    catalogue::TypedValue typed;
+    ASSERT_EQ(catalogue::type_value(text, ValueKind::angle, 0, typed), "") << text;
     const auto& [d, m, s] = typed.triple;
     EXPECT_LT(m, 60) << text;
     EXPECT_LT(s, 60) << text;
@@ -98,10 +98,11 @@ TEST(TypedAngles, DecimalDegreesComeBackFromTheirTriple) {
 }
 
 TEST(TypedNumbers, ValueIsTheEditorsReadingOfTheText) {
-  cli::TypedValue typed;
-  ASSERT_EQ(cli::type_value("0.1", ValueKind::decimal, 30, typed), "");
+  catalogue::TypedValue typed;
+  ASSERT_EQ(catalogue::type_value("0.1", ValueKind::decimal, 30, typed), "");
   EXPECT_EQ(typed.value, 0.1);
-  ASSERT_EQ(cli::type_value("123456789012345678901234567890", ValueKind::decimal, 30, typed), "");
+  ASSERT_EQ(catalogue::type_value("123456789012345678901234567890", ValueKind::decimal, 30, typed),
+            "");
   EXPECT_EQ(typed.value, 123456789012345678901234567890.0);
 }
 

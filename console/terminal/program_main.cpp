@@ -8,14 +8,14 @@
 
 namespace console::terminal {
 
-int program_main(const ProgramInfo& program, int argc, char** argv, void (*start)()) {
+int program_main(const text::ProgramInfo& program, int argc, char** argv, void (*start)()) {
   const std::span<char* const> args(argv + 1, argc > 1 ? static_cast<std::size_t>(argc - 1) : 0);
-  if (const std::optional<int> status = answer_arguments(program, args, stdout, stderr)) {
+  if (const std::optional<int> status = text::answer_arguments(program, args, stdout, stderr)) {
     return *status;
   }
   static TerminalBackend terminal;
   if (const std::string error = terminal.start(); !error.empty()) {
-    report_error(program.name, error, stderr);
+    text::report_error(program.name, error, stderr);
     return 1;
   }
   install_backend(terminal);

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/command_line.h"
+#include "text/command_line.h"
 
 namespace console::terminal {
 namespace {
@@ -83,12 +83,12 @@ TerminalFacts probe_terminal(int fd) {
   int status = 0;
   if (setupterm(name, fd, &status) != OK) {
     // The name is quoted in part: TERM may hold anything, of any length.
-    facts.error = status == 0 ? "unknown terminal type " + quoted(name)
-                              : "no terminal database entry can be read for " + quoted(name);
+    facts.error = status == 0 ? "unknown terminal type " + text::quoted(name)
+                              : "no terminal database entry can be read for " + text::quoted(name);
     return facts;
   }
   if (capability("cup").empty()) {
-    facts.error = "terminal type " + quoted(name) + " cannot place the cursor";
+    facts.error = "terminal type " + text::quoted(name) + " cannot place the cursor";
   } else {
     facts.database_rows = number("lines");
     facts.database_columns = number("cols");

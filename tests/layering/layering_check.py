@@ -10,20 +10,24 @@ import sys
 # Folder -> the folders below it that its sources may include.
 BELOW = {
     "worksheet": set(),
+    "text": set(),
     "format": set(),
     "geometry": {"worksheet"},
-    "catalogue": {"geometry", "worksheet"},
-    "console": {"format"},
-    "entry": {"console", "catalogue", "geometry", "format", "worksheet"},
-    "screens": {"entry", "console", "catalogue", "geometry", "format", "worksheet"},
-    # Side by side with screens/: solve reads the catalogue, never a screen. Of console/ it uses
-    # only the command-line helpers.
-    "cli": {"console", "catalogue", "geometry", "format", "worksheet"},
-    "app": {"screens", "cli", "entry", "console", "catalogue", "geometry", "format", "worksheet"},
-    "angvert": {"entry", "console", "catalogue", "geometry", "format", "worksheet"},
-    # The build-time writer of the shell completions: the figure table and solve's triangle.
-    "completion": {"cli", "catalogue"},
+    "catalogue": {"geometry", "format", "text", "worksheet"},
+    "console": {"text", "format"},
+    "entry": {"console", "catalogue", "geometry", "text", "format", "worksheet"},
+    "screens": {"entry", "console", "catalogue", "geometry", "text", "format", "worksheet"},
+    # Side by side with screens/: solve reads the catalogue, never a screen nor the console.
+    "cli": {"catalogue", "geometry", "text", "format", "worksheet"},
+    "app": {"screens", "cli", "entry", "console", "catalogue", "geometry", "text", "format",
+            "worksheet"},
+    "angvert": {"entry", "console", "catalogue", "geometry", "text", "format", "worksheet"},
+    # The build-time writer of the shell completions: the figure table and its questions.
+    "completion": {"catalogue"},
 }
+
+# Include folders named otherwise than their layer: the public API for other programs.
+LAYER_OF_FOLDER = {"figurometer": "catalogue"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
@@ -40,6 +44,7 @@ def main(root):
                 if "/" not in header:
                     continue  # a file beside it
                 layer = header.split("/", 1)[0]
+                layer = LAYER_OF_FOLDER.get(layer, layer)
                 if layer != folder and layer not in below:
                     wrong.append(f"{path}: includes {header}, which is not below its layer")
     for line in wrong:

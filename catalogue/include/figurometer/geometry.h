@@ -41,7 +41,8 @@ struct Answer {
 };
 
 // A question in `figurometer solve`'s words: the figure, then NAME=VALUE words ("triangle
-// x=3 y=4 z=5", "sector radius=2 angle=30:15:36"). A line of `solve --batch` is one.
+// x=3 y=4 z=5", "sector radius=2 angle=30:15:36"), separated by spaces or tabs. A line of
+// `solve --batch` is one.
 Answer solve(std::string_view question);
 
 // The figures, as the questions name them ("circle", ..., "triangle").

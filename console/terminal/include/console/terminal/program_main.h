@@ -2,12 +2,12 @@
 // the program itself.
 #pragma once
 
-#include "console/command_line.h"
+#include "text/command_line.h"
 
 namespace console::terminal {
 
 // Answers the arguments; otherwise takes over the terminal and runs `start`, which never returns.
 // The result is the exit status when the program does not start.
-int program_main(const ProgramInfo& program, int argc, char** argv, void (*start)());
+int program_main(const text::ProgramInfo& program, int argc, char** argv, void (*start)());
 
 }  // namespace console::terminal

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "catalogue/figures.h"
-#include "cli/typed_value.h"
+#include "catalogue/typed_value.h"
 #include "worksheet/worksheet.h"
 
-namespace cli {
+namespace catalogue {
 
 // What `solve` takes for the triangle: its table's sides and angles, with the quantities a
 // dialog writes.
@@ -28,14 +28,14 @@ struct TriangleGiven {
 struct QuestionGiven {
   std::string_view name;
   ValueKind kind = ValueKind::decimal;
-  const catalogue::Given* given = nullptr;        // a figure's
+  const Given* given = nullptr;                   // a figure's
   const TriangleGiven* triangle_given = nullptr;  // or the triangle's
   TypedValue typed;
 };
 
 struct Question {
-  const catalogue::Figure* figure = nullptr;  // nullptr for the triangle
-  const catalogue::Choice* choice = nullptr;
+  const Figure* figure = nullptr;  // nullptr for the triangle
+  const Choice* choice = nullptr;
   std::vector<QuestionGiven> givens;  // in the order they were written
 };
 
@@ -51,4 +51,8 @@ std::string read_question(std::span<const std::string_view> words, Question& que
 // The figures and their names, one figure a line, for --help and for an unknown figure.
 std::string figure_list();
 
-}  // namespace cli
+// The words of a line of questions, split at blanks (spaces and tabs). "--json" is dropped: a
+// batch line may repeat solve's option, which changes nothing there. `words` is reused.
+void split_words(std::string_view line, std::vector<std::string_view>& words);
+
+}  // namespace catalogue

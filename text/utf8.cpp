@@ -1,6 +1,6 @@
-#include "console/utf8.h"
+#include "text/utf8.h"
 
-namespace console {
+namespace text {
 
 std::size_t utf8_sequence(std::string_view text, std::size_t at, char32_t& code_point) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -36,4 +36,4 @@ std::size_t utf8_sequence(std::string_view text, std::size_t at, char32_t& code_
   return length;
 }
 
-}  // namespace console
+}  // namespace text

@@ -1,11 +1,11 @@
-#include "console/command_line.h"
+#include "text/command_line.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "console/utf8.h"
+#include "text/utf8.h"
 
-namespace console {
+namespace text {
 namespace {
 
 // C0 and C1 control characters.
@@ -127,4 +127,4 @@ std::optional<int> answer_arguments(const ProgramInfo& program, std::span<char* 
   return 2;
 }
 
-}  // namespace console
+}  // namespace text

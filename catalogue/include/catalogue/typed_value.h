@@ -8,9 +8,7 @@
 
 #include "catalogue/givens.h"
 
-namespace cli {
-
-using catalogue::ValueKind;
+namespace catalogue {
 
 // What is typed for one value, each part ended by Enter, and the value the editors make of it.
 struct TypedValue {
@@ -28,4 +26,4 @@ struct TypedValue {
 // in decimal.
 std::string type_value(std::string_view text, ValueKind kind, std::size_t room, TypedValue& typed);
 
-}  // namespace cli
+}  // namespace catalogue

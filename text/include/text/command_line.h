@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace console {
+namespace text {
 
 struct ProgramInfo {
   std::string_view name;     // as the user types it
@@ -40,4 +40,4 @@ inline constexpr std::size_t quoted_characters = 60;
 // that reaches past the cap is left out whole).
 std::string quoted(std::string_view argument);
 
-}  // namespace console
+}  // namespace text

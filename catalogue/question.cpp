@@ -1,17 +1,17 @@
-#include "cli/question.h"
+#include "catalogue/question.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <optional>
 
-#include "console/command_line.h"
 #include "geometry/solution.h"
+#include "text/command_line.h"
 
-namespace cli {
+namespace catalogue {
 namespace {
 
-using console::quoted;
+using text::quoted;
 using worksheet::Worksheet;
 using enum ValueKind;
 
@@ -60,7 +60,7 @@ std::string in_words(std::span<const std::string_view> names) {
 
 std::vector<std::string_view> all_figure_names() {
   std::vector<std::string_view> names;
-  for (const catalogue::Figure& figure : catalogue::figure_table()) names.push_back(figure.name);
+  for (const Figure& figure : figure_table()) names.push_back(figure.name);
   names.push_back(triangle_name);
   return names;
 }
@@ -77,18 +77,17 @@ std::string takes(std::string_view name, std::string_view what) {
   return std::string(name) + " takes " + std::string(what);
 }
 
-std::string takes(const catalogue::Figure& figure) {
+std::string takes(const Figure& figure) {
   return takes(figure.name, figure.takes);
 }
 
 // The figure's given names, each once, in the order its choices first take them.
-std::vector<const catalogue::Given*> distinct_givens(const catalogue::Figure& figure) {
-  std::vector<const catalogue::Given*> all;
-  for (const catalogue::Choice& choice : figure.choices) {
-    for (const catalogue::Given* given : choice.givens) {
-      const bool seen = std::any_of(all.begin(), all.end(), [&](const catalogue::Given* g) {
-        return g->name == given->name;
-      });
+std::vector<const Given*> distinct_givens(const Figure& figure) {
+  std::vector<const Given*> all;
+  for (const Choice& choice : figure.choices) {
+    for (const Given* given : choice.givens) {
+      const bool seen = std::any_of(all.begin(), all.end(),
+                                    [&](const Given* g) { return g->name == given->name; });
       if (!seen) all.push_back(given);
     }
   }
@@ -98,9 +97,9 @@ std::vector<const catalogue::Given*> distinct_givens(const catalogue::Figure& fi
 // Bit i stands for the figure's distinct given i.
 using Bits = unsigned;
 
-Bits bits_of(const std::vector<const catalogue::Given*>& all, const catalogue::Choice& choice) {
+Bits bits_of(const std::vector<const Given*>& all, const Choice& choice) {
   Bits bits = 0;
-  for (const catalogue::Given* given : choice.givens) {
+  for (const Given* given : choice.givens) {
     for (std::size_t i = 0; i < all.size(); ++i) {
       if (all[i]->name == given->name) bits |= 1u << i;
     }
@@ -111,27 +110,27 @@ Bits bits_of(const std::vector<const catalogue::Given*>& all, const catalogue::C
 // A figure's distinct givens and the bits of each of its choices, in the choices' order: made
 // once for every figure of the table.
 struct FigureIndex {
-  std::vector<const catalogue::Given*> all;
+  std::vector<const Given*> all;
   std::vector<Bits> choice_bits;
 };
 
-const FigureIndex& index_of(const catalogue::Figure& figure) {
+const FigureIndex& index_of(const Figure& figure) {
   static const std::vector<FigureIndex> indexes = [] {
     std::vector<FigureIndex> made;
-    for (const catalogue::Figure& f : catalogue::figure_table()) {
+    for (const Figure& f : figure_table()) {
       FigureIndex index{distinct_givens(f), {}};
-      for (const catalogue::Choice& choice : f.choices) {
+      for (const Choice& choice : f.choices) {
         index.choice_bits.push_back(bits_of(index.all, choice));
       }
       made.push_back(std::move(index));
     }
     return made;
   }();
-  return indexes[static_cast<std::size_t>(&figure - catalogue::figure_table().data())];
+  return indexes[static_cast<std::size_t>(&figure - figure_table().data())];
 }
 
 // The names of the givens in `bits`, "a, b and c".
-std::string names_of(const std::vector<const catalogue::Given*>& all, Bits bits) {
+std::string names_of(const std::vector<const Given*>& all, Bits bits) {
   std::vector<std::string_view> names;
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (bits & (1u << i)) names.push_back(all[i]->name);
@@ -140,16 +139,16 @@ std::string names_of(const std::vector<const catalogue::Given*>& all, Bits bits)
 }
 
 // The givens of a choice, "volume and height".
-std::string givens_of(const catalogue::Choice& choice) {
+std::string givens_of(const Choice& choice) {
   std::vector<std::string_view> names;
-  for (const catalogue::Given* given : choice.givens) names.push_back(given->name);
+  for (const Given* given : choice.givens) names.push_back(given->name);
   return in_words(names);
 }
 
 // The menu choice that takes exactly the givens `bits`, or why none does: givens missing from
 // the nearest choice, or too many for it.
-const catalogue::Choice* choice_taking(const catalogue::Figure& figure, const FigureIndex& index,
-                                       Bits bits, std::string& error) {
+const Choice* choice_taking(const Figure& figure, const FigureIndex& index, Bits bits,
+                            std::string& error) {
   if (bits == 0) {
     error = takes(figure) + ": nothing given";
     return nullptr;
@@ -188,10 +187,10 @@ QuestionGiven& next_given(Question& question, std::size_t& count) {
   return question.givens[count++];
 }
 
-std::string read_figure_givens(const catalogue::Figure& figure,
-                               std::span<const std::string_view> words, Question& question) {
+std::string read_figure_givens(const Figure& figure, std::span<const std::string_view> words,
+                               Question& question) {
   const FigureIndex& index = index_of(figure);
-  const std::vector<const catalogue::Given*>& all = index.all;
+  const std::vector<const Given*>& all = index.all;
   Bits bits = 0;
   std::size_t count = 0;
   for (std::string_view word : words) {
@@ -199,11 +198,11 @@ std::string read_figure_givens(const catalogue::Figure& figure,
     if (!split_word(word, name, value)) {
       return quoted(word) + " is not NAME=VALUE (" + takes(figure) + ")";
     }
-    const auto found = std::find_if(all.begin(), all.end(),
-                                    [&](const catalogue::Given* g) { return g->name == name; });
+    const auto found =
+        std::find_if(all.begin(), all.end(), [&](const Given* g) { return g->name == name; });
     if (found == all.end()) {
       std::vector<std::string_view> names;
-      for (const catalogue::Given* g : all) names.push_back(g->name);
+      for (const Given* g : all) names.push_back(g->name);
       return std::string(figure.name) + " has no " + quoted(name) + did_you_mean(name, names) +
              " (" + takes(figure) + ")";
     }
@@ -221,7 +220,7 @@ std::string read_figure_givens(const catalogue::Figure& figure,
   if (question.choice == nullptr) return error;
   // Each given as the choice takes it (a polygon's side is typed at the length's prompt).
   for (QuestionGiven& typed : question.givens) {
-    for (const catalogue::Given* given : question.choice->givens) {
+    for (const Given* given : question.choice->givens) {
       if (given->name == typed.name) typed.given = given;
     }
   }
@@ -249,8 +248,7 @@ std::string read_triangle_givens(std::span<const std::string_view> words, Questi
     }
     QuestionGiven& typed = next_given(question, count);
     typed = QuestionGiven{found->name, found->kind, nullptr, &*found, std::move(typed.typed)};
-    const std::string wrong =
-        type_value(value, typed.kind, catalogue::triangle_side_room, typed.typed);
+    const std::string wrong = type_value(value, typed.kind, triangle_side_room, typed.typed);
     if (!wrong.empty()) return quoted(word) + ": " + wrong;
   }
   question.givens.resize(count);
@@ -282,23 +280,23 @@ std::span<const TriangleGiven> triangle_givens() {
 }
 
 std::string figure_list() {
-  constexpr std::size_t indent = 13, width = 79;
+  constexpr std::size_t indent = 13, line_width = 79;
   std::string list;
   const auto line = [&](std::string_view name, std::string_view what) {
     std::string padded(name);
     padded.resize(std::max<std::size_t>(padded.size(), indent - 2), ' ');
     list += "  " + padded + std::string(what) + "\n";
   };
-  for (const catalogue::Figure& figure : catalogue::figure_table()) {
+  for (const Figure& figure : figure_table()) {
     line(figure.name, figure.takes);
     // The choices only `solve` takes, after "or", as many to a line as fit.
     std::string row;
-    for (const catalogue::Choice& choice : figure.choices) {
+    for (const Choice& choice : figure.choices) {
       if (choice.derive == nullptr) continue;
       const std::string item = givens_of(choice);
       if (row.empty()) {
         row = std::string(indent, ' ') + "or " + item;
-      } else if (row.size() + 2 + item.size() + 1 > width) {
+      } else if (row.size() + 2 + item.size() + 1 > line_width) {
         list += row + ";\n";
         row = std::string(indent + 2, ' ') + item;
       } else {
@@ -311,12 +309,25 @@ std::string figure_list() {
   return list;
 }
 
+void split_words(std::string_view line, std::vector<std::string_view>& words) {
+  words.clear();
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t start = line.find_first_not_of(" \t", at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
+    const std::string_view word = line.substr(start, end - start);
+    if (word != "--json") words.push_back(word);
+    at = end;
+  }
+}
+
 std::string read_question(std::span<const std::string_view> words, Question& question) {
   question.figure = nullptr;
   question.choice = nullptr;
   if (words.empty()) return "no figure given (figures: " + figure_names() + ")";
   if (words[0] == triangle_name) return read_triangle_givens(words.subspan(1), question);
-  question.figure = catalogue::find_figure(words[0]);
+  question.figure = find_figure(words[0]);
   if (question.figure == nullptr) {
     return "unknown figure " + quoted(words[0]) + did_you_mean(words[0], all_figure_names()) +
            " (figures: " + figure_names() + ")";
@@ -324,4 +335,4 @@ std::string read_question(std::span<const std::string_view> words, Question& que
   return read_figure_givens(*question.figure, words.subspan(1), question);
 }
 
-}  // namespace cli
+}  // namespace catalogue

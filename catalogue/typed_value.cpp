@@ -1,11 +1,11 @@
-#include "cli/typed_value.h"
+#include "catalogue/typed_value.h"
 
 #include "geometry/degrees.h"
 
 #include <algorithm>
 #include <charconv>
 
-namespace cli {
+namespace catalogue {
 namespace {
 
 bool all_digits(std::string_view text) {
@@ -155,4 +155,4 @@ std::string type_value(std::string_view text, ValueKind kind, std::size_t room, 
   return "";
 }
 
-}  // namespace cli
+}  // namespace catalogue

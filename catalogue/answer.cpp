@@ -1,0 +1,182 @@
+#include "catalogue/answer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "format/number_format.h"
+#include "geometry/degrees.h"
+#include "geometry/derived_givens.h"
+#include "worksheet/arithmetic.h"
+
+namespace catalogue {
+namespace {
+
+using worksheet::Worksheet;
+
+// The triple as the angle entry leaves it once taken: each part's magnitude.
+void store_triple(const TypedValue& typed, double& degrees, double& minutes, double& seconds) {
+  degrees = std::fabs(typed.triple[0]);
+  minutes = std::fabs(typed.triple[1]);
+  seconds = std::fabs(typed.triple[2]);
+}
+
+// The decimals of the seconds on every sheet ("##.#### sec").
+constexpr int seconds_decimals = 4;
+
+// Carries what a sheet would print as 60 seconds (rounded as the printer rounds them) or 60
+// minutes into the next unit. For the triples `solve` splits itself, from decimal degrees typed
+// or derived; a triple typed as such is shown as typed, as the screens show it.
+void carry_as_shown(double& degrees, double& minutes, double& seconds) {
+  if (format::shown_value(seconds, seconds_decimals) >= 60) {
+    minutes += 1;
+    seconds = 0;
+  }
+  if (minutes >= 60) {
+    degrees += 1;
+    minutes = 0;
+  }
+}
+
+// One figure given into the worksheet as its prompt or angle entry stores it.
+void enter_given(const Given& given, const TypedValue& typed, Worksheet& w) {
+  if (given.angle != nullptr) {
+    store_triple(typed, w.entry_deg, w.entry_min, w.entry_sec);
+    w.central_angle = geometry::triple_degrees(w.entry_deg, w.entry_min, w.entry_sec);
+  } else {
+    w.*given.field = std::fabs(typed.value);
+  }
+}
+
+const TypedValue* typed_for(const Question& question, const Given& given) {
+  for (const QuestionGiven& g : question.givens) {
+    if (g.given == &given) return &g.typed;
+  }
+  return nullptr;
+}
+
+// Whether any of `givens` is refused for what the worksheet holds.
+bool any_refused(const std::vector<const Given*>& givens, const Worksheet& w) {
+  return std::any_of(givens.begin(), givens.end(),
+                     [&](const Given* given) { return refusal(*given, w).refused(); });
+}
+
+bool is_angle(const Given* given) {
+  return given->angle != nullptr;
+}
+
+// Whether the sheet's angle is a triple `solve` split itself: typed as decimal degrees, or
+// derived. The figures without a central angle have none.
+bool angle_split_by_solve(const Question& question) {
+  const Choice& choice = *question.choice;
+  for (const Given* given : choice.givens) {
+    if (is_angle(given)) return typed_for(question, *given)->decimal_degrees;
+  }
+  if (!choice.derived()) return false;
+  const Choice& menu = menu_choice_for(*question.figure, choice);
+  return std::any_of(menu.givens.begin(), menu.givens.end(), is_angle);
+}
+
+worksheet::Refusal answer_figure(const Question& question, Worksheet& w) {
+  const Choice& choice = *question.choice;
+  // In the order the screen asks: the first refusal is the one the user would see.
+  for (const Given* given : choice.givens) {
+    enter_given(*given, *typed_for(question, *given), w);
+    const worksheet::Refusal refused = refusal(*given, w);
+    if (refused.refused()) return refused;
+    if (given->then != nullptr) given->then(w);
+  }
+  if (choice.derived()) {
+    // What is derived meets the checks of the prompts the menu would have asked. Their messages
+    // would name a quantity nobody typed, so a refusal is the choice's own.
+    worksheet::Refusal refused = choice.derive(w);
+    if (!refused.refused() && any_refused(menu_choice_for(*question.figure, choice).givens, w)) {
+      refused = {worksheet::data_error_message};
+    }
+    if (refused.refused()) {
+      return choice.derived_refusal.empty() ? refused : worksheet::Refusal{choice.derived_refusal};
+    }
+  }
+  const worksheet::Refusal refused = choice.compute(w).refusal();
+  if (refused.refused()) return refused;
+  if (angle_split_by_solve(question)) carry_as_shown(w.entry_deg, w.entry_min, w.entry_sec);
+  return worksheet::taken;
+}
+
+// The row (0 for A to 2 for C) of a triangle's angle given.
+std::size_t angle_row(const TriangleGiven& given) {
+  return static_cast<std::size_t>(&given - triangle_givens().data()) - 3;
+}
+
+// The typed angles given as decimal degrees, carried as their sheet will show them: in the
+// worksheet for one triangle, in each triangle's own values for two.
+void carry_typed_angles(const Question& question, Answer& answer) {
+  for (const QuestionGiven& g : question.givens) {
+    const TriangleGiven& given = *g.triangle_given;
+    if (given.kind != ValueKind::angle || !g.typed.decimal_degrees) continue;
+    Worksheet& w = answer.w;
+    carry_as_shown(w.*given.degrees, w.*given.minutes, w.*given.seconds);
+    for (geometry::TriangleValues& values : answer.solution.two.triangles) {
+      geometry::ShownAngle& a = values.angles[angle_row(given)];
+      carry_as_shown(a.whole_degrees, a.minutes, a.seconds);
+    }
+  }
+}
+
+worksheet::Refusal answer_triangle(const Question& question, Answer& answer) {
+  Worksheet& w = answer.w;
+  for (const QuestionGiven& g : question.givens) {
+    const TriangleGiven& given = *g.triangle_given;
+    if (given.kind != ValueKind::angle) {
+      w.*given.quantity = std::fabs(g.typed.value);
+      continue;
+    }
+    const auto& [d, m, s] = g.typed.triple;
+    const worksheet::Refusal refused = angle_refusal(triangle_angle_rule, d, m, s);
+    if (refused.refused()) return refused;
+    store_triple(g.typed, w.*given.degrees, w.*given.minutes, w.*given.seconds);
+    w.*given.quantity =
+        geometry::triple_degrees(w.*given.degrees, w.*given.minutes, w.*given.seconds);
+  }
+  const geometry::Combination* combination = geometry::first_admissible(w);
+  if (combination == nullptr) {
+    return {"the screen still asks for more (a triangle side of 0 counts as not given)"};
+  }
+  answer.solution = geometry::solve_combination(*combination, w);
+  const worksheet::Refusal refused = answer.solution.outcome.refusal();
+  if (refused.refused()) return refused;
+  carry_typed_angles(question, answer);
+  return worksheet::taken;
+}
+
+// Whether a value the answer shows is not finite: the sheet would show it as stars.
+struct NonFinite {
+  bool found = false;
+  void value(std::string_view, double v) { found |= !std::isfinite(v); }
+  void angle(std::string_view, double degrees, const std::array<double, 3>& triple) {
+    found |= !std::isfinite(degrees);
+    for (double part : triple) found |= !std::isfinite(part);
+  }
+};
+
+bool shows_non_finite(const Question& question, const Answer& answer) {
+  NonFinite check;
+  for (int i = 0; i < solution_count(question, answer); ++i) {
+    each_quantity(question, answer, i, check);
+  }
+  return check.found;
+}
+
+}  // namespace
+
+void answer_question(const Question& question, Answer& answer) {
+  answer.w = Worksheet{};
+  answer.w.pi = worksheet::circle_constant();
+  answer.w.data_error = "no";
+  answer.solution = geometry::Solution{};
+  const worksheet::Refusal refused = question.figure == nullptr ? answer_triangle(question, answer)
+                                                                : answer_figure(question, answer.w);
+  answer.error = refused.message;
+  if (answer.error.empty() && shows_non_finite(question, answer)) answer.error = overflow_error;
+}
+
+}  // namespace catalogue

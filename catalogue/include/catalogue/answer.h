@@ -1,0 +1,93 @@
+// Answering one question: its givens into a worksheet of its own as the screens would enter them
+// from their prompts, the first refusal the user would see, the figure's calculation or the
+// triangle's, and what the answer shows, solution by solution, by the names of solve's JSON.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "catalogue/question.h"
+#include "catalogue/sheet.h"
+#include "catalogue/triangle_sheets.h"
+#include "geometry/solution.h"
+#include "worksheet/worksheet.h"
+
+namespace catalogue {
+
+// What a question came to.
+struct Answer {
+  worksheet::Worksheet w;
+  geometry::Solution solution;  // the triangle's
+  // Why no sheet follows, in one line: the refusal's own message ("Radius cannot be zero!"),
+  // "Error in Data", ...; "" when solved.
+  std::string error;
+};
+
+// Why a solved question is refused when a value it would show overflows (is not finite).
+inline constexpr std::string_view overflow_error = "Overflow: a result is too large to compute";
+
+// Fills `answer` from a fresh worksheet, as the screens would from their prompts.
+void answer_question(const Question& question, Answer& answer);
+
+// How many solutions a solved answer shows: one, or two for a triangle of two sides and an angle
+// that fit two triangles.
+int solution_count(const Question& question, const Answer& answer);
+
+// Every quantity solution `index` of a solved answer shows, in the order of its sheet and by the
+// names of solve's JSON: `out.value(name, value)` for a number, `out.angle(name, degrees,
+// triple)` for an angle with the degrees, minutes and seconds the sheet shows. A template, so
+// the batch's JSON writer calls straight into its own code.
+template <class Out>
+void each_quantity(const Question& question, const Answer& answer, int index, Out& out);
+
+// ---------------------------------------------------------------------------------------------
+
+namespace answer_detail {
+
+template <class Out>
+void rows_quantities(const Sheet& sheet, const worksheet::Worksheet& w, Out& out) {
+  for (const Row& row : sheet.rows) {
+    for (const Quantity& q : row.quantities) {
+      if (q.is_angle()) {
+        out.angle(q.json, w.*q.value,
+                  std::array<double, 3>{w.*q.degrees, w.*q.minutes, w.*q.seconds});
+      } else {
+        out.value(q.json, w.*q.value);
+      }
+    }
+  }
+}
+
+template <class Out>
+void triangle_quantities(const geometry::TriangleValues& values, Out& out) {
+  constexpr std::string_view sides[] = {"x", "y", "z"};
+  constexpr std::string_view angles[] = {"A", "B", "C"};
+  for (std::size_t i = 0; i < 3; ++i) out.value(sides[i], values.sides[i]);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const geometry::ShownAngle& a = values.angles[i];
+    out.angle(angles[i], a.degrees, std::array<double, 3>{a.whole_degrees, a.minutes, a.seconds});
+  }
+  out.value("area", values.area);
+  out.value("perimeter", values.perimeter);
+}
+
+}  // namespace answer_detail
+
+inline int solution_count(const Question& question, const Answer& answer) {
+  if (question.figure != nullptr || answer.solution.arrangement == 0) return 1;
+  return answer.solution.two.second_triangle ? 2 : 1;
+}
+
+template <class Out>
+void each_quantity(const Question& question, const Answer& answer, int index, Out& out) {
+  if (question.figure != nullptr) {
+    answer_detail::rows_quantities(*question.choice->sheet, answer.w, out);
+  } else if (answer.solution.arrangement == 0) {
+    answer_detail::rows_quantities(one_triangle_sheet(), answer.w, out);
+  } else {
+    answer_detail::triangle_quantities(answer.solution.two.triangles[index], out);
+  }
+}
+
+}  // namespace catalogue

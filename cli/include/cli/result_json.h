@@ -1,0 +1,27 @@
+// A solved answer or a refusal as one line of JSON, written from the answer's quantities.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "catalogue/answer.h"
+#include "catalogue/question.h"
+#include "cli/json_writer.h"
+
+namespace cli {
+
+// The solved answer as one line of JSON: a batch's line number (`line` above 0), the figure,
+// the givens as typed, and what the sheet shows (for the triangle, a list of one or two
+// solutions).
+void append_result_json(const catalogue::Question& question, const catalogue::Answer& answer,
+                        std::string& out, long line = 0);
+
+// {"error": ...} on one line, after a batch's line number.
+void append_error_json(std::string_view error, std::string& out, long line = 0);
+
+// An angle by name: its decimal degrees, and as "NAME_dms" its degrees, minutes and seconds.
+void add_angle(JsonWriter& out, std::string_view name, double degrees,
+               const std::array<double, 3>& triple);
+
+}  // namespace cli

@@ -1,0 +1,99 @@
+#include "cli/result_json.h"
+
+#include <cmath>
+
+namespace cli {
+
+using catalogue::Answer;
+using catalogue::Question;
+using catalogue::QuestionGiven;
+using catalogue::ValueKind;
+
+void add_angle(JsonWriter& out, std::string_view name, double degrees,
+               const std::array<double, 3>& triple) {
+  out.member(name, degrees);
+  out.key(name, "_dms");
+  out.begin_array();
+  for (double part : triple) out.number(part);
+  out.end_array();
+}
+
+namespace {
+
+using worksheet::Worksheet;
+
+// Which typed radius the annulus sheet shows as its first, inner one: the one its calculation
+// left in radius1.
+std::string_view inner_radius(const Question& question, const Worksheet& w) {
+  for (const QuestionGiven& g : question.givens) {
+    if (g.name == "radius1") return std::fabs(g.typed.value) == w.radius1 ? "radius1" : "radius2";
+  }
+  return "radius1";
+}
+
+// An answer's object opens with the batch's line number, when there is one.
+void begin_answer(JsonWriter& json, long line) {
+  json.begin_object();
+  if (line > 0) {
+    json.key("line");
+    json.integer(line);
+  }
+}
+
+// A solution's quantities as members of the object open in `json`.
+struct JsonQuantities {
+  JsonWriter& json;
+  void value(std::string_view name, double value) { json.member(name, value); }
+  void angle(std::string_view name, double degrees, const std::array<double, 3>& triple) {
+    add_angle(json, name, degrees, triple);
+  }
+};
+
+}  // namespace
+
+void append_result_json(const Question& question, const Answer& answer, std::string& out,
+                        long line) {
+  JsonWriter json(out);
+  begin_answer(json, line);
+  json.member("figure",
+              question.figure == nullptr ? catalogue::triangle_name : question.figure->name);
+  json.key("given");
+  json.begin_object();
+  for (const QuestionGiven& g : question.givens) {
+    if (g.kind == ValueKind::angle) {
+      add_angle(json, g.name, g.typed.value, g.typed.triple);
+    } else {
+      json.member(g.name, g.typed.value);
+    }
+  }
+  json.end_object();
+  JsonQuantities quantities{json};
+  if (question.figure == nullptr) {
+    json.key("solutions");
+    json.begin_array();
+    for (int i = 0; i < catalogue::solution_count(question, answer); ++i) {
+      json.begin_object();
+      catalogue::each_quantity(question, answer, i, quantities);
+      json.end_object();
+    }
+    json.end_array();
+  } else {
+    json.key("result");
+    json.begin_object();
+    catalogue::each_quantity(question, answer, 0, quantities);
+    if (question.figure->orders_radii) json.member("inner", inner_radius(question, answer.w));
+    json.end_object();
+  }
+  json.end_object();
+  out += '\n';
+}
+
+void append_error_json(std::string_view error, std::string& out, long line) {
+  JsonWriter json(out);
+  begin_answer(json, line);
+  json.member("error", error);
+  json.end_object();
+  out += '\n';
+}
+
+}  // namespace cli

@@ -1,0 +1,73 @@
+#include "cli/sheet_text.h"
+
+#include "catalogue/triangle_sheets.h"
+#include "catalogue/two_solution_sheet.h"
+#include "cli/text_grid.h"
+#include "format/number_format.h"
+
+namespace cli {
+
+using catalogue::Answer;
+using catalogue::Question;
+
+namespace {
+
+using worksheet::Worksheet;
+
+// The rows of `sheet`, `solve`'s own among them, composed as the screen prints them.
+void compose_rows(const catalogue::Sheet& sheet, const Worksheet& w, TextGrid& page) {
+  std::string filled;
+  for (const catalogue::Row& row : sheet.rows) {
+    switch (row.kind) {
+      case catalogue::RowKind::title:
+        page.print_line("");
+        page.print_line(row.text);
+        break;
+      case catalogue::RowKind::value: {
+        if (!row.joined) page.print_line("");
+        double values[4] = {};
+        const int count = catalogue::row_values(row, w, values);
+        filled = format::format_template(row.text, std::span<const double>(values, count));
+        page.print_filled(filled);
+        break;
+      }
+      case catalogue::RowKind::text:
+        page.print_line(row.text);
+        break;
+    }
+  }
+}
+
+// `solve`'s page as the page the two-solution sheet is composed on.
+struct GridPage {
+  TextGrid& grid;
+  std::string filled_text;
+  void filled(std::string_view template_text, std::initializer_list<double> values) {
+    filled_text = format::format_template(template_text, std::span<const double>(values));
+    grid.print_filled(filled_text);
+  }
+  void line(std::string_view text) { grid.print_line(text); }
+  void at(int row, int column, std::string_view text) {
+    grid.move_to(row, column);
+    grid.print_line(text);
+  }
+};
+
+}  // namespace
+
+void append_sheet_text(const Question& question, const Answer& answer, std::string& out) {
+  static thread_local TextGrid page;
+  page.clear();
+  if (question.figure != nullptr) {
+    compose_rows(*question.choice->sheet, answer.w, page);
+  } else if (answer.solution.arrangement == 0) {
+    compose_rows(catalogue::one_triangle_sheet(), answer.w, page);
+  } else {
+    GridPage on_grid{page, {}};
+    catalogue::compose_two_solution_sides_and_angles(answer.solution.two, on_grid);
+    catalogue::compose_two_solution_rest(answer.solution.two, on_grid);
+  }
+  page.append_to(out);
+}
+
+}  // namespace cli
