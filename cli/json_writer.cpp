@@ -12,69 +12,60 @@ namespace {
 
 constexpr std::string_view hex_digits = "0123456789abcdef";
 
-void escape_into(std::string& out, unsigned char c) {
+// The escape JSON requires for an ASCII byte that cannot stand as it is, into `at`.
+char* escape_into(char* at, unsigned char c) {
+  *at++ = '\\';
   switch (c) {
     case '"':
-      out += "\\\"";
-      return;
     case '\\':
-      out += "\\\\";
-      return;
+      *at++ = static_cast<char>(c);
+      return at;
     case '\n':
-      out += "\\n";
-      return;
+      *at++ = 'n';
+      return at;
     case '\r':
-      out += "\\r";
-      return;
+      *at++ = 'r';
+      return at;
     case '\t':
-      out += "\\t";
-      return;
+      *at++ = 't';
+      return at;
     default:
-      out += "\\u00";
-      out += hex_digits[c >> 4];
-      out += hex_digits[c & 15];
+      at = std::copy_n("u00", 3, at);
+      *at++ = hex_digits[c >> 4];
+      *at++ = hex_digits[c & 15];
+      return at;
   }
+}
+
+// Whether JSON text can hold the byte as it is: printable ASCII other than the quote and the
+// backslash.
+bool plain(unsigned char c) {
+  return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
 }
 
 }  // namespace
 
-void JsonWriter::before_value() {
-  if (after_value_) out_ += ',';
-  after_value_ = false;
-}
-
-void JsonWriter::begin_object() {
-  before_value();
-  out_ += '{';
-}
-
-void JsonWriter::end_object() {
-  out_ += '}';
-  after_value_ = true;
-}
-
-void JsonWriter::begin_array() {
-  before_value();
-  out_ += '[';
-}
-
-void JsonWriter::end_array() {
-  out_ += ']';
-  after_value_ = true;
+void JsonWriter::put(std::string_view text) {
+  if (text.size() > piece) {
+    flush();
+    out_.append(text);
+    return;
+  }
+  char*& at = room(text.size());
+  at = std::copy(text.begin(), text.end(), at);
 }
 
 void JsonWriter::key(std::string_view name, std::string_view suffix) {
   // The comma, the quoted name and the colon go out in one piece where they fit.
-  char text[64];
-  if (name.size() + suffix.size() + 4 > sizeof text) {
-    before_value();
-    out_ += '"';
-    out_ += name;
-    out_ += suffix;
-    out_ += "\":";
+  if (name.size() + suffix.size() + 4 > piece) {
+    put(after_value_ ? ",\"" : "\"");
+    put(name);
+    put(suffix);
+    put("\":");
+    after_value_ = false;
     return;
   }
-  char* at = text;
+  char*& at = room(piece);
   if (after_value_) *at++ = ',';
   after_value_ = false;
   *at++ = '"';
@@ -82,19 +73,16 @@ void JsonWriter::key(std::string_view name, std::string_view suffix) {
   at = std::copy(suffix.begin(), suffix.end(), at);
   *at++ = '"';
   *at++ = ':';
-  out_.append(text, static_cast<std::size_t>(at - text));
 }
 
 void JsonWriter::number(double value) {
-  // The comma, the digits and a ".0" go out in one piece: a sheet is mostly numbers.
-  char text[40];
-  char* at = text;
+  // The comma, the digits and a ".0": at most 28 bytes.
+  char*& at = room(piece);
+  char* const last = at + piece;
   if (after_value_) *at++ = ',';
   after_value_ = true;
-  char* const last = text + sizeof text;
   if (!std::isfinite(value)) {
-    out_.append(text, static_cast<std::size_t>(at - text));
-    out_ += "null";
+    at = std::copy_n("null", 4, at);
     return;
   }
   // Whole numbers of up to 15 digits (an angle's degrees and minutes, most givens) are their
@@ -112,56 +100,44 @@ void JsonWriter::number(double value) {
       *at++ = '0';
     }
   }
-  out_.append(text, static_cast<std::size_t>(at - text));
 }
 
 void JsonWriter::integer(long long value) {
-  before_value();
+  char*& at = room(piece);
+  if (after_value_) *at++ = ',';
   after_value_ = true;
-  char digits[24];
-  const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out_.append(digits, static_cast<std::size_t>(end - digits));
+  at = std::to_chars(at, at + piece - 1, value).ptr;
 }
-
-namespace {
-
-// Whether JSON text can hold the byte as it is: printable ASCII other than the quote and the
-// backslash.
-bool plain(unsigned char c) {
-  return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
-}
-
-}  // namespace
 
 void JsonWriter::string(std::string_view text) {
-  before_value();
+  put(after_value_ ? ",\"" : "\"");
   after_value_ = true;
-  out_ += '"';
   std::size_t at = 0;
   while (at < text.size()) {
     // Plain bytes go out a run at a time.
     std::size_t run = at;
     while (run < text.size() && plain(static_cast<unsigned char>(text[run]))) ++run;
-    out_.append(text.substr(at, run - at));
+    put(text.substr(at, run - at));
     at = run;
     if (at == text.size()) break;
     const auto c = static_cast<unsigned char>(text[at]);
     if (c < 0x80) {
-      escape_into(out_, c);
+      char*& to = room(6);
+      to = escape_into(to, c);
       ++at;
       continue;
     }
     char32_t code_point = 0;
     const std::size_t length = text::utf8_sequence(text, at, code_point);
     if (length == 0) {
-      out_ += "\xEF\xBF\xBD";  // U+FFFD for a byte that begins no UTF-8 character
+      put("\xEF\xBF\xBD");  // U+FFFD for a byte that begins no UTF-8 character
       ++at;
     } else {
-      out_.append(text.substr(at, length));
+      put(text.substr(at, length));
       at += length;
     }
   }
-  out_ += '"';
+  put("\"");
 }
 
 }  // namespace cli

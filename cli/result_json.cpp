@@ -85,7 +85,7 @@ void append_result_json(const Question& question, const Answer& answer, std::str
     json.end_object();
   }
   json.end_object();
-  out += '\n';
+  json.end_line();
 }
 
 void append_error_json(std::string_view error, std::string& out, long line) {
@@ -93,7 +93,7 @@ void append_error_json(std::string_view error, std::string& out, long line) {
   begin_answer(json, line);
   json.member("error", error);
   json.end_object();
-  out += '\n';
+  json.end_line();
 }
 
 }  // namespace cli

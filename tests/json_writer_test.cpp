@@ -95,6 +95,7 @@ TEST(JsonWriter, MembersAndElementsKeepTheirOrderAndNesting) {
   w.begin_object();
   w.end_object();
   w.end_object();
+  w.flush();
   const nlohmann::ordered_json read = nlohmann::ordered_json::parse(out);
   EXPECT_EQ(read.dump(), R"({"figure":"triangle","solutions":[{"x":3.0,"A_dms":[30.0,15.0]},)"
                          R"({"x":4.0,"A_dms":[30.0,15.0]}],"empty":{}})");

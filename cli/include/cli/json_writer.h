@@ -1,10 +1,14 @@
-// JSON written straight into a string as it is produced: objects, arrays, keys, numbers and
-// strings. A number is the shortest decimal that reads back as the same double (always with a
-// point or an exponent, so it reads back as a floating-point number); one that is not finite is
-// null. A string keeps its valid UTF-8, escapes what JSON requires and replaces bytes that are not
-// UTF-8 with U+FFFD.
+// JSON written as it is produced: objects, arrays, keys, numbers and strings. A number is the
+// shortest decimal that reads back as the same double (always with a point or an exponent, so it
+// reads back as a floating-point number); one that is not finite is null. A string keeps its
+// valid UTF-8, escapes what JSON requires and replaces bytes that are not UTF-8 with U+FFFD.
+//
+// The text is staged in a buffer of the writer's own and handed to the string in large pieces
+// (a batch line is some eighty small pieces): the string holds all of it once flush() is called
+// or the writer is gone.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,11 +17,14 @@ namespace cli {
 class JsonWriter {
  public:
   explicit JsonWriter(std::string& out) : out_(out) {}
+  ~JsonWriter() { flush(); }
+  JsonWriter(const JsonWriter&) = delete;
+  JsonWriter& operator=(const JsonWriter&) = delete;
 
-  void begin_object();
-  void end_object();
-  void begin_array();
-  void end_array();
+  void begin_object() { open('{'); }
+  void end_object() { close('}'); }
+  void begin_array() { open('['); }
+  void end_array() { close(']'); }
   // The key of the object's next member: `name` and `suffix`, our own names, which need no
   // escapes.
   void key(std::string_view name, std::string_view suffix = {});
@@ -25,6 +32,8 @@ class JsonWriter {
   // A count, without a point.
   void integer(long long value);
   void string(std::string_view text);
+  // A line end after the text, as a batch writes one object a line.
+  void end_line() { *room(1)++ = '\n'; }
 
   // A member: the key, then its value.
   void member(std::string_view name, double value) {
@@ -36,11 +45,38 @@ class JsonWriter {
     string(text);
   }
 
+  // Hands the staged text to the string.
+  void flush() {
+    out_.append(stage_, static_cast<std::size_t>(at_ - stage_));
+    at_ = stage_;
+  }
+
  private:
-  void before_value();
+  // The longest piece the writer stages at once; longer text goes to the string directly.
+  static constexpr std::size_t piece = 64;
+
+  // Where `n` more bytes (at most `piece`) go.
+  char*& room(std::size_t n) {
+    if (static_cast<std::size_t>(stage_ + sizeof stage_ - at_) < n) flush();
+    return at_;
+  }
+  // Text of any length.
+  void put(std::string_view text);
+  void open(char bracket) {
+    char*& at = room(2);
+    if (after_value_) *at++ = ',';
+    *at++ = bracket;
+    after_value_ = false;
+  }
+  void close(char bracket) {
+    *room(1)++ = bracket;
+    after_value_ = true;
+  }
 
   std::string& out_;
   bool after_value_ = false;  // the next value or key needs a comma first
+  char stage_[4096];
+  char* at_ = stage_;
 };
 
 }  // namespace cli
