@@ -5,7 +5,6 @@
 #include <cctype>
 #include <optional>
 
-#include "geometry/solution.h"
 #include "text/command_line.h"
 
 namespace catalogue {
@@ -255,10 +254,10 @@ std::string read_triangle_givens(std::span<const std::string_view> words, Questi
   if (count != 3) {
     return takes(triangle_name, triangle_takes) + ": " + std::to_string(count) + " given";
   }
-  std::array<geometry::Quantity, 3> quantities{};
-  std::transform(question.givens.begin(), question.givens.end(), quantities.begin(),
-                 [](const QuestionGiven& g) { return g.triangle_given->quantity; });
-  if (!geometry::arrangement_for(quantities)) {
+  // Three distinct givens with a side among them are one of the triangle's combinations.
+  const bool side_given = std::any_of(question.givens.begin(), question.givens.end(),
+                                      [](const QuestionGiven& g) { return g.kind != angle; });
+  if (!side_given) {
     return takes(triangle_name, triangle_takes) + ": three angles determine no triangle";
   }
   return "";
@@ -310,15 +309,17 @@ std::string figure_list() {
 }
 
 void split_words(std::string_view line, std::vector<std::string_view>& words) {
+  // A plain loop over the characters: a line is short, and a search a character costs more.
   words.clear();
-  std::size_t at = 0;
-  while (at < line.size()) {
-    const std::size_t start = line.find_first_not_of(" \t", at);
-    if (start == std::string_view::npos) break;
-    const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
-    const std::string_view word = line.substr(start, end - start);
-    if (word != "--json") words.push_back(word);
-    at = end;
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  const char* at = line.data();
+  const char* const end = at + line.size();
+  while (at != end) {
+    while (at != end && blank(*at)) ++at;
+    const char* const start = at;
+    while (at != end && !blank(*at)) ++at;
+    const std::string_view word(start, static_cast<std::size_t>(at - start));
+    if (!word.empty() && word != "--json") words.push_back(word);
   }
 }
 
