@@ -105,7 +105,7 @@ bool split_units(std::string_view text, AngleParts& parts) {
 constexpr std::string_view angle_forms =
     "an angle is decimal degrees (30.26) or degrees, minutes and seconds (30:15:36, 30d15m36s)";
 
-std::string type_angle(std::string_view text, TypedValue& typed) {
+std::string type_angle(std::string_view text, TypedValue& typed, std::string* keys) {
   AngleParts parts;
   bool split = true;
   if (is_decimal(text)) {
@@ -120,7 +120,6 @@ std::string type_angle(std::string_view text, TypedValue& typed) {
       parts.minutes.empty()) {
     return "degrees and minutes are whole numbers; " + std::string(angle_forms);
   }
-  typed.keys.clear();
   const std::array<std::string_view, 3> typed_parts = {parts.degrees, parts.minutes, parts.seconds};
   constexpr std::array<std::string_view, 3> part_names = {"degrees", "minutes", "seconds"};
   for (std::size_t i = 0; i < typed_parts.size(); ++i) {
@@ -131,7 +130,7 @@ std::string type_angle(std::string_view text, TypedValue& typed) {
     }
   }
   for (std::size_t i = 0; i < typed_parts.size(); ++i) {
-    typed.keys.append(typed_parts[i]).push_back('\r');
+    if (keys != nullptr) keys->append(typed_parts[i]).push_back('\r');
     typed.triple[i] = value_of(typed_parts[i]);
   }
   // Decimal degrees as typed: the text's own value, not the sum of the triple it splits into.
@@ -143,14 +142,16 @@ std::string type_angle(std::string_view text, TypedValue& typed) {
 
 }  // namespace
 
-std::string type_value(std::string_view text, ValueKind kind, std::size_t room, TypedValue& typed) {
-  if (kind == ValueKind::angle) return type_angle(text, typed);
+std::string type_value(std::string_view text, ValueKind kind, std::size_t room, TypedValue& typed,
+                       std::string* keys) {
+  if (keys != nullptr) keys->clear();
+  if (kind == ValueKind::angle) return type_angle(text, typed, keys);
   if (text.size() > room) return "more than " + std::to_string(room) + " characters";
   if (kind == ValueKind::whole && !(all_digits(text) && !text.empty())) {
     return "not a whole number (digits only)";
   }
   if (!is_decimal(text)) return "not a number the screens take (digits with at most one point)";
-  typed.keys.assign(text).push_back('\r');
+  if (keys != nullptr) keys->assign(text).push_back('\r');
   typed.value = value_of(text);
   return "";
 }

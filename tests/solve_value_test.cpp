@@ -30,12 +30,13 @@ constexpr std::size_t room = 58;
 TEST_P(TypedValues, AreTypedAsTheEditorsTakeThemOrRefused) {
   const TypedCase& c = GetParam();
   catalogue::TypedValue typed;
-  const std::string error = catalogue::type_value(c.text, c.kind, room, typed);
+  std::string keys;
+  const std::string error = catalogue::type_value(c.text, c.kind, room, typed, &keys);
   if (c.keys.empty()) {
-    EXPECT_NE(error, "") << "taken as " << typed.keys;
+    EXPECT_NE(error, "") << "taken as " << keys;
   } else {
     EXPECT_EQ(error, "");
-    EXPECT_EQ(typed.keys, c.keys);
+    EXPECT_EQ(keys, c.keys);
   }
 }
 

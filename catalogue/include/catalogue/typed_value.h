@@ -10,9 +10,8 @@
 
 namespace catalogue {
 
-// What is typed for one value, each part ended by Enter, and the value the editors make of it.
+// The value the editors make of what is typed for one value.
 struct TypedValue {
-  std::string keys;
   double value = 0;                // a decimal or whole number; an angle's decimal degrees
   std::array<double, 3> triple{};  // an angle's degrees, minutes and seconds
   // An angle typed as decimal degrees, whose triple comes of `value` rather than as typed.
@@ -23,7 +22,8 @@ struct TypedValue {
 // they can: a number takes at most `room` characters, an angle's parts as many as its dialog's
 // editors take. Angles are decimal degrees ("30.26") or degrees, minutes and seconds ("30:15:36",
 // "30:15", "30d15m36s" with any of its parts); decimal degrees are split into the triple exactly,
-// in decimal.
-std::string type_value(std::string_view text, ValueKind kind, std::size_t room, TypedValue& typed);
+// in decimal. With `keys`, also the keys typed into the editors, each part ended by Enter.
+std::string type_value(std::string_view text, ValueKind kind, std::size_t room, TypedValue& typed,
+                       std::string* keys = nullptr);
 
 }  // namespace catalogue
