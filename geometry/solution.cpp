@@ -1,6 +1,5 @@
 #include "geometry/solution.h"
 
-#include <algorithm>
 
 #include "geometry/reduction.h"
 #include "geometry/three_sides.h"
@@ -49,14 +48,6 @@ const Combination* first_given(IsGiven is_given) {
 
 const Combination* first_admissible(const Worksheet& w) {
   return first_given([&](Quantity quantity) { return w.*quantity > 0; });
-}
-
-std::optional<int> arrangement_for(std::span<const Quantity> givens) {
-  const Combination* combination = first_given([&](Quantity quantity) {
-    return std::find(givens.begin(), givens.end(), quantity) != givens.end();
-  });
-  if (combination == nullptr) return std::nullopt;
-  return combination->arrangement;
 }
 
 Solution solve_combination(const Combination& combination, Worksheet& w) {

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
-#include <span>
 
 #include "geometry/side_side_angle.h"
 #include "worksheet/outcome.h"
@@ -25,11 +23,6 @@ struct Combination {
 
 // The first combination whose quantities are all above 0 in `w` (a side of 0 is not given).
 const Combination* first_admissible(const worksheet::Worksheet& w);
-
-// How the givens `givens` (quantities among x, y, z, angle_a, angle_b, angle_c) are solved:
-// 0 for one triangle, 1 to 6 for two sides and an angle facing one, nothing when they determine
-// no triangle.
-std::optional<int> arrangement_for(std::span<const Quantity> givens);
 
 // A combination solved: the worksheet holds the one triangle, `two` the two-solution sheet's
 // values.
