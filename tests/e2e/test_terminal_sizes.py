@@ -82,8 +82,7 @@ class KeysUnderTheNotice(unittest.TestCase):
                 program.wait_for("this one is 80 x 10.")
                 before_kb = program.peak_memory_kb()
                 program.send(key * self.typed_bytes)
-                while program.unread_input() > 0:
-                    time.sleep(0.02)
+                program.wait_until_idle()
                 self.assertLess(program.peak_memory_kb(), before_kb + self.allowance_kb)
                 self.assertLess(program.memory_kb("VmRSS"), before_kb + self.allowance_kb)
                 since = program.mark()

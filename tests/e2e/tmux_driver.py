@@ -344,6 +344,22 @@ class PtyProgram:
             os.close(fd)
         return struct.unpack("i", count)[0]
 
+    def wait_until_idle(self):
+        """Until the program has read everything typed and sleeps waiting for more: a program
+        still working through what it read may act on it after the next change."""
+        def sleeping():
+            with open(f"/proc/{self.process.pid}/stat") as f:
+                state = f.read().rsplit(")", 1)[1].split()[0]
+            return state == "S"
+
+        def idle():
+            if self.unread_input() > 0 or not sleeping():
+                return False
+            time.sleep(0.05)
+            return self.unread_input() == 0 and sleeping()
+        # A sanitizer build takes a while over megabytes typed.
+        wait_until(idle, lambda: "the program idle with nothing left to read", deadline=120)
+
     def close(self):
         if self.process.poll() is None:
             self.process.kill()
