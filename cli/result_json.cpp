@@ -14,7 +14,16 @@ void add_angle(JsonWriter& out, std::string_view name, double degrees,
   out.member(name, degrees);
   out.key(name, "_dms");
   out.begin_array();
-  for (double part : triple) out.number(part);
+  // Degrees and minutes are whole counts, written as such; the seconds carry the fraction.
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (std::isfinite(triple[i]) && std::fabs(triple[i]) < 1e15 &&
+        triple[i] == std::trunc(triple[i])) {
+      out.integer(static_cast<long long>(triple[i]));
+    } else {
+      out.number(triple[i]);
+    }
+  }
+  out.number(triple[2]);
   out.end_array();
 }
 
