@@ -317,6 +317,7 @@ void split_words(std::string_view line, std::vector<std::string_view>& words) {
     if (start == std::string_view::npos) break;
     const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
     const std::string_view word = line.substr(start, end - start);
+    if (word[0] == '#') break;  // a comment to the end of the line
     if (word != "--json") words.push_back(word);
     at = end;
   }
@@ -326,8 +327,13 @@ std::string read_question(std::span<const std::string_view> words, Question& que
   question.figure = nullptr;
   question.choice = nullptr;
   if (words.empty()) return "no figure given (figures: " + figure_names() + ")";
-  if (words[0] == triangle_name) return read_triangle_givens(words.subspan(1), question);
-  question.figure = find_figure(words[0]);
+  // Figure names in any case; the triangle's names stay as they are, x and X differing.
+  if (equal_but_case(words[0], triangle_name)) {
+    return read_triangle_givens(words.subspan(1), question);
+  }
+  for (const Figure& figure : figure_table()) {
+    if (equal_but_case(words[0], figure.name)) question.figure = &figure;
+  }
   if (question.figure == nullptr) {
     return "unknown figure " + quoted(words[0]) + did_you_mean(words[0], all_figure_names()) +
            " (figures: " + figure_names() + ")";

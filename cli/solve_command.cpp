@@ -32,8 +32,10 @@ std::string usage() {
          "Figures and their names:\n" +
          catalogue::figure_list() +
          "\n"
-         "Lengths are digits with at most one point (2.5). Angles are decimal degrees (30.26)\n"
-         "or degrees, minutes and seconds (30:15:36 or 30d15m36s).\n"
+         "Lengths are digits with at most one point (2.5), with an exponent if you like\n"
+         "(1e-05, 2.5E3). Angles are decimal degrees (30.26) or degrees, minutes and seconds\n"
+         "(30:15:36 or 30d15m36s). Figure names may be in any case (CIRCLE); the triangle's\n"
+         "x, y, z and A, B, C may not. In a batch a word starting with # starts a comment.\n"
          "Exit status: 0 solved, 1 a value refused, data that admit no figure, a failed\n"
          "batch line or unreadable input or unwritable output, 2 a bad command line.\n"
          "Output into a pipe whose reader has gone (| head) ends quietly, as filters do: by\n"

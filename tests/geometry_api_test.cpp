@@ -59,7 +59,8 @@ TEST(GeometryApi, AnswersAsSolveAnswers) {
        "circumference)",
        {}},
       {"circle radius=-1",
-       "'radius=-1': not a number the screens take (digits with at most one point)",
+       "'radius=-1': not a number the screens take (digits with at most one point, and an "
+       "exponent: 1e-05)",
        {}},
       {"cirle radius=1",
        "unknown figure 'cirle', did you mean 'circle'? (figures: circle, sector, "

@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BadCommandLines, ::testing::Values(
     BadLine{"triangle_two_given", "triangle x=1 y=2", "2 given", "three of x, y, z"},
     BadLine{"triangle_three_angles", "triangle A=30 B=60 C=90", "three angles", "a side among"},
     BadLine{"minus_sign", "circle radius=-1", "'radius=-1'", "digits with at most one point"},
-    BadLine{"exponent", "circle radius=1e3", "'radius=1e3'", "digits with at most one point"},
+    BadLine{"exponent_without_digits", "circle radius=1e", "'radius=1e'", "digits with at most one point"},
+    BadLine{"exponent_too_large", "circle radius=1e999", "'radius=1e999'", "exponent"},
     // One character more than the radius's editor takes.
     BadLine{"too_long", "circle radius=" + std::string(58, '0') + "1", "more than 58", ""},
     BadLine{"fraction_of_sides", "polygon sides=6.5 side=1", "'sides=6.5'", "whole number"},

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "solve_support.h"
 
@@ -44,5 +46,84 @@ INSTANTIATE_TEST_SUITE_P(Table, WrittenJson, ::testing::Values(
     RawCase{"zero_degrees", "triangle x=3 y=4 C=0.0001", R"("C_dms":[0,0,0.36)"}),
     [](const auto& p) { return std::string(p.param.name); });
 // clang-format on
+
+// A member of the JSON `solve --json ARGS` prints ("a.b" for one inside another), or "" when
+// the line must be refused.
+struct MemberCase {
+  const char* name;
+  std::string args;
+  std::string member;
+  json value;
+};
+
+void PrintTo(const MemberCase& c, std::ostream* os) {
+  *os << c.args;
+}
+
+// The member `path` of `object`, or null when it has none.
+json member_of(json object, const std::string& path) {
+  for (std::size_t from = 0; from != std::string::npos;) {
+    const std::size_t dot = path.find('.', from);
+    const std::string name = path.substr(from, dot == std::string::npos ? dot : dot - from);
+    if (!object.is_object() || !object.contains(name)) return nullptr;
+    object = json(object[name]);
+    from = dot == std::string::npos ? dot : dot + 1;
+  }
+  return object;
+}
+
+class Answers : public ::testing::TestWithParam<MemberCase> {};
+
+TEST_P(Answers, HoldTheMemberOrAreRefused) {
+  const MemberCase& c = GetParam();
+  const Solved solved = run_solve(words_of("--json " + c.args));
+  if (c.member.empty()) {
+    EXPECT_EQ(solved.status, 2) << solved.out;
+    return;
+  }
+  ASSERT_EQ(solved.status, 0) << solved.out;
+  EXPECT_EQ(member_of(json::parse(solved.out), c.member), c.value) << solved.out;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Values, Answers, ::testing::Values(
+    // Exponents, as solve itself prints small numbers.
+    MemberCase{"exponent_small", "circle radius=1e-05", "given.radius", 1e-05},
+    MemberCase{"exponent_capital", "circle radius=2.5E3", "result.diameter", 5000.0},
+    MemberCase{"exponent_signed", "cube side=1.5e+1", "result.volume", 3375.0},
+    MemberCase{"exponent_angle", "sector radius=2 angle=3.026e1", "given.angle_dms",
+               json::array({30, 15, 36.0})},
+    MemberCase{"exponent_triangle_side", "triangle x=3e0 y=4 z=5", "given.x", 3.0},
+    MemberCase{"exponent_alone", "circle radius=e5", "", nullptr},
+    MemberCase{"exponent_beyond_doubles", "circle radius=1e309", "", nullptr},
+    // Figure names in any case; the triangle's own names keep theirs.
+    MemberCase{"figure_capitals", "CIRCLE radius=1", "figure", "circle"},
+    MemberCase{"figure_mixed", "Cylinder radius=1 height=2", "figure", "cylinder"},
+    MemberCase{"triangle_capitals", "TRIANGLE x=3 y=4 z=5", "figure", "triangle"},
+    MemberCase{"given_name_keeps_case", "circle RADIUS=1", "", nullptr},
+    MemberCase{"triangle_side_keeps_case", "triangle X=3 y=4 z=5", "", nullptr}),
+    [](const auto& p) { return std::string(p.param.name); });
+// clang-format on
+
+// A batch line's comment: from a word that begins with "#" to the end of the line.
+TEST(BatchComments, EndTheQuestionAtAWordThatBeginsWithAHash) {
+  const Solved solved = run_solve({"--batch"},
+                                  "circle radius=1  # a note\n"
+                                  "circle radius=2\t#note\n"
+                                  "circle radius=3#not a comment\n"
+                                  "circle # radius=4\n"
+                                  "# a whole line\n"
+                                  "cube side=2 #\n");
+  std::istringstream lines(solved.out);
+  std::vector<json> answers;
+  for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+  ASSERT_EQ(answers.size(), 5u) << solved.out;
+  EXPECT_EQ(member_of(answers[0], "given"), json::parse(R"({"radius":1.0})"));
+  EXPECT_EQ(member_of(answers[1], "given"), json::parse(R"({"radius":2.0})"));
+  EXPECT_TRUE(answers[2].contains("error")) << answers[2];  // a # inside a word is its own
+  EXPECT_TRUE(answers[3].contains("error")) << answers[3];  // the radius is in the comment
+  EXPECT_EQ(member_of(answers[4], "result.volume"), 8.0);
+  EXPECT_EQ(solved.status, 1);
+}
 
 }  // namespace
