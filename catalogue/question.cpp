@@ -238,6 +238,13 @@ std::string read_triangle_givens(std::span<const std::string_view> words, Questi
     const auto found = std::find_if(givens.begin(), givens.end(),
                                     [&](const TriangleGiven& g) { return g.name == name; });
     if (found == givens.end()) {
+      // The sides' names are lowercase, the angles' capitals: a lowercase angle is a slip.
+      if (name == "a" || name == "b" || name == "c") {
+        return quoted(name) +
+               " is not a name: angles are A, B and C (capitals); sides are x, y "
+               "and z (" +
+               takes(triangle_name, triangle_takes) + ")";
+      }
       std::vector<std::string_view> names;
       for (const TriangleGiven& g : givens) names.push_back(g.name);
       return std::string(triangle_name) + " has no " + quoted(name) + did_you_mean(name, names) +

@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "solve_support.h"
@@ -124,6 +125,41 @@ TEST(BatchComments, EndTheQuestionAtAWordThatBeginsWithAHash) {
   EXPECT_TRUE(answers[3].contains("error")) << answers[3];  // the radius is in the comment
   EXPECT_EQ(member_of(answers[4], "result.volume"), 8.0);
   EXPECT_EQ(solved.status, 1);
+}
+
+// The triangle's help: its picture, and the side facing each angle, whatever the name's case.
+TEST(TriangleHelp, ShowsThePictureAndWhichSideFacesWhichAngle) {
+  for (const char* figure : {"triangle", "Triangle"}) {
+    const Solved solved = run_solve({figure, "--help"});
+    EXPECT_EQ(solved.status, 0);
+    for (const char* shown : {"               A\n", "       x *           * y\n",
+                              " B            z              C\n", "x joins A and B and faces C",
+                              "y joins A and C and faces B", "z joins B and C and faces A"}) {
+      EXPECT_NE(solved.out.find(shown), std::string::npos) << figure << ": " << shown;
+    }
+  }
+  // Every other figure keeps the full list.
+  const Solved circle = run_solve({"circle", "--help"});
+  EXPECT_NE(circle.out.find("Figures and their names:"), std::string::npos) << circle.out;
+  EXPECT_EQ(circle.out.find("faces C"), std::string::npos) << circle.out;
+}
+
+// A lowercase angle name is refused with what the names are; other names as before.
+TEST(TriangleNames, LowercaseAnglesAreRefusedSayingAnglesAreCapitals) {
+  const std::pair<const char*, const char*> cases[] = {{"triangle a=30 y=4 z=5", "'a'"},
+                                                       {"triangle x=3 b=30 z=5", "'b'"},
+                                                       {"triangle x=3 y=4 c=90", "'c'"}};
+  for (const auto& [line, name] : cases) {
+    const Solved solved = run_solve(words_of(line));
+    EXPECT_EQ(solved.status, 2) << line;
+    EXPECT_NE(solved.err.find(std::string(name) +
+                              " is not a name: angles are A, B and C (capitals); sides are x, "
+                              "y and z"),
+              std::string::npos)
+        << solved.err;
+  }
+  const Solved other = run_solve(words_of("triangle d=3 y=4 z=5"));
+  EXPECT_EQ(other.err.find("capitals"), std::string::npos) << other.err;
 }
 
 }  // namespace
