@@ -173,6 +173,20 @@ const Choice* choice_taking(const Figure& figure, const FigureIndex& index, Bits
   return nullptr;
 }
 
+// The name a question may still use for a quantity, the result's earlier name, as the one
+// questions and answers share; any other name as it is.
+std::string_view current_name(std::string_view name) {
+  constexpr std::pair<std::string_view, std::string_view> aliases[] = {
+      {"surface_area", "surface"},     {"circumscribed_radius", "circumradius"},
+      {"inscribed_radius", "apothem"}, {"slant_height", "slant"},
+      {"arc_length", "arc"},
+  };
+  for (const auto& [old_name, name_now] : aliases) {
+    if (name == old_name) return name_now;
+  }
+  return name;
+}
+
 // Splits NAME=VALUE; false when there is no "=".
 bool split_word(std::string_view word, std::string_view& name, std::string_view& value) {
   const std::size_t equals = word.find('=');
@@ -198,8 +212,9 @@ std::string read_figure_givens(const Figure& figure, std::span<const std::string
     if (!split_word(word, name, value)) {
       return quoted(word) + " is not NAME=VALUE (" + takes(figure) + ")";
     }
+    const std::string_view taken = current_name(name);
     const auto found =
-        std::find_if(all.begin(), all.end(), [&](const Given* g) { return g->name == name; });
+        std::find_if(all.begin(), all.end(), [&](const Given* g) { return g->name == taken; });
     if (found == all.end()) {
       std::vector<std::string_view> names;
       for (const Given* g : all) names.push_back(g->name);

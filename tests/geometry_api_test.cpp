@@ -48,7 +48,7 @@ TEST(GeometryApi, AnswersAsSolveAnswers) {
       {"sector\tradius=2  angle=30:15:36 --json",
        "",
        {{"radius", "angle", "area", "segment_area", "chord_length", "chord_distance",
-         "middle_ordinate", "arc_length"}}},
+         "middle_ordinate", "arc"}}},
       {"triangle x=10 z=6.5 A=30", "", {triangle_names, triangle_names}},
       {"triangle x=3 y=4 z=5", "", {triangle_names}},
       {"circle radius=0", "Radius cannot be zero!", {}},

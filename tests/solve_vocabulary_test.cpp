@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -102,9 +104,45 @@ INSTANTIATE_TEST_SUITE_P(Values, Answers, ::testing::Values(
     MemberCase{"figure_mixed", "Cylinder radius=1 height=2", "figure", "cylinder"},
     MemberCase{"triangle_capitals", "TRIANGLE x=3 y=4 z=5", "figure", "triangle"},
     MemberCase{"given_name_keeps_case", "circle RADIUS=1", "", nullptr},
-    MemberCase{"triangle_side_keeps_case", "triangle X=3 y=4 z=5", "", nullptr}),
+    MemberCase{"triangle_side_keeps_case", "triangle X=3 y=4 z=5", "", nullptr},
+    // One name for each quantity in questions and answers; the results' earlier names are
+    // still taken in questions.
+    MemberCase{"surface", "cube surface=24", "result.surface", 24.0},
+    MemberCase{"surface_alias", "cube surface_area=24", "given.surface", 24.0},
+    MemberCase{"slant_alias", "cone slant_height=5 height=4", "result.slant", 5.0},
+    MemberCase{"apothem_alias", "polygon sides=4 inscribed_radius=1", "result.apothem", 1.0},
+    MemberCase{"circumradius_alias", "polygon sides=4 circumscribed_radius=1",
+               "given.circumradius", 1.0},
+    MemberCase{"arc_alias", "sector radius=1 arc_length=2", "result.arc", 2.0},
+    MemberCase{"old_name_not_in_results", "cube side=2", "result.surface_area", nullptr},
+    MemberCase{"name_and_alias_twice", "cube surface=24 surface_area=24", "", nullptr}),
     [](const auto& p) { return std::string(p.param.name); });
 // clang-format on
+
+// Every figure's every choice: each given comes back in the result under its own name, with
+// its value.
+TEST(Results, HoldEveryGivenUnderItsOwnName) {
+  std::ifstream file(std::string(FIGUROMETER_TEST_DATA) + "/every_figure_batch.txt");
+  const std::string questions{std::istreambuf_iterator<char>(file), {}};
+  const Solved solved = run_solve({"--batch"}, questions);
+  std::istringstream lines(solved.out);
+  int checked = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const json answer = json::parse(line);
+    // The annulus orders its radii (below).
+    if (!answer.contains("result") || answer["figure"] == "annulus") continue;
+    for (const auto& [name, value] : answer["given"].items()) {
+      ASSERT_TRUE(answer["result"].contains(name)) << name << " in " << line;
+      const json& shown = answer["result"][name];
+      // A triple is rounded to the sheet's seconds; its decimal degrees carry the value.
+      if (value.is_array()) continue;
+      EXPECT_NEAR(shown.get<double>(), value.get<double>(), 1e-9 * value.get<double>())
+          << name << " in " << line;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 100);
+}
 
 // A batch line's comment: from a word that begins with "#" to the end of the line.
 TEST(BatchComments, EndTheQuestionAtAWordThatBeginsWithAHash) {
