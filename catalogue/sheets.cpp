@@ -63,8 +63,10 @@ const Sheet& sector_sheet() {
 const Sheet& annulus_sheet() {
   static const Sheet sheet{{
       title("                                 Annulus                       "),
-      value("                   First Radius  =  ######.####         ", "radius1", &W::radius1),
-      value("                  Second Radius  =  ######.####         ", "radius2", &W::radius2),
+      value("                   First Radius  =  ######.####         ", "inner_radius",
+            &W::radius1),
+      value("                  Second Radius  =  ######.####         ", "outer_radius",
+            &W::radius2),
       {RowKind::value,
        "                  Central Angle  =  ### deg ## min ##.#### ",
        {central_angle()}},
@@ -203,8 +205,7 @@ const Sheet& polygon_sheet() {
        "              Each Interior Angle  =  ### deg ## min ##.#### sec ",
        {{"interior_angle", &W::interior_angle, &W::entry_deg, &W::interior_angle_min,
          &W::interior_angle_sec}}},
-      value("       Radius of Inscribed Circle  =  ######.#### ", "apothem",
-            &W::inscribed_radius),
+      value("       Radius of Inscribed Circle  =  ######.#### ", "apothem", &W::inscribed_radius),
       value("   Radius of Circumscribed Circle  =  ######.#### ", "circumradius",
             &W::circumscribed_radius),
       value("                             Area  =  ######.#### ", "area", &W::area),

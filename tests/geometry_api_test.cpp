@@ -129,7 +129,6 @@ TEST(GeometryApi, FiguresAreTheOnesSolveNames) {
 void expect_same(const nlohmann::ordered_json& json, const figurometer::Solution& solution) {
   std::size_t at = 0;
   for (const auto& [name, value] : json.items()) {
-    if (value.is_string()) continue;  // the annulus's "inner", a name rather than a quantity
     SCOPED_TRACE(name);
     if (name.ends_with("_dms")) {
       ASSERT_GT(at, 0u);

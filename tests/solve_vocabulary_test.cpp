@@ -115,6 +115,11 @@ INSTANTIATE_TEST_SUITE_P(Values, Answers, ::testing::Values(
                "given.circumradius", 1.0},
     MemberCase{"arc_alias", "sector radius=1 arc_length=2", "result.arc", 2.0},
     MemberCase{"old_name_not_in_results", "cube side=2", "result.surface_area", nullptr},
+    // The annulus: its radii as typed, and which is inner and outer.
+    MemberCase{"annulus_no_inner_name", "annulus radius1=10 radius2=5 angle=90", "result.inner",
+               nullptr},
+    MemberCase{"annulus_outer", "annulus radius1=10 radius2=5 angle=90", "result.outer_radius",
+               10.0},
     MemberCase{"name_and_alias_twice", "cube surface=24 surface_area=24", "", nullptr}),
     [](const auto& p) { return std::string(p.param.name); });
 // clang-format on
@@ -129,8 +134,7 @@ TEST(Results, HoldEveryGivenUnderItsOwnName) {
   int checked = 0;
   for (std::string line; std::getline(lines, line);) {
     const json answer = json::parse(line);
-    // The annulus orders its radii (below).
-    if (!answer.contains("result") || answer["figure"] == "annulus") continue;
+    if (!answer.contains("result")) continue;
     for (const auto& [name, value] : answer["given"].items()) {
       ASSERT_TRUE(answer["result"].contains(name)) << name << " in " << line;
       const json& shown = answer["result"][name];
