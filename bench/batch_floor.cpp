@@ -182,8 +182,10 @@ void annulus(const Numbers& n, std::string& out) {
   append_number(out, "radius1", n[0]);
   append_number(out, "radius2", n[1]);
   append_angle(out, "angle", n[2]);
-  append_number(out, "radius1", inner);
-  append_number(out, "radius2", outer);
+  append_number(out, "radius1", n[0]);
+  append_number(out, "radius2", n[1]);
+  append_number(out, "inner_radius", inner);
+  append_number(out, "outer_radius", outer);
   append_angle(out, "angle", n[2]);
   append_number(out, "arc_length1", inner * radians);
   append_number(out, "arc_length2", outer * radians);
