@@ -121,7 +121,7 @@ void cone(const Numbers& n, std::string& out) {
   append_number(out, "diameter", 2 * r);
   append_number(out, "height", h);
   append_number(out, "volume", M_PI * r * r * h / 3);
-  append_number(out, "slant_height", slant);
+  append_number(out, "slant", slant);
   append_number(out, "lateral_surface", M_PI * r * slant);
   append_number(out, "total_surface", M_PI * r * (r + slant));
 }
@@ -138,7 +138,7 @@ void sector(const Numbers& n, std::string& out) {
   append_number(out, "chord_length", chord);
   append_number(out, "chord_distance", distance);
   append_number(out, "middle_ordinate", r - distance);
-  append_number(out, "arc_length", r * radians);
+  append_number(out, "arc", r * radians);
 }
 
 void polygon(const Numbers& n, std::string& out) {
@@ -149,8 +149,8 @@ void polygon(const Numbers& n, std::string& out) {
   append_number(out, "sides", sides);
   append_number(out, "side", side);
   append_angle(out, "interior_angle", 180 - 360 / sides);
-  append_number(out, "inscribed_radius", inscribed);
-  append_number(out, "circumscribed_radius", side / (2 * std::sin(half)));
+  append_number(out, "apothem", inscribed);
+  append_number(out, "circumradius", side / (2 * std::sin(half)));
   append_number(out, "area", sides * side * inscribed / 2);
   append_number(out, "perimeter", sides * side);
 }
@@ -161,7 +161,7 @@ void sphere(const Numbers& n, std::string& out) {
   append_number(out, "radius", r);
   append_number(out, "diameter", 2 * r);
   append_number(out, "volume", 4 * M_PI * r * r * r / 3);
-  append_number(out, "surface_area", 4 * M_PI * r * r);
+  append_number(out, "surface", 4 * M_PI * r * r);
 }
 
 void box(const Numbers& n, std::string& out) {
@@ -173,7 +173,7 @@ void box(const Numbers& n, std::string& out) {
   }
   append_number(out, "volume", l * w * h);
   append_number(out, "diagonal", std::sqrt(l * l + w * w + h * h));
-  append_number(out, "surface_area", 2 * (l * w + w * h + h * l));
+  append_number(out, "surface", 2 * (l * w + w * h + h * l));
 }
 
 void annulus(const Numbers& n, std::string& out) {
@@ -182,8 +182,10 @@ void annulus(const Numbers& n, std::string& out) {
   append_number(out, "radius1", n[0]);
   append_number(out, "radius2", n[1]);
   append_angle(out, "angle", n[2]);
-  append_number(out, "radius1", inner);
-  append_number(out, "radius2", outer);
+  append_number(out, "radius1", n[0]);
+  append_number(out, "radius2", n[1]);
+  append_number(out, "inner_radius", inner);
+  append_number(out, "outer_radius", outer);
   append_angle(out, "angle", n[2]);
   append_number(out, "arc_length1", inner * radians);
   append_number(out, "arc_length2", outer * radians);

@@ -32,4 +32,12 @@ std::string with_picture(std::string_view left, int row) {
   return text + std::string(picture[row - 1]);
 }
 
+std::string picture_text() {
+  std::string text;
+  for (std::string_view row : picture) {
+    text.append(row.substr(0, row.find_last_not_of(' ') + 1)).push_back('\n');
+  }
+  return text;
+}
+
 }  // namespace catalogue

@@ -172,6 +172,20 @@ const Choice* choice_taking(const Figure& figure, const FigureIndex& index, Bits
   return nullptr;
 }
 
+// The name a question may still use for a quantity, the result's earlier name, as the one
+// questions and answers share; any other name as it is.
+std::string_view current_name(std::string_view name) {
+  constexpr std::pair<std::string_view, std::string_view> aliases[] = {
+      {"surface_area", "surface"},     {"circumscribed_radius", "circumradius"},
+      {"inscribed_radius", "apothem"}, {"slant_height", "slant"},
+      {"arc_length", "arc"},
+  };
+  for (const auto& [old_name, name_now] : aliases) {
+    if (name == old_name) return name_now;
+  }
+  return name;
+}
+
 // Splits NAME=VALUE; false when there is no "=".
 bool split_word(std::string_view word, std::string_view& name, std::string_view& value) {
   const std::size_t equals = word.find('=');
@@ -197,8 +211,9 @@ std::string read_figure_givens(const Figure& figure, std::span<const std::string
     if (!split_word(word, name, value)) {
       return quoted(word) + " is not NAME=VALUE (" + takes(figure) + ")";
     }
+    const std::string_view taken = current_name(name);
     const auto found =
-        std::find_if(all.begin(), all.end(), [&](const Given* g) { return g->name == name; });
+        std::find_if(all.begin(), all.end(), [&](const Given* g) { return g->name == taken; });
     if (found == all.end()) {
       std::vector<std::string_view> names;
       for (const Given* g : all) names.push_back(g->name);
@@ -237,6 +252,13 @@ std::string read_triangle_givens(std::span<const std::string_view> words, Questi
     const auto found = std::find_if(givens.begin(), givens.end(),
                                     [&](const TriangleGiven& g) { return g.name == name; });
     if (found == givens.end()) {
+      // The sides' names are lowercase, the angles' capitals: a lowercase angle is a slip.
+      if (name == "a" || name == "b" || name == "c") {
+        return quoted(name) +
+               " is not a name: angles are A, B and C (capitals); sides are x, y "
+               "and z (" +
+               takes(triangle_name, triangle_takes) + ")";
+      }
       std::vector<std::string_view> names;
       for (const TriangleGiven& g : givens) names.push_back(g.name);
       return std::string(triangle_name) + " has no " + quoted(name) + did_you_mean(name, names) +
@@ -319,7 +341,9 @@ void split_words(std::string_view line, std::vector<std::string_view>& words) {
     const char* const start = at;
     while (at != end && !blank(*at)) ++at;
     const std::string_view word(start, static_cast<std::size_t>(at - start));
-    if (!word.empty() && word != "--json") words.push_back(word);
+    if (word.empty()) continue;
+    if (word[0] == '#') break;  // a comment to the end of the line
+    if (word != "--json") words.push_back(word);
   }
 }
 
@@ -327,8 +351,13 @@ std::string read_question(std::span<const std::string_view> words, Question& que
   question.figure = nullptr;
   question.choice = nullptr;
   if (words.empty()) return "no figure given (figures: " + figure_names() + ")";
-  if (words[0] == triangle_name) return read_triangle_givens(words.subspan(1), question);
-  question.figure = find_figure(words[0]);
+  // Figure names in any case; the triangle's names stay as they are, x and X differing.
+  if (equal_but_case(words[0], triangle_name)) {
+    return read_triangle_givens(words.subspan(1), question);
+  }
+  for (const Figure& figure : figure_table()) {
+    if (equal_but_case(words[0], figure.name)) question.figure = &figure;
+  }
   if (question.figure == nullptr) {
     return "unknown figure " + quoted(words[0]) + did_you_mean(words[0], all_figure_names()) +
            " (figures: " + figure_names() + ")";

@@ -55,7 +55,7 @@ const Sheet& sector_sheet() {
             &W::chord_distance),
       value("                     Middle Ordinate  =   ######.####     ", "middle_ordinate",
             &W::height),
-      value("                       Length of Arc  =   ######.####     ", "arc_length", &W::s),
+      value("                       Length of Arc  =   ######.####     ", "arc", &W::s),
   }};
   return sheet;
 }
@@ -63,8 +63,10 @@ const Sheet& sector_sheet() {
 const Sheet& annulus_sheet() {
   static const Sheet sheet{{
       title("                                 Annulus                       "),
-      value("                   First Radius  =  ######.####         ", "radius1", &W::radius1),
-      value("                  Second Radius  =  ######.####         ", "radius2", &W::radius2),
+      value("                   First Radius  =  ######.####         ", "inner_radius",
+            &W::radius1),
+      value("                  Second Radius  =  ######.####         ", "outer_radius",
+            &W::radius2),
       {RowKind::value,
        "                  Central Angle  =  ### deg ## min ##.#### ",
        {central_angle()}},
@@ -137,7 +139,7 @@ const Sheet& cube_sheet() {
       value("                   Side Length  =  ######.####   ", "side", &W::length),
       value("                        Volume  =  ######.####   ", "volume", &W::volume),
       value("                      Diagonal  =  ######.####   ", "diagonal", &W::diagonal),
-      value("                  Surface Area  =  ######.####   ", "surface_area", &W::surface_area),
+      value("                  Surface Area  =  ######.####   ", "surface", &W::surface_area),
   }};
   return sheet;
 }
@@ -150,7 +152,7 @@ const Sheet& box_sheet() {
       value("                      Height  =  ######.####   ", "height", &W::height),
       value("                      Volume  =  ######.####   ", "volume", &W::volume),
       value("                    Diagonal  =  ######.####   ", "diagonal", &W::diagonal),
-      value("                Surface Area  =  ######.####   ", "surface_area", &W::surface_area),
+      value("                Surface Area  =  ######.####   ", "surface", &W::surface_area),
   }};
   return sheet;
 }
@@ -162,7 +164,7 @@ const Sheet& cylinder_sheet() {
       value("                     Diameter  =  ######.####   ", "diameter", &W::diameter),
       value("                       Height  =  ######.####   ", "height", &W::height),
       value("                       Volume  =  ######.####   ", "volume", &W::volume),
-      value("                 Surface Area  =  ######.####   ", "surface_area", &W::surface_area),
+      value("                 Surface Area  =  ######.####   ", "surface", &W::surface_area),
   }};
   return sheet;
 }
@@ -174,7 +176,7 @@ const Sheet& cone_sheet() {
       value("                       Diameter  =  ######.####  ", "diameter", &W::diameter),
       value("                         Height  =  ######.####  ", "height", &W::height),
       value("                         Volume  =  ######.####  ", "volume", &W::volume),
-      value("                   Slant Height  =  ######.####  ", "slant_height", &W::slant_height),
+      value("                   Slant Height  =  ######.####  ", "slant", &W::slant_height),
       value("                Lateral Surface  =  ######.####  ", "lateral_surface",
             &W::lateral_surface),
       value("                  Total Surface  =  ######.####  ", "total_surface",
@@ -189,7 +191,7 @@ const Sheet& sphere_sheet() {
       value("                      Radius  =  ######.####  ", "radius", &W::radius),
       value("                    Diameter  =  ######.####  ", "diameter", &W::diameter),
       value("                      Volume  =  ######.####  ", "volume", &W::volume),
-      value("                Surface Area  =  ######.####  ", "surface_area", &W::surface_area),
+      value("                Surface Area  =  ######.####  ", "surface", &W::surface_area),
   }};
   return sheet;
 }
@@ -203,9 +205,8 @@ const Sheet& polygon_sheet() {
        "              Each Interior Angle  =  ### deg ## min ##.#### sec ",
        {{"interior_angle", &W::interior_angle, &W::entry_deg, &W::interior_angle_min,
          &W::interior_angle_sec}}},
-      value("       Radius of Inscribed Circle  =  ######.#### ", "inscribed_radius",
-            &W::inscribed_radius),
-      value("   Radius of Circumscribed Circle  =  ######.#### ", "circumscribed_radius",
+      value("       Radius of Inscribed Circle  =  ######.#### ", "apothem", &W::inscribed_radius),
+      value("   Radius of Circumscribed Circle  =  ######.#### ", "circumradius",
             &W::circumscribed_radius),
       value("                             Area  =  ######.#### ", "area", &W::area),
       value("                        Perimeter  =  ######.#### ", "perimeter",

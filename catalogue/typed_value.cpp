@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <string>
 
 namespace catalogue {
 namespace {
@@ -19,10 +21,62 @@ bool is_decimal(std::string_view text) {
   return text.size() > 1 && all_digits(text.substr(0, point)) && all_digits(text.substr(point + 1));
 }
 
+// A decimal with an exponent, "1e-05" or "2.5E3": the decimal, and the exponent's text (an
+// optional sign, then digits).
+bool split_exponent(std::string_view text, std::string_view& mantissa, std::string_view& exponent) {
+  const std::size_t e = text.find_first_of("eE");
+  if (e == std::string_view::npos) return false;
+  mantissa = text.substr(0, e);
+  exponent = text.substr(e + 1);
+  const std::string_view digits = !exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')
+                                      ? exponent.substr(1)
+                                      : exponent;
+  return is_decimal(mantissa) && !digits.empty() && all_digits(digits);
+}
+
+// Past this an exponent leaves the doubles' range whatever the (room-bounded) mantissa.
+constexpr long exponent_bound = 400;
+
+// "MeX" written out as the plain decimal the editor takes, exactly, by moving the point.
+std::string written_out(std::string_view mantissa, long exponent) {
+  const std::size_t point = mantissa.find('.');
+  std::string digits(mantissa.substr(0, point));
+  if (point != std::string_view::npos) digits.append(mantissa.substr(point + 1));
+  const long at =
+      static_cast<long>(point == std::string_view::npos ? mantissa.size() : point) + exponent;
+  if (at <= 0) return "0." + std::string(static_cast<std::size_t>(-at), '0') + digits;
+  const auto whole = static_cast<std::size_t>(at);
+  if (whole >= digits.size()) return digits + std::string(whole - digits.size(), '0');
+  return digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
+// A number typed with an exponent as its plain decimal in `plain`; "" when taken or when the
+// text has no exponent (`plain` then empty), else why it is refused.
+std::string without_exponent(std::string_view text, std::string& plain) {
+  plain.clear();
+  std::string_view mantissa, exponent;
+  if (!split_exponent(text, mantissa, exponent)) return "";
+  long power = 0;
+  const std::string_view magnitude =
+      exponent[0] == '+' || exponent[0] == '-' ? exponent.substr(1) : exponent;
+  const auto [end, ec] =
+      std::from_chars(magnitude.data(), magnitude.data() + magnitude.size(), power);
+  if (ec != std::errc() || end != magnitude.data() + magnitude.size() || power > exponent_bound) {
+    return "the exponent is out of range";
+  }
+  plain = written_out(mantissa, exponent[0] == '-' ? -power : power);
+  return "";
+}
+
 // The value the decimal editor makes of its text.
 double value_of(std::string_view text) {
   double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    // Beyond the doubles: infinite when a digit before the point is not 0, else too small.
+    const std::size_t digit = text.find_first_of("123456789");
+    return digit < text.find('.') ? HUGE_VAL : 0.0;
+  }
   return value;
 }
 
@@ -105,7 +159,10 @@ bool split_units(std::string_view text, AngleParts& parts) {
 constexpr std::string_view angle_forms =
     "an angle is decimal degrees (30.26) or degrees, minutes and seconds (30:15:36, 30d15m36s)";
 
-std::string type_angle(std::string_view text, TypedValue& typed, std::string* keys) {
+std::string type_angle(std::string_view typed_text, TypedValue& typed, std::string* keys) {
+  std::string plain;
+  if (std::string wrong = without_exponent(typed_text, plain); !wrong.empty()) return wrong;
+  const std::string_view text = plain.empty() ? typed_text : plain;
   AngleParts parts;
   bool split = true;
   if (is_decimal(text)) {
@@ -150,9 +207,17 @@ std::string type_value(std::string_view text, ValueKind kind, std::size_t room, 
   if (kind == ValueKind::whole && !(all_digits(text) && !text.empty())) {
     return "not a whole number (digits only)";
   }
-  if (!is_decimal(text)) return "not a number the screens take (digits with at most one point)";
-  if (keys != nullptr) keys->assign(text).push_back('\r');
-  typed.value = value_of(text);
+  // The room counts the characters typed; the editor is typed the number written out.
+  std::string plain;
+  if (std::string wrong = without_exponent(text, plain); !wrong.empty()) return wrong;
+  const std::string_view decimal = plain.empty() ? text : plain;
+  if (!is_decimal(decimal)) {
+    return "not a number the screens take (digits with at most one point, and an exponent: "
+           "1e-05)";
+  }
+  if (keys != nullptr) keys->assign(decimal).push_back('\r');
+  typed.value = value_of(decimal);
+  if (!std::isfinite(typed.value)) return "too large to hold";
   return "";
 }
 

@@ -14,22 +14,20 @@ void add_angle(JsonWriter& out, std::string_view name, double degrees,
   out.member(name, degrees);
   out.key(name, "_dms");
   out.begin_array();
-  for (double part : triple) out.number(part);
+  // Degrees and minutes are whole counts, written as such; the seconds carry the fraction.
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (std::isfinite(triple[i]) && std::fabs(triple[i]) < 1e15 &&
+        triple[i] == std::trunc(triple[i])) {
+      out.integer(static_cast<long long>(triple[i]));
+    } else {
+      out.number(triple[i]);
+    }
+  }
+  out.number(triple[2]);
   out.end_array();
 }
 
 namespace {
-
-using worksheet::Worksheet;
-
-// Which typed radius the annulus sheet shows as its first, inner one: the one its calculation
-// left in radius1.
-std::string_view inner_radius(const Question& question, const Worksheet& w) {
-  for (const QuestionGiven& g : question.givens) {
-    if (g.name == "radius1") return std::fabs(g.typed.value) == w.radius1 ? "radius1" : "radius2";
-  }
-  return "radius1";
-}
 
 // An answer's object opens with the batch's line number, when there is one.
 void begin_answer(JsonWriter& json, long line) {
@@ -81,7 +79,6 @@ void append_result_json(const Question& question, const Answer& answer, std::str
     json.key("result");
     json.begin_object();
     catalogue::each_quantity(question, answer, 0, quantities);
-    if (question.figure->orders_radii) json.member("inner", inner_radius(question, answer.w));
     json.end_object();
   }
   json.end_object();

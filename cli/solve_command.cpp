@@ -1,5 +1,7 @@
 #include "cli/solve_command.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/answer.h"
+#include "catalogue/picture.h"
 #include "catalogue/question.h"
 #include "cli/line_reader.h"
 #include "cli/result_json.h"
@@ -29,15 +32,40 @@ std::string usage() {
          "--batch reads one question a line from standard input (FIGURE NAME=VALUE...) and\n"
          "writes one JSON object a line; a line that cannot be solved gives {\"error\": ...}.\n"
          "\n"
+         "figurometer solve triangle --help shows the triangle: which side faces which angle.\n"
+         "\n"
          "Figures and their names:\n" +
          catalogue::figure_list() +
          "\n"
-         "Lengths are digits with at most one point (2.5). Angles are decimal degrees (30.26)\n"
-         "or degrees, minutes and seconds (30:15:36 or 30d15m36s).\n"
+         "Lengths are digits with at most one point (2.5), with an exponent if you like\n"
+         "(1e-05, 2.5E3). Angles are decimal degrees (30.26) or degrees, minutes and seconds\n"
+         "(30:15:36 or 30d15m36s). Figure names may be in any case (CIRCLE); the triangle's\n"
+         "x, y, z and A, B, C may not. In a batch a word starting with # starts a comment.\n"
          "Exit status: 0 solved, 1 a value refused, data that admit no figure, a failed\n"
          "batch line or unreadable input or unwritable output, 2 a bad command line.\n"
          "Output into a pipe whose reader has gone (| head) ends quietly, as filters do: by\n"
          "SIGPIPE (status 141 in a shell), or with status 1 where SIGPIPE is ignored.\n";
+}
+
+// Whether `word` is the triangle's name, in any case, as questions take figure names.
+bool names_triangle(std::string_view word) {
+  return std::equal(
+      word.begin(), word.end(), catalogue::triangle_name.begin(), catalogue::triangle_name.end(),
+      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// `solve triangle --help`: the names and which side faces which angle, by the picture.
+std::string triangle_usage() {
+  return "Usage: figurometer solve [--json] triangle NAME=VALUE NAME=VALUE NAME=VALUE\n"
+         "Solves a triangle from three of its sides x, y, z and angles A, B, C (capitals), a\n"
+         "side among them; with two sides and an angle facing one of them there may be two\n"
+         "triangles, and both are given.\n"
+         "\n" +
+         catalogue::picture_text() +
+         "\n"
+         "  x joins A and B and faces C\n"
+         "  y joins A and C and faces B\n"
+         "  z joins B and C and faces A\n";
 }
 
 // Output gathered and written in large pieces; the first failure is kept.
@@ -197,7 +225,8 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
   }
   if (help) {
     Output output(out);
-    output.buffer() = usage();
+    const bool triangle = !words.empty() && names_triangle(words[0]);
+    output.buffer() = triangle ? triangle_usage() : usage();
     if (output.flush()) return 0;
     output.report_failure(err);
     return 1;

@@ -48,7 +48,7 @@ TEST(GeometryApi, AnswersAsSolveAnswers) {
       {"sector\tradius=2  angle=30:15:36 --json",
        "",
        {{"radius", "angle", "area", "segment_area", "chord_length", "chord_distance",
-         "middle_ordinate", "arc_length"}}},
+         "middle_ordinate", "arc"}}},
       {"triangle x=10 z=6.5 A=30", "", {triangle_names, triangle_names}},
       {"triangle x=3 y=4 z=5", "", {triangle_names}},
       {"circle radius=0", "Radius cannot be zero!", {}},
@@ -59,7 +59,8 @@ TEST(GeometryApi, AnswersAsSolveAnswers) {
        "circumference)",
        {}},
       {"circle radius=-1",
-       "'radius=-1': not a number the screens take (digits with at most one point)",
+       "'radius=-1': not a number the screens take (digits with at most one point, and an "
+       "exponent: 1e-05)",
        {}},
       {"cirle radius=1",
        "unknown figure 'cirle', did you mean 'circle'? (figures: circle, sector, "
@@ -128,7 +129,6 @@ TEST(GeometryApi, FiguresAreTheOnesSolveNames) {
 void expect_same(const nlohmann::ordered_json& json, const figurometer::Solution& solution) {
   std::size_t at = 0;
   for (const auto& [name, value] : json.items()) {
-    if (value.is_string()) continue;  // the annulus's "inner", a name rather than a quantity
     SCOPED_TRACE(name);
     if (name.ends_with("_dms")) {
       ASSERT_GT(at, 0u);

@@ -268,10 +268,10 @@ const std::map<std::string, std::vector<Label>> labels = {
       {"chord_length", "Length of Chord"},
       {"chord_distance", "Distance from Center to Chord"},
       {"middle_ordinate", "Middle Ordinate"},
-      {"arc_length", "Length of Arc"}}},
+      {"arc", "Length of Arc"}}},
     {"annulus",
-     {{"radius1", "First Radius"},
-      {"radius2", "Second Radius"},
+     {{"inner_radius", "First Radius"},
+      {"outer_radius", "Second Radius"},
       {"angle_dms", "Central Angle"},
       {"arc_length1", "Arc Length One"},
       {"arc_length2", "Arc Length Two"},
@@ -300,39 +300,39 @@ const std::map<std::string, std::vector<Label>> labels = {
      {{"side", "Side Length"},
       {"volume", "Volume"},
       {"diagonal", "Diagonal"},
-      {"surface_area", "Surface Area"}}},
+      {"surface", "Surface Area"}}},
     {"box",
      {{"length", "Length"},
       {"width", "Width"},
       {"height", "Height"},
       {"volume", "Volume"},
       {"diagonal", "Diagonal"},
-      {"surface_area", "Surface Area"}}},
+      {"surface", "Surface Area"}}},
     {"cylinder",
      {{"radius", "Radius"},
       {"diameter", "Diameter"},
       {"height", "Height"},
       {"volume", "Volume"},
-      {"surface_area", "Surface Area"}}},
+      {"surface", "Surface Area"}}},
     {"cone",
      {{"radius", "Radius"},
       {"diameter", "Diameter"},
       {"height", "Height"},
       {"volume", "Volume"},
-      {"slant_height", "Slant Height"},
+      {"slant", "Slant Height"},
       {"lateral_surface", "Lateral Surface"},
       {"total_surface", "Total Surface"}}},
     {"sphere",
      {{"radius", "Radius"},
       {"diameter", "Diameter"},
       {"volume", "Volume"},
-      {"surface_area", "Surface Area"}}},
+      {"surface", "Surface Area"}}},
     {"polygon",
      {{"sides", "Number of Sides", true},
       {"side", "Length of Each Side"},
       {"interior_angle_dms", "Each Interior Angle"},
-      {"inscribed_radius", "Radius of Inscribed Circle"},
-      {"circumscribed_radius", "Radius of Circumscribed Circle"},
+      {"apothem", "Radius of Inscribed Circle"},
+      {"circumradius", "Radius of Circumscribed Circle"},
       {"area", "Area"},
       {"perimeter", "Perimeter"}}},
 };
@@ -422,14 +422,14 @@ TEST_P(SolveJson, CarriesTheValuesTheSheetPrints) {
     expect_printed(numbers, result[l.name], l.whole, l.name);
   }
   // Nothing unchecked: every member is on the sheet, is an angle's decimal beside its triple, or
-  // names the given the sheet took for a quantity (the annulus's inner radius).
+  // is a given as typed (the annulus's radii, which its sheet shows ordered).
   expect_angles_agree(result);
   for (const auto& [name, value] : result.items()) {
     const bool labelled = std::any_of(labels.at(figure).begin(), labels.at(figure).end(),
                                       [&](const Label& l) { return l.name == name; });
-    const bool names_a_given = value.is_string() && answer["given"].contains(value);
+    const bool as_given = answer["given"].contains(name) && answer["given"][name] == value;
     const bool solve_only = name == "perimeter_exact";  // the ellipse's, beside the sheet's
-    EXPECT_TRUE(labelled || result.contains(name + "_dms") || names_a_given || solve_only) << name;
+    EXPECT_TRUE(labelled || result.contains(name + "_dms") || as_given || solve_only) << name;
   }
 }
 

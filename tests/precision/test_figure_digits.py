@@ -71,7 +71,7 @@ def sector_truth(question, answer):
     values = {
         "radius": r, "area": r ** 2 * theta / 2, "segment_area": r ** 2 / 2 * (theta - mpmath.sin(theta)),
         "chord_length": 2 * r * mpmath.sin(theta / 2), "chord_distance": r * mpmath.cos(theta / 2),
-        "middle_ordinate": 2 * r * mpmath.sin(theta / 4) ** 2, "arc_length": r * theta,
+        "middle_ordinate": 2 * r * mpmath.sin(theta / 4) ** 2, "arc": r * theta,
     }
     return values, theta * 180 / PI
 
@@ -99,7 +99,7 @@ def cylinder_truth(question, _answer):
     r = parsed(g["radius"])
     surface = parsed(g["surface"])
     h = surface / (2 * PI * r) - r
-    return {"height": h, "volume": PI * r ** 2 * h, "surface_area": surface}, None
+    return {"height": h, "volume": PI * r ** 2 * h, "surface": surface}, None
 
 
 def trapezoid_truth(question, _answer):

@@ -82,6 +82,14 @@ inline int solution_count(const Question& question, const Answer& answer) {
 template <class Out>
 void each_quantity(const Question& question, const Answer& answer, int index, Out& out) {
   if (question.figure != nullptr) {
+    // The annulus's sheet shows its radii ordered, inner first; the typed ones come first.
+    if (question.figure->orders_radii) {
+      for (std::string_view name : {"radius1", "radius2"}) {
+        for (const QuestionGiven& g : question.givens) {
+          if (g.name == name) out.value(name, g.typed.value);
+        }
+      }
+    }
     answer_detail::rows_quantities(*question.choice->sheet, answer.w, out);
   } else if (answer.solution.arrangement == 0) {
     answer_detail::rows_quantities(one_triangle_sheet(), answer.w, out);

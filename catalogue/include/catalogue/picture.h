@@ -14,4 +14,7 @@ inline constexpr int picture_rows = 16;
 // Row `row` (1 to 16): `left`, padded with blanks to the picture's column, then the picture.
 std::string with_picture(std::string_view left, int row);
 
+// The picture alone, its rows without trailing blanks, each ended by a newline.
+std::string picture_text();
+
 }  // namespace catalogue

@@ -51,8 +51,9 @@ std::string read_question(std::span<const std::string_view> words, Question& que
 // The figures and their names, one figure a line, for --help and for an unknown figure.
 std::string figure_list();
 
-// The words of a line of questions, split at blanks (spaces and tabs). "--json" is dropped: a
-// batch line may repeat solve's option, which changes nothing there. `words` is reused.
+// The words of a line of questions, split at blanks (spaces and tabs), up to a word that begins
+// with "#", which starts a comment. "--json" is dropped: a batch line may repeat solve's option,
+// which changes nothing there. `words` is reused.
 void split_words(std::string_view line, std::vector<std::string_view>& words);
 
 }  // namespace catalogue

@@ -20,7 +20,8 @@ void append_result_json(const catalogue::Question& question, const catalogue::An
 // {"error": ...} on one line, after a batch's line number.
 void append_error_json(std::string_view error, std::string& out, long line = 0);
 
-// An angle by name: its decimal degrees, and as "NAME_dms" its degrees, minutes and seconds.
+// An angle by name: its decimal degrees, and as "NAME_dms" its degrees, minutes and seconds
+// (the degrees and minutes as integers).
 void add_angle(JsonWriter& out, std::string_view name, double degrees,
                const std::array<double, 3>& triple);
 
