@@ -1,6 +1,5 @@
 #include "geometry/solution.h"
 
-
 #include "geometry/reduction.h"
 #include "geometry/three_sides.h"
 
