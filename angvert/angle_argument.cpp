@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "catalogue/angle_text.h"
 #include "format/number_format.h"
 #include "text/command_line.h"
 #include "worksheet/arithmetic.h"
@@ -33,36 +34,6 @@ bool value_of(std::string_view text, double& value) {
   return std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
 }
 
-struct TripleText {
-  std::string_view degrees = "0", minutes = "0", seconds = "0";
-};
-
-// "D:M" or "D:M:S".
-bool split_colons(std::string_view text, TripleText& parts) {
-  const std::size_t first = text.find(':');
-  const std::size_t second = text.find(':', first + 1);
-  parts.degrees = text.substr(0, first);
-  parts.minutes = text.substr(first + 1, second - first - 1);
-  if (second != std::string_view::npos) parts.seconds = text.substr(second + 1);
-  return parts.seconds.find(':') == std::string_view::npos;
-}
-
-// Any of "Dd", "Mm", "Ss" in this order, at least one, each with its number.
-bool split_units(std::string_view text, TripleText& parts) {
-  std::size_t at = 0;
-  bool any = false;
-  for (auto [unit, part] : {std::pair{'d', &parts.degrees}, std::pair{'m', &parts.minutes},
-                            std::pair{'s', &parts.seconds}}) {
-    const std::size_t end = text.find(unit, at);
-    if (end == std::string_view::npos) continue;
-    *part = text.substr(at, end - at);
-    if (part->empty()) return false;
-    at = end + 1;
-    any = true;
-  }
-  return any && at == text.size();
-}
-
 constexpr std::string_view radians_unit = "rad";
 
 std::string not_an_angle(std::string_view text) {
@@ -72,9 +43,8 @@ std::string not_an_angle(std::string_view text) {
 }
 
 std::string read_triple(std::string_view text, double pi, AngleForms& forms) {
-  TripleText parts;
-  const bool split = text.find(':') != std::string_view::npos ? split_colons(text, parts)
-                                                              : split_units(text, parts);
+  catalogue::TripleText parts;
+  const bool split = catalogue::split_triple_text(text, parts);
   if (!split || !is_whole(parts.degrees) || !is_whole(parts.minutes) ||
       !is_decimal(parts.seconds)) {
     return not_an_angle(text);

@@ -1,11 +1,12 @@
 #include "catalogue/typed_value.h"
 
-#include "geometry/degrees.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
+
+#include "catalogue/angle_text.h"
+#include "geometry/degrees.h"
 
 namespace catalogue {
 namespace {
@@ -112,8 +113,7 @@ std::string trimmed_decimal(std::string whole, std::string fraction) {
   return fraction.empty() ? whole : whole + "." + fraction;
 }
 
-struct AngleParts {
-  std::string_view degrees = "0", minutes = "0", seconds = "0";
+struct AngleParts : TripleText {
   std::string owned_minutes, owned_seconds;  // parts computed from decimal degrees
 };
 
@@ -130,32 +130,6 @@ void split_decimal_degrees(std::string_view text, AngleParts& parts) {
   parts.seconds = parts.owned_seconds;
 }
 
-// "D:M" or "D:M:S".
-bool split_colons(std::string_view text, AngleParts& parts) {
-  const std::size_t first = text.find(':');
-  const std::size_t second = text.find(':', first + 1);
-  parts.degrees = text.substr(0, first);
-  parts.minutes = text.substr(first + 1, second - first - 1);
-  if (second != std::string_view::npos) parts.seconds = text.substr(second + 1);
-  return parts.seconds.find(':') == std::string_view::npos;
-}
-
-// Any of "Dd", "Mm", "Ss" in this order, at least one.
-bool split_units(std::string_view text, AngleParts& parts) {
-  std::size_t at = 0;
-  bool any = false;
-  for (auto [unit, part] : {std::pair{'d', &parts.degrees}, std::pair{'m', &parts.minutes},
-                            std::pair{'s', &parts.seconds}}) {
-    const std::size_t end = text.find(unit, at);
-    if (end == std::string_view::npos) continue;
-    *part = text.substr(at, end - at);
-    if (part->empty()) return false;
-    at = end + 1;
-    any = true;
-  }
-  return any && at == text.size();
-}
-
 constexpr std::string_view angle_forms =
     "an angle is decimal degrees (30.26) or degrees, minutes and seconds (30:15:36, 30d15m36s)";
 
@@ -167,10 +141,8 @@ std::string type_angle(std::string_view typed_text, TypedValue& typed, std::stri
   bool split = true;
   if (is_decimal(text)) {
     split_decimal_degrees(text, parts);
-  } else if (text.find(':') != std::string_view::npos) {
-    split = split_colons(text, parts);
   } else {
-    split = split_units(text, parts);
+    split = split_triple_text(text, parts);
   }
   if (!split || !is_decimal(parts.seconds)) return std::string(angle_forms);
   if (!all_digits(parts.degrees) || !all_digits(parts.minutes) || parts.degrees.empty() ||

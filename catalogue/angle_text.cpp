@@ -1,0 +1,42 @@
+#include "catalogue/angle_text.h"
+
+#include <string_view>
+#include <utility>
+
+namespace catalogue {
+namespace {
+
+// "D:M" or "D:M:S".
+bool split_colons(std::string_view text, TripleText& parts) {
+  const std::size_t first = text.find(':');
+  const std::size_t second = text.find(':', first + 1);
+  parts.degrees = text.substr(0, first);
+  parts.minutes = text.substr(first + 1, second - first - 1);
+  if (second != std::string_view::npos) parts.seconds = text.substr(second + 1);
+  return parts.seconds.find(':') == std::string_view::npos;
+}
+
+// Any of "Dd", "Mm", "Ss" in this order, at least one.
+bool split_units(std::string_view text, TripleText& parts) {
+  std::size_t at = 0;
+  bool any = false;
+  for (auto [unit, part] : {std::pair{'d', &parts.degrees}, std::pair{'m', &parts.minutes},
+                            std::pair{'s', &parts.seconds}}) {
+    const std::size_t end = text.find(unit, at);
+    if (end == std::string_view::npos) continue;
+    *part = text.substr(at, end - at);
+    if (part->empty()) return false;
+    at = end + 1;
+    any = true;
+  }
+  return any && at == text.size();
+}
+
+}  // namespace
+
+bool split_triple_text(std::string_view text, TripleText& parts) {
+  return text.find(':') != std::string_view::npos ? split_colons(text, parts)
+                                                  : split_units(text, parts);
+}
+
+}  // namespace catalogue
