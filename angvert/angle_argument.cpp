@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "catalogue/angle_text.h"
+#include "catalogue/typed_text.h"
 #include "format/number_format.h"
 #include "text/command_line.h"
 #include "worksheet/arithmetic.h"
@@ -13,16 +13,8 @@
 namespace angvert {
 namespace {
 
-bool all_digits(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Digits with at most one point and at least one digit, as the converter's editors take them.
-bool is_decimal(std::string_view text) {
-  const std::size_t point = text.find('.');
-  if (point == std::string_view::npos) return !text.empty() && all_digits(text);
-  return text.size() > 1 && all_digits(text.substr(0, point)) && all_digits(text.substr(point + 1));
-}
+using catalogue::all_digits;
+using catalogue::is_decimal;
 
 bool is_whole(std::string_view text) {
   return !text.empty() && all_digits(text);

@@ -5,22 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "catalogue/angle_text.h"
+#include "catalogue/typed_text.h"
 #include "geometry/degrees.h"
 
 namespace catalogue {
 namespace {
-
-bool all_digits(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Digits with at most one point, and at least one digit.
-bool is_decimal(std::string_view text) {
-  const std::size_t point = text.find('.');
-  if (point == std::string_view::npos) return !text.empty() && all_digits(text);
-  return text.size() > 1 && all_digits(text.substr(0, point)) && all_digits(text.substr(point + 1));
-}
 
 // A decimal with an exponent, "1e-05" or "2.5E3": the decimal, and the exponent's text (an
 // optional sign, then digits).

@@ -1,5 +1,6 @@
-#include "catalogue/angle_text.h"
+#include "catalogue/typed_text.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -33,6 +34,16 @@ bool split_units(std::string_view text, TripleText& parts) {
 }
 
 }  // namespace
+
+bool all_digits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool is_decimal(std::string_view text) {
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos) return !text.empty() && all_digits(text);
+  return text.size() > 1 && all_digits(text.substr(0, point)) && all_digits(text.substr(point + 1));
+}
 
 bool split_triple_text(std::string_view text, TripleText& parts) {
   return text.find(':') != std::string_view::npos ? split_colons(text, parts)

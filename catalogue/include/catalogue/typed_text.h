@@ -1,9 +1,16 @@
-// An angle typed as degrees, minutes and seconds, split into the text of each part.
+// Typed text as the editors take it: numbers of digits with at most one point, and an angle
+// typed as degrees, minutes and seconds split into the text of each part.
 #pragma once
 
 #include <string_view>
 
 namespace catalogue {
+
+// Digits only (true for no text at all).
+bool all_digits(std::string_view text);
+
+// Digits with at most one point, and at least one digit.
+bool is_decimal(std::string_view text);
 
 // The text of each part; "0" for a part not typed.
 struct TripleText {
