@@ -88,12 +88,9 @@ worksheet::Refusal answer_figure(const Question& question, Worksheet& w) {
   if (choice.derived()) {
     // What is derived meets the checks of the prompts the menu would have asked. Their messages
     // would name a quantity nobody typed, so a refusal is the choice's own.
-    worksheet::Refusal refused = choice.derive(w);
-    if (!refused.refused() && any_refused(menu_choice_for(*question.figure, choice).givens, w)) {
-      refused = {worksheet::data_error_message};
-    }
-    if (refused.refused()) {
-      return choice.derived_refusal.empty() ? refused : worksheet::Refusal{choice.derived_refusal};
+    if (choice.derive(w).refused() ||
+        any_refused(menu_choice_for(*question.figure, choice).givens, w)) {
+      return choice.derived_refusal;
     }
   }
   const worksheet::Refusal refused = choice.compute(w).refusal();

@@ -1,8 +1,6 @@
 // The choices only `solve` takes: other quantities of a figure than its menu's, each reduced by
 // a closed formula (derived_givens.h) to the givens of one menu choice, whose calculation and
 // sheet then follow.
-#include <optional>
-
 #include "catalogue/figures.h"
 #include "geometry/degrees.h"
 #include "geometry/derived_givens.h"
@@ -13,19 +11,16 @@ namespace {
 
 using W = Worksheet;
 
-constexpr Refusal no_figure{worksheet::data_error_message};
-
-// Stores a derived given; refused when the data fix no figure.
-Refusal store(double& given, std::optional<double> derived) {
-  if (!derived) return no_figure;
-  given = *derived;
-  return worksheet::taken;
+// Stores a derived given, unless it was refused.
+Refusal store(double& given, worksheet::Result<double> derived) {
+  if (!derived.refused()) given = derived.value;
+  return derived.refusal;
 }
 
-Refusal store_sides(Worksheet& w, std::optional<geometry::RectangleSides> sides) {
-  if (!sides) return no_figure;
-  w.length = sides->length;
-  w.width = sides->width;
+Refusal store_sides(Worksheet& w, worksheet::Result<geometry::RectangleSides> sides) {
+  if (sides.refused()) return sides.refusal;
+  w.length = sides.value.length;
+  w.width = sides.value.width;
   return worksheet::taken;
 }
 
@@ -33,8 +28,9 @@ Refusal store_sides(Worksheet& w, std::optional<geometry::RectangleSides> sides)
 // and their triple, here floored and not yet carried, so that the angle entry's checks see the
 // angle's own whole degrees (179.99999999° is below 180°); `solve` carries the triple as the
 // sheet will show it once the sheet is computed.
-Refusal store_angle(Worksheet& w, std::optional<double> degrees) {
-  if (store(w.central_angle, degrees).refused()) return no_figure;
+Refusal store_angle(Worksheet& w, worksheet::Result<double> degrees) {
+  if (degrees.refused()) return degrees.refusal;
+  w.central_angle = degrees.value;
   geometry::split_degrees_floored(w.central_angle, w.entry_deg, w.entry_min, w.entry_sec);
   return worksheet::taken;
 }
@@ -44,8 +40,8 @@ using Derive = Refusal (*)(Worksheet&);
 struct Derived {
   std::vector<const Given*> givens;
   Derive derive;
-  // What refuses it, when not "Error in Data"; the calculation, when not the menu choice's.
-  std::string_view refusal = {};
+  // What refuses it; the calculation, when not the menu choice's.
+  Refusal refusal = worksheet::no_figure;
   worksheet::Outcome (*compute)(Worksheet&) = nullptr;
 };
 
@@ -176,13 +172,13 @@ void add_derived_choices(std::vector<Figure>& figures) {
         [](W& w) {
           return store_angle(w, geometry::sector_angle_from_arc(w.arc_length, w.radius, w.pi));
         },
-        "Arc too long for the radius!",
+        {"Arc too long for the radius!"},
         geometry::compute_sector_from_arc},
        {{&radius, &area},
         [](W& w) {
           return store_angle(w, geometry::sector_angle_from_area(w.area, w.radius, w.pi));
         },
-        "Area too large for the radius!",
+        {"Area too large for the radius!"},
         geometry::compute_sector_from_area},
        {{&sector_angle, &arc},
         [](W& w) {

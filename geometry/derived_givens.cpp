@@ -13,21 +13,21 @@ using worksheet::square;
 
 // A result that is not a finite number (an overflow, the root of a negative) fixes no figure a
 // sheet can show.
-std::optional<double> finite(double value) {
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
+Result<double> finite(double value) {
+  if (!std::isfinite(value)) return worksheet::no_figure_result<double>();
+  return {value};
 }
 
 // A remainder: 0 is given back for the caller's check, below 0 there is no figure.
-std::optional<double> remainder_at_least_zero(double value) {
-  if (value < 0) return std::nullopt;
+Result<double> remainder_at_least_zero(double value) {
+  if (value < 0) return worksheet::no_figure_result<double>();
   return finite(value);
 }
 
 // The other leg of a right triangle (worksheet::leg), when it is finite.
-std::optional<double> leg(double hypotenuse, double other_leg) {
-  const std::optional<double> found = worksheet::leg(hypotenuse, other_leg);
-  return found ? finite(*found) : std::nullopt;
+Result<double> leg(double hypotenuse, double other_leg) {
+  const Result<double> found = worksheet::leg(hypotenuse, other_leg);
+  return found.refused() ? found : finite(found.value);
 }
 
 // a·b − c·d to within about one rounding (Kahan's way, with fused multiply-adds), where the
@@ -41,13 +41,15 @@ double difference_of_products(double a, double b, double c, double d) {
 // The sides of a rectangle from half its perimeter s = L + W and its area p = L·W: the roots of
 // t² − s·t + p = 0 with (L − W)² = `spread`. The longer root takes the sum of two non-negative
 // terms, the shorter comes of p / L, so neither cancels.
-std::optional<RectangleSides> sides_from_sum_and_spread(double half_perimeter, double product,
-                                                        double spread) {
-  if (spread < 0) return std::nullopt;
+Result<RectangleSides> sides_from_sum_and_spread(double half_perimeter, double product,
+                                                 double spread) {
+  if (spread < 0) return worksheet::no_figure_result<RectangleSides>();
   const double length = (half_perimeter + std::sqrt(spread)) / 2;
   const double width = product / length;
-  if (!std::isfinite(length) || !std::isfinite(width)) return std::nullopt;
-  return RectangleSides{length, width};
+  if (!std::isfinite(length) || !std::isfinite(width)) {
+    return worksheet::no_figure_result<RectangleSides>();
+  }
+  return {RectangleSides{length, width}};
 }
 
 // π·x as a sum of two doubles, hi + lo, to about twice a double's precision: the product's own
@@ -66,109 +68,107 @@ double radians(double degrees, double pi) {
 
 }  // namespace
 
-std::optional<double> cylinder_radius_from_volume(double volume, double height, double pi) {
+Result<double> cylinder_radius_from_volume(double volume, double height, double pi) {
   return finite(std::sqrt(volume / (pi * height)));
 }
 
-std::optional<double> cylinder_height_from_volume(double volume, double radius, double pi) {
+Result<double> cylinder_height_from_volume(double volume, double radius, double pi) {
   return finite(volume / (pi * square(radius)));
 }
 
 // S = 2πr² + 2πrh, so h = (S − 2πr·r) / (2πr). S/(2πr) − r would cancel where the height is
 // small beside the radius, leaving the rounding of S/(2πr) (and of π) in its place; here 2πr is
 // carried in two parts, and S − 2πr·r is taken with one rounding.
-std::optional<double> cylinder_height_from_surface(double surface_area, double radius, double pi) {
+Result<double> cylinder_height_from_surface(double surface_area, double radius, double pi) {
   const TwoPart circumference = times_pi(2 * radius, pi);
   const double rest = std::fma(-circumference.hi, radius, surface_area) - circumference.lo * radius;
   return remainder_at_least_zero(rest / circumference.hi);
 }
 
-std::optional<double> cone_radius_from_volume(double volume, double height, double pi) {
+Result<double> cone_radius_from_volume(double volume, double height, double pi) {
   return finite(std::sqrt(3 * volume / (pi * height)));
 }
 
-std::optional<double> cone_height_from_volume(double volume, double radius, double pi) {
+Result<double> cone_height_from_volume(double volume, double radius, double pi) {
   return finite(3 * volume / (pi * square(radius)));
 }
 
-std::optional<double> cone_height_from_slant(double slant_height, double radius) {
+Result<double> cone_height_from_slant(double slant_height, double radius) {
   return leg(slant_height, radius);
 }
 
-std::optional<double> cone_radius_from_slant(double slant_height, double height) {
+Result<double> cone_radius_from_slant(double slant_height, double height) {
   return leg(slant_height, height);
 }
 
-std::optional<double> sphere_radius_from_surface(double surface_area, double pi) {
+Result<double> sphere_radius_from_surface(double surface_area, double pi) {
   return finite(std::sqrt(surface_area / (4 * pi)));
 }
 
-std::optional<double> cube_side_from_surface(double surface_area) {
+Result<double> cube_side_from_surface(double surface_area) {
   return finite(std::sqrt(surface_area / 6));
 }
 
-std::optional<RectangleSides> rectangle_from_perimeter_and_length(double perimeter, double length) {
-  const std::optional<double> width = remainder_at_least_zero(perimeter / 2 - length);
-  if (!width) return std::nullopt;
-  return RectangleSides{length, *width};
+Result<RectangleSides> rectangle_from_perimeter_and_length(double perimeter, double length) {
+  const Result<double> width = remainder_at_least_zero(perimeter / 2 - length);
+  if (width.refused()) return {{}, width.refusal};
+  return {RectangleSides{length, width.value}};
 }
 
-std::optional<RectangleSides> rectangle_from_perimeter_and_width(double perimeter, double width) {
-  const std::optional<double> length = remainder_at_least_zero(perimeter / 2 - width);
-  if (!length) return std::nullopt;
-  return RectangleSides{*length, width};
+Result<RectangleSides> rectangle_from_perimeter_and_width(double perimeter, double width) {
+  const Result<double> length = remainder_at_least_zero(perimeter / 2 - width);
+  if (length.refused()) return {{}, length.refusal};
+  return {RectangleSides{length.value, width}};
 }
 
 // (L − W)² = (L + W)² − 4LW = 4((P/4)² − A), the quarter perimeter's square taken with one
 // rounding.
-std::optional<RectangleSides> rectangle_from_perimeter_and_area(double perimeter, double area) {
+Result<RectangleSides> rectangle_from_perimeter_and_area(double perimeter, double area) {
   const double quarter = perimeter / 4;
   return sides_from_sum_and_spread(perimeter / 2, area, 4 * std::fma(quarter, quarter, -area));
 }
 
 // With s = L + W = P/2 and L² + W² = D²: LW = (s² − D²)/2 and (L − W)² = 2D² − s². No rectangle
 // when the diagonal is not shorter than s (LW ≤ 0) or shorter than the square's (2D² < s²).
-std::optional<RectangleSides> rectangle_from_perimeter_and_diagonal(double perimeter,
-                                                                    double diagonal) {
+Result<RectangleSides> rectangle_from_perimeter_and_diagonal(double perimeter, double diagonal) {
   const double half = perimeter / 2;
   const double product = (half - diagonal) * (half + diagonal) / 2;
-  if (!(product > 0)) return std::nullopt;
+  if (!(product > 0)) return worksheet::no_figure_result<RectangleSides>();
   return sides_from_sum_and_spread(half, product,
                                    difference_of_products(2 * diagonal, diagonal, half, half));
 }
 
-std::optional<double> polygon_side_from_perimeter(double perimeter, double side_count) {
+Result<double> polygon_side_from_perimeter(double perimeter, double side_count) {
   return finite(perimeter / side_count);
 }
 
 // A = n·s² / (4·tan(π/n)).
-std::optional<double> polygon_side_from_area(double area, double side_count, double pi) {
+Result<double> polygon_side_from_area(double area, double side_count, double pi) {
   return finite(std::sqrt(4 * area * std::tan(pi / side_count) / side_count));
 }
 
-std::optional<double> polygon_side_from_apothem(double apothem, double side_count, double pi) {
+Result<double> polygon_side_from_apothem(double apothem, double side_count, double pi) {
   return finite(2 * apothem * std::tan(pi / side_count));
 }
 
-std::optional<double> polygon_side_from_circumradius(double circumradius, double side_count,
-                                                     double pi) {
+Result<double> polygon_side_from_circumradius(double circumradius, double side_count, double pi) {
   return finite(2 * circumradius * std::sin(pi / side_count));
 }
 
 // Arc = θ·r and area = θ·r²/2 with θ in radians.
-std::optional<double> sector_angle_from_arc(double arc_length, double radius, double pi) {
+Result<double> sector_angle_from_arc(double arc_length, double radius, double pi) {
   return finite(arc_length * 180 / (pi * radius));
 }
 
-std::optional<double> sector_angle_from_area(double area, double radius, double pi) {
+Result<double> sector_angle_from_area(double area, double radius, double pi) {
   return finite(area * 360 / (pi * square(radius)));
 }
 
-std::optional<double> sector_radius_from_arc(double arc_length, double angle_degrees, double pi) {
+Result<double> sector_radius_from_arc(double arc_length, double angle_degrees, double pi) {
   return finite(arc_length / radians(angle_degrees, pi));
 }
 
-std::optional<double> sector_radius_from_area(double area, double angle_degrees, double pi) {
+Result<double> sector_radius_from_area(double area, double angle_degrees, double pi) {
   return finite(std::sqrt(2 * area / radians(angle_degrees, pi)));
 }
 
@@ -188,7 +188,7 @@ double sector_supplement_from_area(double area, double radius, double pi) {
 }
 
 // Area = π·L·S/4.
-std::optional<double> ellipse_diameter_from_area(double area, double diameter, double pi) {
+Result<double> ellipse_diameter_from_area(double area, double diameter, double pi) {
   return finite(4 * area / (pi * diameter));
 }
 
@@ -235,18 +235,18 @@ double ellipse_perimeter(double diameter1, double diameter2, double pi) {
 }
 
 // Area = (s1 + s2)·h / 2.
-std::optional<double> trapezoid_height_from_area(double area, double side1, double side2) {
+Result<double> trapezoid_height_from_area(double area, double side1, double side2) {
   return finite(2 * area / (side1 + side2));
 }
 
 // s = (2A − other·h) / h, the difference with one rounding: 2A/h − other would cancel where the
 // other side is long beside the one sought.
-std::optional<double> trapezoid_side_from_area(double area, double other_side, double height) {
+Result<double> trapezoid_side_from_area(double area, double other_side, double height) {
   return remainder_at_least_zero(std::fma(-other_side, height, 2 * area) / height);
 }
 
 // Divided one edge at a time, so that no product of the two edges can overflow on its own.
-std::optional<double> box_edge_from_volume(double volume, double edge1, double edge2) {
+Result<double> box_edge_from_volume(double volume, double edge1, double edge2) {
   return finite(volume / edge1 / edge2);
 }
 

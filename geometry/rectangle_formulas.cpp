@@ -27,9 +27,9 @@ Outcome finish_rectangle(Worksheet& w) {
 // The missing side from the diagonal and the given one; false when the diagonal is shorter than
 // the side.
 bool other_side(double diagonal, double side, double& other) {
-  const std::optional<double> found = worksheet::leg(diagonal, side);
-  if (found) other = *found;
-  return found.has_value();
+  const worksheet::Result<double> found = worksheet::leg(diagonal, side);
+  if (!found.refused()) other = found.value;
+  return !found.refused();
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ struct RoundTrip {
   const char* name;
   double typed;
   std::vector<std::pair<double Worksheet::*, double>> others;  // the menu's other givens
-  std::optional<double> (*derive)(double typed, const Worksheet& others);
+  worksheet::Result<double> (*derive)(double typed, const Worksheet& others);
   double Worksheet::*derived_into;
   Outcome (*compute)(Worksheet&);
   double (*read)(const Worksheet&);
@@ -48,12 +48,12 @@ TEST_P(DerivedGiven, GivesTheTypedQuantityBackThroughTheMenusCalculation) {
   Worksheet w;
   w.pi = pi;
   for (const auto& [quantity, value] : c.others) w.*quantity = value;
-  const std::optional<double> derived = c.derive(c.typed, w);
-  ASSERT_TRUE(derived.has_value());
+  const worksheet::Result<double> derived = c.derive(c.typed, w);
+  ASSERT_FALSE(derived.refused()) << derived.refusal.message;
   if (c.shown) {
-    EXPECT_NEAR(*derived, *c.shown, 0.00005);
+    EXPECT_NEAR(derived.value, *c.shown, 0.00005);
   }
-  w.*c.derived_into = *derived;
+  w.*c.derived_into = derived.value;
   EXPECT_EQ(c.compute(w), worksheet::solved);
   EXPECT_NEAR(c.read(w), c.typed, 1e-13 * c.typed);
 }
@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct RectangleCase {
   const char* name;
   double perimeter, other;
-  std::optional<geometry::RectangleSides> (*derive)(double perimeter, double other);
+  worksheet::Result<geometry::RectangleSides> (*derive)(double perimeter, double other);
   double (*read)(const Worksheet&);  // the other quantity, as computed from the sides
   bool unordered;                    // the length must be the longer side
   std::optional<geometry::RectangleSides> shown = std::nullopt;
@@ -368,8 +368,9 @@ class RectangleFromPerimeter : public ::testing::TestWithParam<RectangleCase> {}
 
 TEST_P(RectangleFromPerimeter, GivesThePerimeterAndTheOtherQuantityBack) {
   const RectangleCase& c = GetParam();
-  const std::optional<geometry::RectangleSides> sides = c.derive(c.perimeter, c.other);
-  ASSERT_TRUE(sides.has_value());
+  const worksheet::Result<geometry::RectangleSides> found = c.derive(c.perimeter, c.other);
+  ASSERT_FALSE(found.refused()) << found.refusal.message;
+  const geometry::RectangleSides* sides = &found.value;
   if (c.shown) {
     EXPECT_NEAR(sides->length, c.shown->length, 0.00005);
     EXPECT_NEAR(sides->width, c.shown->width, 0.00005);
@@ -422,8 +423,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The data that fix no figure, and the derived zeros left for the caller's check.
 struct EdgeCase {
   const char* name;
-  std::optional<double> (*derive)();
-  std::optional<double> expected;  // nullopt: refused; otherwise exactly this
+  worksheet::Result<double> (*derive)();
+  std::optional<double> expected;  // nullopt: refused as data that fix no figure; else exactly this
 };
 
 void PrintTo(const EdgeCase& c, std::ostream* os) {
@@ -434,13 +435,18 @@ class DerivedGivenEdge : public ::testing::TestWithParam<EdgeCase> {};
 
 TEST_P(DerivedGivenEdge, RefusesOrGivesExactly) {
   const EdgeCase& c = GetParam();
-  EXPECT_EQ(c.derive(), c.expected);
+  const worksheet::Result<double> derived = c.derive();
+  if (c.expected) {
+    EXPECT_FALSE(derived.refused()) << derived.refusal.message;
+    EXPECT_EQ(derived.value, *c.expected);
+  } else {
+    EXPECT_EQ(derived.refusal, worksheet::no_figure);
+  }
 }
 
 // A rectangle's width, to tell a refusal from a pair of sides.
-std::optional<double> width_of(std::optional<geometry::RectangleSides> sides) {
-  if (!sides) return std::nullopt;
-  return sides->width;
+worksheet::Result<double> width_of(worksheet::Result<geometry::RectangleSides> sides) {
+  return {sides.value.width, sides.refusal};
 }
 
 constexpr double huge = std::numeric_limits<double>::max();

@@ -23,9 +23,9 @@ struct Choice {
   // slot `via` (refused when they fix no figure), whose checks, calculation and sheet follow.
   Refusal (*derive)(Worksheet&) = nullptr;
   int via = 0;
-  // What refuses the derived givens when the menu's checks refuse them (a remainder of 0, an
-  // angle of 180 degrees or more).
-  std::string_view derived_refusal = {};
+  // What refuses the derived givens, whether their derivation or the menu's checks refuse them
+  // (a remainder of 0, an angle of 180 degrees or more).
+  Refusal derived_refusal = worksheet::no_figure;
 
   bool derived() const { return derive != nullptr; }
 };

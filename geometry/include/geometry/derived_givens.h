@@ -1,32 +1,35 @@
 // Givens other than a menu's own, reduced by closed formulas to the givens the menu takes, which
 // then go through the menu's calculation. Each function takes the quantities it names first and
-// the menu's other givens after them, and gives nullopt when the data fix no figure (a root of a
-// negative, a remainder below zero, a value too large for a double). A derived value of exactly
-// 0 is given back: the caller's prompt check refuses it with the screen's own message, as it
-// refuses a zero typed at the prompt; so does the caller's angle check for a derived angle.
+// the menu's other givens after them, and refuses with "Error in Data" when the data fix no
+// figure (a root of a negative, a remainder below zero, a value too large for a double). A derived
+// value of exactly 0 is given back: the caller's prompt check refuses it with the screen's own
+// message, as it refuses a zero typed at the prompt; so does the caller's angle check for a derived
+// angle.
 #pragma once
 
-#include <optional>
+#include "worksheet/refusal.h"
 
 namespace geometry {
+
+using worksheet::Result;
 
 // π less the double nearest it (the one worksheet::circle_constant gives), for the differences
 // that must not keep π's rounding.
 inline constexpr double pi_tail = 1.2246467991473532e-16;
 
 // Cylinder: the radius or the height from the volume, the height from the total surface area.
-std::optional<double> cylinder_radius_from_volume(double volume, double height, double pi);
-std::optional<double> cylinder_height_from_volume(double volume, double radius, double pi);
-std::optional<double> cylinder_height_from_surface(double surface_area, double radius, double pi);
+Result<double> cylinder_radius_from_volume(double volume, double height, double pi);
+Result<double> cylinder_height_from_volume(double volume, double radius, double pi);
+Result<double> cylinder_height_from_surface(double surface_area, double radius, double pi);
 
 // Cone: the radius or the height from the volume, or from the slant height and the other.
-std::optional<double> cone_radius_from_volume(double volume, double height, double pi);
-std::optional<double> cone_height_from_volume(double volume, double radius, double pi);
-std::optional<double> cone_height_from_slant(double slant_height, double radius);
-std::optional<double> cone_radius_from_slant(double slant_height, double height);
+Result<double> cone_radius_from_volume(double volume, double height, double pi);
+Result<double> cone_height_from_volume(double volume, double radius, double pi);
+Result<double> cone_height_from_slant(double slant_height, double radius);
+Result<double> cone_radius_from_slant(double slant_height, double height);
 
-std::optional<double> sphere_radius_from_surface(double surface_area, double pi);
-std::optional<double> cube_side_from_surface(double surface_area);
+Result<double> sphere_radius_from_surface(double surface_area, double pi);
+Result<double> cube_side_from_surface(double surface_area);
 
 // Rectangle from its perimeter and one more quantity. From a side, the other is the remainder
 // (the given side stays where it was given, longer or not); from the area or the diagonal the
@@ -35,26 +38,24 @@ struct RectangleSides {
   double length = 0;
   double width = 0;
 };
-std::optional<RectangleSides> rectangle_from_perimeter_and_length(double perimeter, double length);
-std::optional<RectangleSides> rectangle_from_perimeter_and_width(double perimeter, double width);
-std::optional<RectangleSides> rectangle_from_perimeter_and_area(double perimeter, double area);
-std::optional<RectangleSides> rectangle_from_perimeter_and_diagonal(double perimeter,
-                                                                    double diagonal);
+Result<RectangleSides> rectangle_from_perimeter_and_length(double perimeter, double length);
+Result<RectangleSides> rectangle_from_perimeter_and_width(double perimeter, double width);
+Result<RectangleSides> rectangle_from_perimeter_and_area(double perimeter, double area);
+Result<RectangleSides> rectangle_from_perimeter_and_diagonal(double perimeter, double diagonal);
 
 // Regular polygon of `side_count` sides: its side from the perimeter, the area, the apothem
 // (inscribed radius) or the circumscribed radius.
-std::optional<double> polygon_side_from_perimeter(double perimeter, double side_count);
-std::optional<double> polygon_side_from_area(double area, double side_count, double pi);
-std::optional<double> polygon_side_from_apothem(double apothem, double side_count, double pi);
-std::optional<double> polygon_side_from_circumradius(double circumradius, double side_count,
-                                                     double pi);
+Result<double> polygon_side_from_perimeter(double perimeter, double side_count);
+Result<double> polygon_side_from_area(double area, double side_count, double pi);
+Result<double> polygon_side_from_apothem(double apothem, double side_count, double pi);
+Result<double> polygon_side_from_circumradius(double circumradius, double side_count, double pi);
 
 // Sector: the central angle in degrees from the radius and the arc length or the area; the
 // radius from the central angle in degrees and the arc length or the area.
-std::optional<double> sector_angle_from_arc(double arc_length, double radius, double pi);
-std::optional<double> sector_angle_from_area(double area, double radius, double pi);
-std::optional<double> sector_radius_from_arc(double arc_length, double angle_degrees, double pi);
-std::optional<double> sector_radius_from_area(double area, double angle_degrees, double pi);
+Result<double> sector_angle_from_arc(double arc_length, double radius, double pi);
+Result<double> sector_angle_from_area(double area, double radius, double pi);
+Result<double> sector_radius_from_arc(double arc_length, double angle_degrees, double pi);
+Result<double> sector_radius_from_area(double area, double angle_degrees, double pi);
 
 // The supplement π − θ of the central angle θ a radius and an arc length or an area give, in
 // radians, without the cancellation of π less the angle near 180°.
@@ -62,7 +63,7 @@ double sector_supplement_from_arc(double arc_length, double radius, double pi);
 double sector_supplement_from_area(double area, double radius, double pi);
 
 // Ellipse: one diameter from the area and the other diameter.
-std::optional<double> ellipse_diameter_from_area(double area, double diameter, double pi);
+Result<double> ellipse_diameter_from_area(double area, double diameter, double pi);
 
 // The ellipse's exact perimeter from its two diameters (in either order): the complete elliptic
 // integral of the second kind by the arithmetic-geometric mean, and for a short diameter below a
@@ -72,10 +73,10 @@ double ellipse_perimeter(double diameter1, double diameter2, double pi);
 
 // Trapezoid: the height from the area and the parallel sides; a parallel side from the area,
 // the other parallel side and the height.
-std::optional<double> trapezoid_height_from_area(double area, double side1, double side2);
-std::optional<double> trapezoid_side_from_area(double area, double other_side, double height);
+Result<double> trapezoid_height_from_area(double area, double side1, double side2);
+Result<double> trapezoid_side_from_area(double area, double other_side, double height);
 
 // Rectangular box: the third edge from the volume and the other two.
-std::optional<double> box_edge_from_volume(double volume, double edge1, double edge2);
+Result<double> box_edge_from_volume(double volume, double edge1, double edge2);
 
 }  // namespace geometry

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cmath>
-#include <optional>
+#include "worksheet/refusal.h"
 
 namespace worksheet {
 
@@ -19,11 +19,11 @@ inline double circle_constant() {
 }
 
 // The other leg of a right triangle, √(c² − a²), taken as √((c − a)(c + a)): c² − a² would
-// cancel away its digits when c is close to a. Nothing when c < a.
-inline std::optional<double> leg(double hypotenuse, double other_leg) {
+// cancel away its digits when c is close to a. No figure when c < a.
+inline Result<double> leg(double hypotenuse, double other_leg) {
   const double rest = (hypotenuse - other_leg) * (hypotenuse + other_leg);
-  if (rest < 0) return std::nullopt;
-  return std::sqrt(rest);
+  if (rest < 0) return no_figure_result<double>();
+  return {std::sqrt(rest)};
 }
 
 }  // namespace worksheet

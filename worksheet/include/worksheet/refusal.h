@@ -19,5 +19,21 @@ inline constexpr Refusal taken{};
 
 // What data that admit no figure are refused with.
 inline constexpr std::string_view data_error_message = "Error in Data";
+inline constexpr Refusal no_figure{data_error_message};
+
+// A value found, or the refusal that stands in its place (the value then means nothing).
+template <class T>
+struct Result {
+  T value{};
+  Refusal refusal = taken;
+
+  bool refused() const { return refusal.refused(); }
+};
+
+// Data that admit no figure, as a result.
+template <class T>
+constexpr Result<T> no_figure_result() {
+  return {T{}, no_figure};
+}
 
 }  // namespace worksheet
