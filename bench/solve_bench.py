@@ -9,10 +9,10 @@
   and p95 of each.
 - `solve --batch` on LINES generated triangle lines (a million by default) of every kind the
   screen solves, the ambiguous case and lines without a solution included, and on LINES mixed
-  figure lines: lines per second (the fastest of three runs) and the batch's own peak memory,
-  each beside the floor run in the same way on the same lines (batch_floor: read a line, take its
-  numbers, the arithmetic of the triangle or figure it names, one JSON object of its numbers),
-  and the bare triangle arithmetic in a loop.
+  figure lines: lines per second (the fastest of five runs, the batch's and the floor's taken in
+  turn) and the batch's own peak memory, each beside the floor run in the same way on the same
+  lines (batch_floor: read a line, take its numbers, the arithmetic of the triangle or figure it
+  names, one JSON object of its numbers), and the bare triangle arithmetic in a loop.
 """
 
 import os
@@ -118,16 +118,24 @@ def run_batch(args, path):
     return lines, errors, took, peak_kib
 
 
-BATCH_RUNS = 3
+BATCH_RUNS = 5
 
 
-def fastest_batch(args, path):
-    """run_batch's figures for the fastest of BATCH_RUNS runs, so a moment of load on the
-    machine does not count; the peak memory is the largest of them."""
-    runs = [run_batch(args, path) for _ in range(BATCH_RUNS)]
-    lines, errors, took, _ = min(runs, key=lambda run: run[2])
-    peaks = [run[3] for run in runs if run[3] is not None]
-    return lines, errors, took, max(peaks) if peaks else None
+def fastest_batches(commands, path):
+    """run_batch's figures for each command, the fastest of BATCH_RUNS runs, the commands run in
+    turn (each round starting one command further on) so that a stretch of load on the machine
+    falls on all of them alike; the peak memory is the largest of each command's runs."""
+    runs = [[] for _ in commands]
+    for round_ in range(BATCH_RUNS):
+        for i in range(len(commands)):
+            which = (round_ + i) % len(commands)
+            runs[which].append(run_batch(commands[which], path))
+    fastest = []
+    for command_runs in runs:
+        lines, errors, took, _ = min(command_runs, key=lambda run: run[2])
+        peaks = [run[3] for run in command_runs if run[3] is not None]
+        fastest.append((lines, errors, took, max(peaks) if peaks else None))
+    return fastest
 
 
 def memory(peak_kib):
@@ -154,11 +162,13 @@ def main():
     try:
         for what, path, floor_args in (("triangle", triangles, [floor]),
                                        ("figure", figures, [floor, "--figures"])):
-            floor_lines, _, floor_took, floor_kib = fastest_batch(floor_args, path)
+            floor_run, batch_run = fastest_batches([floor_args, [binary, "solve", "--batch"]],
+                                                   path)
+            floor_lines, _, floor_took, floor_kib = floor_run
             floor_rate = floor_lines / floor_took
             print(f"{f'floor, {floor_lines} {what} lines':<34}{floor_took:8.2f} s  {floor_rate:10.0f}"
                   f" lines/s  peak memory {memory(floor_kib)}")
-            lines, errors, took, peak_kib = fastest_batch([binary, "solve", "--batch"], path)
+            lines, errors, took, peak_kib = batch_run
             rate = lines / took
             print(f"{f'batch of {lines} {what} lines':<34}{took:8.2f} s  {rate:10.0f} lines/s"
                   f"  {floor_rate / rate:4.2f} x the floor's time  ({errors} without a solution)"
