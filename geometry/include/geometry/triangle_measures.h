@@ -1,0 +1,64 @@
+// The full solution of a solved triangle beyond its sheet: the altitude, median and angle
+// bisector of each side and angle, the radii of its inscribed and circumscribed circles, its
+// angles in radians, and what kind of triangle it is by its largest angle and by its sides.
+//
+// Each length is taken from the sides and the area alone, in forms without a difference that
+// cancels: the half-angle cosines come from Heron's factors of the sorted sides (Kahan's
+// arrangement), and the one factor that may cancel, the excess of the two shorter sides over
+// the longest, is never used. The area comes from the solution, which works it out from the
+// givens themselves, so a flat or needle triangle keeps the digits of its short lengths.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "geometry/degree_trig.h"
+
+namespace geometry {
+
+enum class AngleKind { acute, right, obtuse };
+enum class SidesKind { scalene, isosceles, equilateral };
+
+std::string_view angle_kind_name(AngleKind kind);  // "acute", "right", "obtuse"
+std::string_view sides_kind_name(SidesKind kind);  // "scalene", "isosceles", "equilateral"
+
+// A solved triangle as the full solution reads it: the sides x, y, z (x joins A and B and faces
+// C, y joins A and C and faces B, z joins B and C and faces A), the angles A, B, C in degrees (a
+// typed one to the digits its triple holds), the area, and which of them were given.
+struct SolvedTriangle {
+  std::array<double, 3> sides{};
+  std::array<Degrees, 3> angles{0, 0, 0};
+  double area = 0;
+  std::array<bool, 3> side_given{}, angle_given{};
+};
+
+struct TriangleMeasures {
+  // The altitude onto each side, the median to each side's midpoint, the bisector of each angle
+  // as far as the side facing it.
+  double altitude_x = 0, altitude_y = 0, altitude_z = 0;
+  double median_x = 0, median_y = 0, median_z = 0;
+  double bisector_a = 0, bisector_b = 0, bisector_c = 0;
+  // The circumradius of a degenerate triangle (area 0) is infinite.
+  double inradius = 0, circumradius = 0;
+  double a_radians = 0, b_radians = 0, c_radians = 0;
+  AngleKind kind = AngleKind::acute;
+  SidesKind sides_kind = SidesKind::scalene;
+};
+
+// Whether two sides are equal: exactly, when both were given or both angles facing them were;
+// otherwise within the rounding of computed sides (16 units in the last place).
+bool sides_equal(const SolvedTriangle& t, int first, int second);
+
+// The kind by the largest angle. Three given sides: the sign of b^2 + c^2 - a^2 for the
+// longest side a, exactly (the squares as error-free products). Otherwise a given angle of 90
+// degrees is right and one above 90 obtuse, judged on its triple's digits; the two equal
+// angles of an isosceles triangle are always acute; and any other computed angle within 8
+// units in the last place of 90 degrees is right, so that rounding does not turn a right
+// triangle acute or obtuse.
+AngleKind angle_kind(const SolvedTriangle& t);
+
+SidesKind sides_kind(const SolvedTriangle& t);
+
+TriangleMeasures measure_triangle(const SolvedTriangle& t);
+
+}  // namespace geometry
