@@ -66,11 +66,17 @@ SolvedTriangle one_triangle(const Combination& combination, const Worksheet& w) 
     t.angles[i] = t.angle_given[i] ? typed_degrees(slots, w) : Degrees(w.*slots.decimal);
   }
   t.area = w.area;
+  set_supplements(t);
   return t;
 }
 
 // One triangle of the two-solution sheet under the names the user gave: its given sides and
-// angle are the rows that show one value for both triangles.
+// angle are the rows that show one value for both triangles. The second triangle's angle above
+// 90 degrees is the one between the missing side and the side facing the given angle, and the
+// two triangles' angles there are supplements: the facing side swings to either end of the
+// missing side's two lengths. The second's distance from 180 is the first's angle, which it
+// holds to the last digit, where the sum of the other two would carry the rounding of an angle
+// that is a rest to 180 itself.
 SolvedTriangle sheet_triangle(const TwoSolutionValues& two, std::size_t index) {
   const TriangleValues& values = two.triangles[index];
   SolvedTriangle t;
@@ -83,6 +89,14 @@ SolvedTriangle sheet_triangle(const TwoSolutionValues& two, std::size_t index) {
                                    : Degrees(angle.degrees);
   }
   t.area = values.area;
+  set_supplements(t);
+  if (index == 1) {
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (!t.angle_given[i] && t.angles[i].high > 90) {
+        t.supplements[i] = two.triangles[0].angles[i].degrees;
+      }
+    }
+  }
   return t;
 }
 

@@ -151,31 +151,34 @@ AngleKind angle_kind(const SolvedTriangle& t) {
   return right ? AngleKind::right : AngleKind::acute;
 }
 
+void set_supplements(SolvedTriangle& t) {
+  for (int i = 0; i < 3; ++i) {
+    const Degrees& angle = t.angles[i];
+    if (t.angle_given[i]) {
+      // 180 - high is exact once the angle is 90 degrees or more, the only angles it serves.
+      t.supplements[i] = {180 - angle.high, -angle.low};
+    } else {
+      const Degrees& one = t.angles[(i + 1) % 3];
+      const Degrees& other = t.angles[(i + 2) % 3];
+      t.supplements[i] = (one.high + other.high) + (one.low + other.low);
+    }
+  }
+}
+
 TriangleMeasures measure_triangle(const SolvedTriangle& t) {
   const std::array<double, 3>& side = t.sides;
   const double area = t.area;
-  std::array<int, 3> order = {0, 1, 2};
-  std::sort(order.begin(), order.end(), [&](int i, int j) { return side[i] > side[j]; });
-  const double a = side[order[0]], b = side[order[1]], c = side[order[2]];
-  // Twice the half-perimeter, and twice s less each side: Heron's factors of the sorted sides,
-  // each without cancellation except the longest side's, which is not used.
-  const double perimeter = a + (b + c);
-  std::array<double, 3> excess{};
-  excess[order[1]] = c + (a - b);
-  excess[order[2]] = a + (b - c);
 
-  // The cosine of half the angle facing each side. For a shorter side, sqrt(s (s - p) / (q r));
-  // for the longest, whose factor s - p may cancel, the same value as area / sqrt(q r (s - q)
-  // (s - r)), from the area the solution worked out. At most 1: the area and the sides may
-  // disagree in the last place.
+  // The cosine of half the angle facing each side: of the half angle itself up to 90 degrees,
+  // where it is at least cos 45 and keeps its digits; above that, the sine of half the angle's
+  // distance from 180 degrees. Halving a pair of doubles is exact.
   std::array<double, 3> half_cosine{};
   for (int i = 0; i < 3; ++i) {
-    const double q = side[(i + 1) % 3], r = side[(i + 2) % 3];
-    const double e_q = excess[(i + 1) % 3], e_r = excess[(i + 2) % 3];
-    const double cosine =
-        i == order[0] ? 2 * area / (std::sqrt(q * e_q) * std::sqrt(r * e_r))
-                      : std::sqrt(perimeter * excess[i]) / (2 * std::sqrt(q) * std::sqrt(r));
-    half_cosine[i] = std::clamp(cosine, 0.0, 1.0);
+    const int angle = facing_angle(i);
+    const Degrees& degrees = t.angles[angle];
+    const Degrees& supplement = t.supplements[angle];
+    half_cosine[i] = degrees.high > 90 ? sin_degrees({supplement.high / 2, supplement.low / 2})
+                                       : cos_degrees({degrees.high / 2, degrees.low / 2});
   }
 
   std::array<double, 3> altitude{}, median{}, bisector{};
@@ -194,8 +197,11 @@ TriangleMeasures measure_triangle(const SolvedTriangle& t) {
   m.median_x = median[0], m.median_y = median[1], m.median_z = median[2];
   // The bisector of A ends on z, of B on y, of C on x.
   m.bisector_a = bisector[2], m.bisector_b = bisector[1], m.bisector_c = bisector[0];
-  // r = area / s; R = p / (2 sin P) with sin P = 2 area / (q r), from the shortest side.
-  m.inradius = 2 * (area / perimeter);
+  // r = area / s, and R = p / (2 sin P) for the shortest side p, with sin P = 2 area / (q r).
+  std::array<double, 3> sorted = side;
+  std::sort(sorted.begin(), sorted.end(), std::greater<>());
+  const auto [a, b, c] = sorted;
+  m.inradius = 2 * (area / (a + (b + c)));
   const double sine_of_smallest = 2 * (area / a) / b;
   m.circumradius =
       sine_of_smallest > 0 ? c / (2 * sine_of_smallest) : std::numeric_limits<double>::infinity();
