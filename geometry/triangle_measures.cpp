@@ -30,9 +30,10 @@ void two_sum(double a, double b, double& sum, double& error) {
   error = (a - (sum - b_part)) + (b - b_part);
 }
 
-// The sign of the exact sum of `terms`: they are added into a nonoverlapping expansion
-// (Shewchuk's grow-expansion, zeros dropped), whose largest component carries the sign.
-int exact_sign_of_sum(const std::array<double, 6>& terms) {
+// The exact sum of `terms`, rounded once: they are added into a nonoverlapping expansion
+// (Shewchuk's grow-expansion, zeros dropped), whose components, summed from the smallest, give
+// the sum to its last place and always with its sign.
+double exact_sum(const std::array<double, 6>& terms) {
   std::array<double, 6> expansion{};  // each term adds at most one component
   std::size_t size = 0;
   for (double term : terms) {
@@ -47,27 +48,39 @@ int exact_sign_of_sum(const std::array<double, 6>& terms) {
     if (carried != 0) expansion[kept++] = carried;
     size = kept;
   }
-  if (size == 0) return 0;
-  return expansion[size - 1] > 0 ? 1 : -1;
+  double sum = 0;
+  for (std::size_t k = 0; k < size; ++k) sum += expansion[k];
+  return sum;
 }
 
-// The kind of a triangle of three given sides, exactly: the sign of b^2 + c^2 - a^2 for the
-// longest side a. The sides are scaled by a power of two (exactly) so that a lies in [1, 2);
-// each square is then the sum of its rounded product and that product's error (fma), and the
-// six terms are added without rounding. A shortest side below 2^-27 cannot outweigh a
-// difference of the two longer ones, which is then at least 2^-53: its square is left out.
+AngleKind kind_of_cosine(double cosine) {
+  // The cosine of an angle within the tolerance of 90 degrees.
+  static const double right_cosine = radians_of(right_angle_tolerance);
+  if (std::fabs(cosine) <= right_cosine) return AngleKind::right;
+  return cosine > 0 ? AngleKind::acute : AngleKind::obtuse;
+}
+
+// The kind of a triangle of three given sides by the cosine of the angle facing the longest,
+// a: (b^2 + c^2 - a^2) / 2bc, its numerator exact. The sides are scaled by a power of two
+// (exactly) so that a lies in [1, 2); each square is then the sum of its rounded product and
+// that product's error (fma), and the six terms are added without rounding. So the one
+// rounding is the quotient's, and the tolerance that decides a right angle is the computed
+// angles' own: sides typed as decimals that make a right triangle (0.3, 0.4, 0.5) are doubles
+// a hair off one. Two longest sides typed equal are an isosceles triangle's, whose base angles
+// are acute however short the base; otherwise a shortest side below 2^-27 cannot outweigh the
+// difference of the two longer squares, at least 2^-53.
 AngleKind kind_of_sides(std::array<double, 3> sides) {
   std::sort(sides.begin(), sides.end(), std::greater<>());
+  if (sides[0] == sides[1]) return AngleKind::acute;
   const int scale = -std::ilogb(sides[0]);
   const double a = std::ldexp(sides[0], scale);
   const double b = std::ldexp(sides[1], scale);
   const double c = std::ldexp(sides[2], scale);
-  if (c < 0x1p-27) return a == b ? AngleKind::acute : AngleKind::obtuse;
+  if (c < 0x1p-27) return AngleKind::obtuse;
   const double aa = a * a, bb = b * b, cc = c * c;
-  const int sign = exact_sign_of_sum(
-      {bb, std::fma(b, b, -bb), cc, std::fma(c, c, -cc), -aa, -std::fma(a, a, -aa)});
-  if (sign == 0) return AngleKind::right;
-  return sign > 0 ? AngleKind::acute : AngleKind::obtuse;
+  const double excess =
+      exact_sum({bb, std::fma(b, b, -bb), cc, std::fma(c, c, -cc), -aa, -std::fma(a, a, -aa)});
+  return kind_of_cosine(excess / (2 * b * c));
 }
 
 AngleKind kind_of_typed(Degrees angle) {

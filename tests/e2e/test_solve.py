@@ -247,6 +247,7 @@ class FullSolution(unittest.TestCase):
         # Question, then the kind by the largest angle and by the sides of each triangle.
         cases = (
             (["x=3", "y=4", "z=5"], [("right", "scalene")]),  # A = 89.99999999999999 in JSON
+            (["x=0.3", "y=0.4", "z=0.5"], [("right", "scalene")]),  # A = 90.00000000000001
             (["x=5", "y=5", "z=5"], [("acute", "equilateral")]),
             (["x=2", "y=1", "A=60"], [("right", "scalene")]),
             (["x=1", "z=1", "A=45"], [("right", "isosceles")]),

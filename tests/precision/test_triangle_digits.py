@@ -224,6 +224,10 @@ class IssueQuestions(unittest.TestCase):
 # value of their full solutions is checked against the oracle as well.
 FULL_SOLUTION_QUESTIONS = {
     "x=3 y=4 z=5": [("right", "scalene")],  # A computes to 89.99999999999999
+    # Decimals of a right triangle whose doubles are a hair off one, either way.
+    "x=0.3 y=0.4 z=0.5": [("right", "scalene")],
+    "x=0.5 y=1.2 z=1.3": [("right", "scalene")],
+    "x=0.9 y=4 z=4.1": [("right", "scalene")],
     "x=5 y=5 z=5": [("acute", "equilateral")],
     "x=2 y=3 z=4": [("obtuse", "scalene")],
     "x=1 y=1 z=2": [("obtuse", "isosceles")],  # degenerate: no circumcircle

@@ -57,12 +57,12 @@ struct TriangleMeasures {
 // otherwise within the rounding of computed sides (16 units in the last place).
 bool sides_equal(const SolvedTriangle& t, int first, int second);
 
-// The kind by the largest angle. Three given sides: the sign of b^2 + c^2 - a^2 for the
-// longest side a, exactly (the squares as error-free products). Otherwise a given angle of 90
-// degrees is right and one above 90 obtuse, judged on its triple's digits; the two equal
-// angles of an isosceles triangle are always acute; and any other computed angle within 8
-// units in the last place of 90 degrees is right, so that rounding does not turn a right
-// triangle acute or obtuse.
+// The kind by the largest angle. A given angle of 90 degrees is right and one above 90 obtuse,
+// judged on its triple's digits; the two equal angles of an isosceles triangle are always
+// acute; any other angle within 8 units in the last place of 90 degrees is right, so that
+// rounding does not turn a right triangle acute or obtuse. For three given sides that angle is
+// judged by its cosine (b^2 + c^2 - a^2) / 2bc, the numerator exact (the squares as error-free
+// products); for the others by its computed degrees.
 AngleKind angle_kind(const SolvedTriangle& t);
 
 SidesKind sides_kind(const SolvedTriangle& t);
