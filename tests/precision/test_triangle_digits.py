@@ -251,6 +251,7 @@ FULL_SOLUTION_QUESTIONS = {
     "x=10 A=179:59:58 B=0:0:1": [("obtuse", "isosceles")],  # C is the rest, 1 second as B
     "x=13185 A=71:22:45.5176 B=108:37:14.48": [("obtuse", "scalene")],  # two sides near 1e12
     "x=12345678 y=12345677.9 z=0.15": [("obtuse", "scalene")],
+    "x=60 y=3.8 z=63.8": [("obtuse", "scalene")],  # A a hair from 180 degrees, computed
 }
 
 
