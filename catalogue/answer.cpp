@@ -141,11 +141,13 @@ worksheet::Refusal answer_triangle(const Question& question, Answer& answer) {
   answer.solution = geometry::solve_combination(*combination, w);
   const worksheet::Refusal refused = answer.solution.outcome.refusal();
   if (refused.refused()) return refused;
+  geometry::measure_solution(*combination, w, answer.solution);
   carry_typed_angles(question, answer);
   return worksheet::taken;
 }
 
-// Whether a value the answer shows is not finite: the sheet would show it as stars.
+// Whether a value the sheet shows is not finite: the sheet would show it as stars. The full
+// solution after it may hold one: a degenerate triangle's infinite circumradius.
 struct NonFinite {
   bool found = false;
   void value(std::string_view, double v) { found |= !std::isfinite(v); }
@@ -158,7 +160,7 @@ struct NonFinite {
 bool shows_non_finite(const Question& question, const Answer& answer) {
   NonFinite check;
   for (int i = 0; i < solution_count(question, answer); ++i) {
-    each_quantity(question, answer, i, check);
+    each_sheet_quantity(question, answer, i, check);
   }
   return check.found;
 }

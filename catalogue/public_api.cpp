@@ -18,6 +18,9 @@ struct Gather {
   void angle(std::string_view name, double degrees, const std::array<double, 3>& triple) {
     solution.quantities.push_back({std::string(name), degrees, true, triple});
   }
+  void text(std::string_view name, std::string_view word) {
+    solution.texts.push_back({std::string(name), std::string(word)});
+  }
 };
 
 }  // namespace

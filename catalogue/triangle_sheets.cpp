@@ -60,4 +60,46 @@ const Sheet& one_triangle_sheet() {
   return sheet;
 }
 
+namespace {
+
+using M = geometry::TriangleMeasures;
+
+// Captions from column 7, as the sheet's perimeter; each value from column 21.
+constexpr SolutionRow number(std::string_view text, std::string_view json, double M::*value,
+                             bool group = false) {
+  return {text, json, value, nullptr, group};
+}
+
+std::string_view kind_word(const M& m) {
+  return geometry::angle_kind_name(m.kind);
+}
+std::string_view sides_kind_word(const M& m) {
+  return geometry::sides_kind_name(m.sides_kind);
+}
+
+constexpr SolutionRow full_solution[] = {
+    number("      altitude x    ######.####", "altitude_x", &M::altitude_x, true),
+    number("      altitude y    ######.####", "altitude_y", &M::altitude_y),
+    number("      altitude z    ######.####", "altitude_z", &M::altitude_z),
+    number("      median x      ######.####", "median_x", &M::median_x, true),
+    number("      median y      ######.####", "median_y", &M::median_y),
+    number("      median z      ######.####", "median_z", &M::median_z),
+    number("      bisector A    ######.####", "bisector_A", &M::bisector_a, true),
+    number("      bisector B    ######.####", "bisector_B", &M::bisector_b),
+    number("      bisector C    ######.####", "bisector_C", &M::bisector_c),
+    number("      inradius      ######.####", "inradius", &M::inradius, true),
+    number("      circumradius  ######.####", "circumradius", &M::circumradius),
+    number("      A in radians  ######.####", "A_rad", &M::a_radians, true),
+    number("      B in radians  ######.####", "B_rad", &M::b_radians),
+    number("      C in radians  ######.####", "C_rad", &M::c_radians),
+    {"      kind          ", "kind", nullptr, kind_word, true},
+    {"      sides         ", "sides_kind", nullptr, sides_kind_word},
+};
+
+}  // namespace
+
+std::span<const SolutionRow> full_solution_rows() {
+  return full_solution;
+}
+
 }  // namespace catalogue

@@ -45,6 +45,7 @@ struct JsonQuantities {
   void angle(std::string_view name, double degrees, const std::array<double, 3>& triple) {
     add_angle(json, name, degrees, triple);
   }
+  void text(std::string_view name, std::string_view word) { json.member(name, word); }
 };
 
 }  // namespace

@@ -53,6 +53,35 @@ struct GridPage {
   }
 };
 
+// A row's value: its template filled with the number, or the word.
+std::string solution_value(const catalogue::SolutionRow& row, const geometry::TriangleMeasures& m,
+                           std::string_view field) {
+  if (row.number == nullptr) return std::string(row.word(m));
+  const double value = m.*row.number;
+  return format::format_template(field, std::span<const double>(&value, 1));
+}
+
+// The full solution after the sheet, one row a line: the first triangle's value, and the
+// second's in brackets after it. Below the sheet rather than on its page, so nothing of the
+// sheet scrolls away.
+void append_full_solution(const Answer& answer, int count, std::string& out) {
+  constexpr std::string_view field = "######.####";
+  const auto& measures = answer.solution.measures;
+  for (const catalogue::SolutionRow& row : catalogue::full_solution_rows()) {
+    if (row.group) out += '\n';
+    std::string line = row.number != nullptr
+                           ? solution_value(row, measures[0], row.text)
+                           : std::string(row.text) + solution_value(row, measures[0], field);
+    if (count == 2) {
+      // The second value at the same column whatever the first: a word is padded to a field.
+      if (row.number == nullptr) line.resize(row.text.size() + field.size(), ' ');
+      line += "  [" + solution_value(row, measures[1], field) + "]";
+    }
+    out += line;
+    out += '\n';
+  }
+}
+
 }  // namespace
 
 void append_sheet_text(const Question& question, const Answer& answer, std::string& out) {
@@ -68,6 +97,9 @@ void append_sheet_text(const Question& question, const Answer& answer, std::stri
     catalogue::compose_two_solution_rest(answer.solution.two, on_grid);
   }
   page.append_to(out);
+  if (question.figure == nullptr) {
+    append_full_solution(answer, catalogue::solution_count(question, answer), out);
+  }
 }
 
 }  // namespace cli

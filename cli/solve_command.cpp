@@ -32,7 +32,8 @@ std::string usage() {
          "--batch reads one question a line from standard input (FIGURE NAME=VALUE...) and\n"
          "writes one JSON object a line; a line that cannot be solved gives {\"error\": ...}.\n"
          "\n"
-         "figurometer solve triangle --help shows the triangle: which side faces which angle.\n"
+         "figurometer solve triangle --help shows the triangle: which side faces which angle,\n"
+         "and the full solution (altitudes, medians, bisectors, radii, kinds) its answer adds.\n"
          "\n"
          "Figures and their names:\n" +
          catalogue::figure_list() +
@@ -59,7 +60,10 @@ std::string triangle_usage() {
   return "Usage: figurometer solve [--json] triangle NAME=VALUE NAME=VALUE NAME=VALUE\n"
          "Solves a triangle from three of its sides x, y, z and angles A, B, C (capitals), a\n"
          "side among them; with two sides and an angle facing one of them there may be two\n"
-         "triangles, and both are given.\n"
+         "triangles, and both are given. After the sheet comes each triangle's full solution:\n"
+         "its altitudes, medians, angle bisectors, inradius, circumradius, angles in radians,\n"
+         "and its kind by its largest angle and by its sides (JSON: altitude_x, median_x,\n"
+         "bisector_A, inradius, circumradius, A_rad, kind, sides_kind, ...).\n"
          "\n" +
          catalogue::picture_text() +
          "\n"

@@ -40,7 +40,12 @@ struct ApiCase {
   std::vector<std::vector<std::string>> names;  // each solution's quantities, in order
 };
 
-const std::vector<std::string> triangle_names = {"x", "y", "z", "A", "B", "C", "area", "perimeter"};
+// clang-format off
+const std::vector<std::string> triangle_names = {
+    "x", "y", "z", "A", "B", "C", "area", "perimeter",
+    "altitude_x", "altitude_y", "altitude_z", "median_x", "median_y", "median_z",
+    "bisector_A", "bisector_B", "bisector_C", "inradius", "circumradius", "A_rad", "B_rad", "C_rad"};
+// clang-format on
 
 TEST(GeometryApi, AnswersAsSolveAnswers) {
   const ApiCase cases[] = {
@@ -80,6 +85,11 @@ TEST(GeometryApi, AnswersAsSolveAnswers) {
     ASSERT_EQ(answer.solutions.size(), c.names.size());
     for (std::size_t i = 0; i < c.names.size(); ++i) {
       EXPECT_EQ(names_of(answer.solutions[i]), c.names[i]);
+      // Only a triangle's full solution has words: its kinds by angle and by sides.
+      std::vector<std::string> words;
+      for (const figurometer::TextQuantity& t : answer.solutions[i].texts) words.push_back(t.name);
+      const std::vector<std::string> kinds = {"kind", "sides_kind"};
+      EXPECT_EQ(words, c.names[i] == triangle_names ? kinds : std::vector<std::string>{});
     }
   }
 }
@@ -124,12 +134,18 @@ TEST(GeometryApi, FiguresAreTheOnesSolveNames) {
   }
 }
 
-// The scalars of one JSON solution, in order: a number by its name, an angle's "NAME_dms" as the
-// triple of the angle before it.
+// The scalars of one JSON solution, in order: a number by its name (null for one that is not
+// finite), an angle's "NAME_dms" as the triple of the angle before it, a word among the texts.
 void expect_same(const nlohmann::ordered_json& json, const figurometer::Solution& solution) {
-  std::size_t at = 0;
+  std::size_t at = 0, text_at = 0;
   for (const auto& [name, value] : json.items()) {
     SCOPED_TRACE(name);
+    if (value.is_string()) {
+      ASSERT_LT(text_at, solution.texts.size());
+      EXPECT_EQ(solution.texts[text_at].name, name);
+      EXPECT_EQ(solution.texts[text_at++].text, value.get<std::string>());
+      continue;
+    }
     if (name.ends_with("_dms")) {
       ASSERT_GT(at, 0u);
       const Quantity& angle = solution.quantities[at - 1];
@@ -142,12 +158,17 @@ void expect_same(const nlohmann::ordered_json& json, const figurometer::Solution
     ASSERT_LT(at, solution.quantities.size());
     const Quantity& q = solution.quantities[at++];
     EXPECT_EQ(q.name, name);
-    EXPECT_EQ(q.value, value.get<double>());
+    if (value.is_null()) {
+      EXPECT_FALSE(std::isfinite(q.value)) << q.value;
+    } else {
+      EXPECT_EQ(q.value, value.get<double>());
+    }
     const bool angle_follows = std::next(json.find(name)) != json.end() &&
                                std::next(json.find(name)).key() == name + "_dms";
     EXPECT_EQ(q.is_angle, angle_follows);
   }
   EXPECT_EQ(at, solution.quantities.size());
+  EXPECT_EQ(text_at, solution.texts.size());
 }
 
 TEST(GeometryApi, EveryFigureLineMatchesTheBatch) {

@@ -58,14 +58,22 @@ ScriptStep typed(const std::string& text) {
   return keys(text);
 }
 
-// `solve`'s text of an ellipse ends with the exact perimeter after the screen's sheet: the
-// sheet alone, once that line is there. Other sheets come back as they are.
-std::string without_exact_perimeter(const std::string& text) {
-  const std::string line = "\n\n           Exact Perimeter  =  ";
-  const std::size_t at = text.find(line);
-  if (at == std::string::npos) return text;
-  EXPECT_EQ(text.find('\n', at + line.size()), text.size() - 1) << "the last line: " << text;
-  return text.substr(0, at + 1);
+// `solve`'s text of an ellipse ends with the exact perimeter after the screen's sheet, and a
+// triangle's with its full solution, from its altitudes to its kind by its sides: the sheet
+// alone, once those lines are there. Other sheets come back as they are.
+std::string sheet_alone(const std::string& text) {
+  const std::string perimeter = "\n\n           Exact Perimeter  =  ";
+  if (const std::size_t at = text.find(perimeter); at != std::string::npos) {
+    EXPECT_EQ(text.find('\n', at + perimeter.size()), text.size() - 1) << "the last line: " << text;
+    return text.substr(0, at + 1);
+  }
+  const std::string full_solution = "\n\n      altitude x    ";
+  if (const std::size_t at = text.find(full_solution); at != std::string::npos) {
+    const std::size_t last = text.rfind('\n', text.size() - 2);
+    EXPECT_EQ(text.substr(last + 1, 20), "      sides         ") << "the last line: " << text;
+    return text.substr(0, at + 1);
+  }
+  return text;
 }
 
 // clang-format off
@@ -174,7 +182,7 @@ TEST_P(SolveSheets, PrintsTheSheetTheScreenShows) {
   const Solved solved = run_solve(words_of(c.question));
   EXPECT_EQ(solved.status, 0) << solved.err;
   EXPECT_EQ(solved.err, "");
-  EXPECT_EQ(without_exact_perimeter(solved.out), shown);
+  EXPECT_EQ(sheet_alone(solved.out), shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachChoice, SolveSheets, ::testing::ValuesIn(sheet_cases),

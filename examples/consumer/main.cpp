@@ -1,7 +1,8 @@
 // Answers questions in `figurometer solve --batch`'s line format, one line for each: the
 // solutions separated by " | ", each as NAME=VALUE pairs of its quantities (values in the
-// shortest form that reads back as the same double), or "error: MESSAGE". Blank lines and lines
-// starting with '#' ask nothing, as in a batch.
+// shortest form that reads back as the same double), then NAME=WORD pairs of its words (a
+// triangle's kinds), or "error: MESSAGE". Blank lines and lines starting with '#' ask nothing,
+// as in a batch.
 #include <charconv>
 #include <iostream>
 #include <string>
@@ -24,6 +25,10 @@ std::string answer_line(const figurometer::Answer& answer) {
     bool first = true;
     for (const figurometer::Quantity& q : solution.quantities) {
       line += (first ? "" : " ") + q.name + "=" + shortest(q.value);
+      first = false;
+    }
+    for (const figurometer::TextQuantity& t : solution.texts) {
+      line += (first ? "" : " ") + t.name + "=" + t.text;
       first = false;
     }
   }

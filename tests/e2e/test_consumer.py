@@ -26,17 +26,26 @@ def run(*args, **kwargs):
 
 def expected_line(answer):
     """The consumer's line for one `solve --batch` object: every numeric member of each
-    solution, in order, or the error."""
+    solution, in order, then its words, or the error. JSON's null is a number no double holds
+    finitely: a degenerate triangle's circumradius, infinite for the consumer."""
     if "error" in answer:
         return "error: " + answer["error"]
     solutions = answer["solutions"] if "solutions" in answer else [answer["result"]]
-    return " | ".join(" ".join(f"{name}={value!r}" for name, value in solution.items()
-                               if isinstance(value, (int, float)) and not isinstance(value, bool))
-                      for solution in solutions)
+
+    def pairs(solution):
+        numbers = [f"{name}={'inf' if value is None else repr(value)}"
+                   for name, value in solution.items()
+                   if value is None or isinstance(value, (int, float))
+                   and not isinstance(value, bool)]
+        words = [f"{name}={value}" for name, value in solution.items() if isinstance(value, str)]
+        return " ".join(numbers + words)
+
+    return " | ".join(pairs(solution) for solution in solutions)
 
 
 def normalised(line):
-    """A consumer line with each value read back as a float, so 2 and 2.0 compare equal."""
+    """A consumer line with each number read back as a float, so 2 and 2.0 compare equal; a
+    word stays as it is."""
     if line.startswith("error: "):
         return line
     solutions = []
@@ -44,7 +53,10 @@ def normalised(line):
         pairs = []
         for pair in solution.split(" "):
             name, value = pair.split("=", 1)
-            pairs.append((name, float(value)))
+            try:
+                pairs.append((name, float(value)))
+            except ValueError:
+                pairs.append((name, value))
         solutions.append(pairs)
     return solutions
 

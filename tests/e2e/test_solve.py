@@ -171,13 +171,106 @@ class Json(unittest.TestCase):
                 answer = json.loads(solve("--json", *args).stdout)
                 self.assertEqual(answer["figure"], args[0])
                 parts = answer.get("solutions") or [answer["result"]]
-                # An angle's sheet row shows its triple only; the side count is whole.
+                # An angle's sheet row shows its triple only; the side count is whole; a
+                # triangle's kinds are words.
                 shown = [f"{v:.4f}" for part in parts for k, v in part.items()
-                         if not k.endswith("_dms") and k + "_dms" not in part and k != "sides"]
+                         if not k.endswith("_dms") and k + "_dms" not in part and k != "sides"
+                         and isinstance(v, float)]
                 seconds = [f"{v[2]:.4f}" for part in parts for k, v in part.items()
                            if k.endswith("_dms")]
                 for value in shown + seconds:
                     self.assertIn(value, printed_numbers(sheet), value)
+
+
+# A right triangle's full solution after its sheet: x = 3 and y = 4 meet at the right angle A,
+# so each is the altitude onto the other, the hypotenuse's altitude is 3 * 4 / 5, its median
+# half of it, the inradius (3 + 4 - 5) / 2 and the circumradius 5 / 2.
+RIGHT_TRIANGLE_SOLUTION = """      perimeter         12.0000
+
+      altitude x         4.0000
+      altitude y         3.0000
+      altitude z         2.4000
+
+      median x           4.2720
+      median y           3.6056
+      median z           2.5000
+
+      bisector A         2.4244
+      bisector B         3.3541
+      bisector C         4.2164
+
+      inradius           1.0000
+      circumradius       2.5000
+
+      A in radians       1.5708
+      B in radians       0.9273
+      C in radians       0.6435
+
+      kind          right
+      sides         scalene
+"""
+
+# Each line of the full solution, by the caption it starts with, and its JSON name.
+SOLUTION_LINES = (
+    [(f"altitude {s}", f"altitude_{s}") for s in "xyz"] +
+    [(f"median {s}", f"median_{s}") for s in "xyz"] +
+    [(f"bisector {a}", f"bisector_{a}") for a in "ABC"] +
+    [("inradius", "inradius"), ("circumradius", "circumradius")] +
+    [(f"{a} in radians", f"{a}_rad") for a in "ABC"] +
+    [("kind", "kind"), ("sides", "sides_kind")])
+
+
+class FullSolution(unittest.TestCase):
+
+    def test_the_text_adds_the_full_solution_after_the_sheet(self):
+        result = solve("triangle", "x=3", "y=4", "z=5")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertTrue(result.stdout.endswith("\n" + RIGHT_TRIANGLE_SOLUTION), result.stdout)
+        # The sheet before it as the screen shows it, from the picture's top.
+        self.assertTrue(result.stdout.startswith(" " * 62 + "A\n"), result.stdout)
+
+    def test_each_line_shows_its_json_value_for_each_triangle(self):
+        # One triangle; two, the second's value in brackets; a needle and a flat one.
+        for question in (["x=2", "y=3", "z=4"], ["x=10", "z=6", "A=30"],
+                         ["x=1", "y=1", "z=0.000000001"], ["x=10", "y=10", "A=179:59:30"]):
+            with self.subTest(question=question):
+                text = solve("triangle", *question).stdout
+                solutions = json.loads(solve("--json", "triangle", *question).stdout)["solutions"]
+                lines = {line[6:20].rstrip(): line[20:] for line in text.splitlines()}
+                for caption, name in SOLUTION_LINES:
+                    first, _, second = lines[caption].partition("[")
+                    shown = [first.strip()] + ([second.rstrip("]").strip()] if second else [])
+                    self.assertEqual(shown, [s[name] if isinstance(s[name], str)
+                                             else f"{s[name]:.4f}" for s in solutions], caption)
+
+    def test_the_kinds_of_a_triangle(self):
+        # Question, then the kind by the largest angle and by the sides of each triangle.
+        cases = (
+            (["x=3", "y=4", "z=5"], [("right", "scalene")]),  # A = 89.99999999999999 in JSON
+            (["x=0.3", "y=0.4", "z=0.5"], [("right", "scalene")]),  # A = 90.00000000000001
+            (["x=5", "y=5", "z=5"], [("acute", "equilateral")]),
+            (["x=2", "y=1", "A=60"], [("right", "scalene")]),
+            (["x=1", "z=1", "A=45"], [("right", "isosceles")]),
+            (["z=5", "A=60", "B=60"], [("acute", "equilateral")]),
+            (["x=1", "y=1", "A=0:0:0.0000000001"], [("acute", "isosceles")]),
+            (["x=10", "z=6", "A=30"], [("obtuse", "scalene"), ("obtuse", "scalene")]),
+        )
+        for question, kinds in cases:
+            with self.subTest(question=question):
+                answer = json.loads(solve("--json", "triangle", *question).stdout)
+                self.assertEqual([(s["kind"], s["sides_kind"]) for s in answer["solutions"]],
+                                 kinds)
+
+    def test_a_degenerate_triangle_has_no_circumradius(self):
+        # Its corners on one line: null in JSON, the overflow form in the text, and solved.
+        answer = json.loads(solve("--json", "triangle", "x=1", "y=1", "z=2").stdout)
+        solution = answer["solutions"][0]
+        self.assertIsNone(solution["circumradius"])
+        self.assertEqual((solution["inradius"], solution["median_z"]), (0.0, 0.0))
+        self.assertEqual((solution["kind"], solution["sides_kind"]), ("obtuse", "isosceles"))
+        result = solve("triangle", "x=1", "y=1", "z=2")
+        self.assertEqual(result.returncode, 0)
+        self.assertIn("\n      circumradius  %**********\n", result.stdout)
 
 
 class Batch(unittest.TestCase):

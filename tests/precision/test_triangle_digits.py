@@ -1,7 +1,9 @@
-"""Every value a triangle sheet shows, against the true triangle of the doubles typed (mpmath at
-300 bits): the questions where the formulas used to cancel, and random thin, flat, tangent,
-near-right and ordinary triangles of every kind the screen solves. Also whether a triangle is
-shown exactly when one exists, away from the rounding boundary."""
+"""Every value a triangle sheet shows, and every value of the full solution `solve` gives after
+it, against the true triangle of the doubles typed (mpmath at 300 bits): the questions where the
+formulas used to cancel, and random thin, flat, tangent, near-right and ordinary triangles of
+every kind the screen solves. Also whether a triangle is shown exactly when one exists, away
+from the rounding boundary, and its kinds by angle and by sides wherever the doubles decide
+them."""
 
 import os
 import random
@@ -13,7 +15,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import mpmath  # noqa: E402
 
-from oracle import agrees, agrees_dms_carried, parsed, solve_batch  # noqa: E402
+from oracle import (agrees, agrees_dms_carried, parsed, solve_batch,  # noqa: E402
+                    triangle_full_solution, triangle_kinds)
 
 SIDES = ("x", "y", "z")
 ANGLES = ("A", "B", "C")
@@ -22,6 +25,9 @@ FACING = {"A": "z", "B": "y", "C": "x"}
 ENCLOSING = {"A": ("x", "y"), "B": ("x", "z"), "C": ("y", "z")}
 # Beyond this a sheet's 16 significant digits no longer reach the fourth decimal.
 LARGEST_COMPARED = mpmath.mpf(10) ** 11
+# The lengths of the full solution after the sheet, by their JSON names.
+FULL_SOLUTION = ("altitude_x", "altitude_y", "altitude_z", "median_x", "median_y", "median_z",
+                 "bisector_A", "bisector_B", "bisector_C", "inradius", "circumradius")
 
 
 def degrees_typed(text):
@@ -112,7 +118,8 @@ class Truth:
         roots = [x * cosine + mpmath.sqrt(quarter), x * cosine - mpmath.sqrt(quarter)]
         if quarter == 0:
             roots = roots[:1]
-        return [dict(sides, **{missing: y}) for y in roots if y > 0]
+        # A root within the oracle's own rounding of 0 is the exact 0 of equal sides.
+        return [dict(sides, **{missing: y}) for y in roots if y > (x + z) * mpmath.mpf(10) ** -60]
 
     @staticmethod
     def _complete(sides, typed):
@@ -122,7 +129,11 @@ class Truth:
         angles.update(typed)
         s = (x + y + z) / 2
         area = mpmath.sqrt(max(0, s * (s - x) * (s - y) * (s - z)))
-        return dict(sides, **angles, area=area, perimeter=x + y + z)
+        radians_of = {n + "_rad": radians(angles[n]) for n in ANGLES}
+        kind, sides_kind = triangle_kinds(x, y, z)
+        return dict(sides, **angles, area=area, perimeter=x + y + z,
+                    **triangle_full_solution(x, y, z), **radians_of, kind=kind,
+                    sides_kind=sides_kind)
 
 
 def mismatches(givens, answer):
@@ -146,6 +157,19 @@ def mismatches(givens, answer):
             if not agrees_dms_carried(values[name + "_dms"], exact[name]):
                 wrong.append(f"{question}: triangle {number} {name} {values[name + '_dms']} "
                              f"(true {mpmath.nstr(exact[name] * 3600, 20)} seconds)")
+        for name in FULL_SOLUTION + tuple(n + "_rad" for n in ANGLES):
+            value, true = values.get(name, "missing"), exact[name]
+            # JSON has null for a value too large for a double: a flat triangle's circumradius.
+            if value is None and name == "circumradius" and true >= LARGEST_COMPARED:
+                continue
+            if not isinstance(value, float) or (true < LARGEST_COMPARED and not agrees(value,
+                                                                                       true)):
+                wrong.append(f"{question}: triangle {number} {name} {value} "
+                             f"(true {mpmath.nstr(true, 20)})")
+        for name in ("kind", "sides_kind"):
+            if exact[name] is not None and values.get(name) != exact[name]:
+                wrong.append(f"{question}: triangle {number} {name} {values.get(name)} "
+                             f"(true {exact[name]})")
     return wrong
 
 
@@ -194,6 +218,69 @@ class IssueQuestions(unittest.TestCase):
         for (question, count), answer in zip(expected.items(), answers):
             self.assertEqual(len(answer.get("solutions", [])), count, question)
             self.assertEqual(count == 0, "error" in answer, question)
+
+
+# Triangles of every kind, with each solution's kind by its largest angle and by its sides: every
+# value of their full solutions is checked against the oracle as well.
+FULL_SOLUTION_QUESTIONS = {
+    "x=3 y=4 z=5": [("right", "scalene")],  # A computes to 89.99999999999999
+    # Decimals of a right triangle whose doubles are a hair off one, either way.
+    "x=0.3 y=0.4 z=0.5": [("right", "scalene")],
+    "x=0.5 y=1.2 z=1.3": [("right", "scalene")],
+    "x=0.9 y=4 z=4.1": [("right", "scalene")],
+    "x=5 y=5 z=5": [("acute", "equilateral")],
+    "x=2 y=3 z=4": [("obtuse", "scalene")],
+    "x=1 y=1 z=2": [("obtuse", "isosceles")],  # degenerate: no circumcircle
+    "x=3 y=4 A=90": [("right", "scalene")],
+    "x=2 y=1 A=60": [("right", "scalene")],  # C computes to 90, not typed
+    "z=1 A=30 B=60": [("right", "scalene")],
+    "x=2 A=30 z=1": [("right", "scalene")],  # the facing side just reaches
+    "x=1 z=1 A=45": [("right", "isosceles")],
+    "x=1 A=60 z=1": [("acute", "equilateral")],
+    "z=5 A=60 B=60": [("acute", "equilateral")],
+    "x=10 A=30 z=6": [("obtuse", "scalene"), ("obtuse", "scalene")],
+    "x=10 z=6.5 A=30": [("obtuse", "scalene"), ("obtuse", "scalene")],
+    "x=1 A=0:0:1 z=0.99999": [("obtuse", "scalene"), ("obtuse", "scalene")],
+    # The second triangle flat, its obtuse angle a hair from 180 degrees.
+    "x=1 A=0:0:0.01 z=0.4": [("obtuse", "scalene"), ("obtuse", "scalene")],
+    "x=100000 A=0:0:0.01 z=40000": [("obtuse", "scalene"), ("obtuse", "scalene")],
+    "x=1 y=1 z=0.000000001": [("acute", "isosceles")],
+    "x=100000 y=100000 z=0.0001": [("acute", "isosceles")],
+    "x=1 y=1 A=0:0:0.0000000001": [("acute", "isosceles")],  # B and C compute to 89.99999999999999
+    "x=10 y=10 A=179:59:59.9999": [("obtuse", "isosceles")],
+    "x=10 A=179:59:58 B=0:0:1": [("obtuse", "isosceles")],  # C is the rest, 1 second as B
+    "x=13185 A=71:22:45.5176 B=108:37:14.48": [("obtuse", "scalene")],  # two sides near 1e12
+    "x=12345678 y=12345677.9 z=0.15": [("obtuse", "scalene")],
+    "x=60 y=3.8 z=63.8": [("obtuse", "scalene")],  # A a hair from 180 degrees, computed
+}
+
+
+class FullSolution(unittest.TestCase):
+    def test_every_value_of_every_kind_is_true(self):
+        check(self, list(FULL_SOLUTION_QUESTIONS))
+
+    def test_lengths_hold_their_digits_however_short(self):
+        # Beyond the four decimals a sheet would show: JSON's values of a flat or needle
+        # triangle's short lengths are as exact as its long ones.
+        answers = solve_batch(["triangle " + q for q in FULL_SOLUTION_QUESTIONS])
+        wrong = []
+        for question, answer in zip(FULL_SOLUTION_QUESTIONS, answers):
+            truth = Truth(words(question))
+            for number, (values, exact) in enumerate(zip(answer["solutions"], truth.solutions), 1):
+                for name in FULL_SOLUTION:
+                    if exact[name] in (0, mpmath.inf):
+                        continue
+                    error = abs(values[name] - exact[name]) / exact[name]
+                    if error > mpmath.mpf(10) ** -12:
+                        wrong.append(f"{question}: triangle {number} {name} {values[name]} (true "
+                                     f"{mpmath.nstr(exact[name], 17)}, {mpmath.nstr(error, 2)} off)")
+        self.assertFalse(wrong, "\n".join(wrong))
+
+    def test_kinds(self):
+        answers = solve_batch(["triangle " + q for q in FULL_SOLUTION_QUESTIONS])
+        for (question, kinds), answer in zip(FULL_SOLUTION_QUESTIONS.items(), answers):
+            shown = [(s["kind"], s["sides_kind"]) for s in answer.get("solutions", [])]
+            self.assertEqual(shown, kinds, question)
 
 
 def plain(value, digits):

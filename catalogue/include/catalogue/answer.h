@@ -34,10 +34,15 @@ void answer_question(const Question& question, Answer& answer);
 // that fit two triangles.
 int solution_count(const Question& question, const Answer& answer);
 
-// Every quantity solution `index` of a solved answer shows, in the order of its sheet and by the
-// names of solve's JSON: `out.value(name, value)` for a number, `out.angle(name, degrees,
-// triple)` for an angle with the degrees, minutes and seconds the sheet shows. A template, so
-// the batch's JSON writer calls straight into its own code.
+// Every quantity the sheet of solution `index` of a solved answer shows, in the order of the
+// sheet and by the names of solve's JSON: `out.value(name, value)` for a number,
+// `out.angle(name, degrees, triple)` for an angle with the degrees, minutes and seconds the
+// sheet shows. A template, so the batch's JSON writer calls straight into its own code.
+template <class Out>
+void each_sheet_quantity(const Question& question, const Answer& answer, int index, Out& out);
+
+// Every quantity of solution `index`: the sheet's, then for a triangle its full solution
+// (full_solution_rows), a word among them as `out.text(name, word)`.
 template <class Out>
 void each_quantity(const Question& question, const Answer& answer, int index, Out& out);
 
@@ -72,6 +77,17 @@ void triangle_quantities(const geometry::TriangleValues& values, Out& out) {
   out.value("perimeter", values.perimeter);
 }
 
+template <class Out>
+void full_solution_quantities(const geometry::TriangleMeasures& m, Out& out) {
+  for (const SolutionRow& row : full_solution_rows()) {
+    if (row.number != nullptr) {
+      out.value(row.json, m.*row.number);
+    } else {
+      out.text(row.json, row.word(m));
+    }
+  }
+}
+
 }  // namespace answer_detail
 
 inline int solution_count(const Question& question, const Answer& answer) {
@@ -80,7 +96,7 @@ inline int solution_count(const Question& question, const Answer& answer) {
 }
 
 template <class Out>
-void each_quantity(const Question& question, const Answer& answer, int index, Out& out) {
+void each_sheet_quantity(const Question& question, const Answer& answer, int index, Out& out) {
   if (question.figure != nullptr) {
     // The annulus's sheet shows its radii ordered, inner first; the typed ones come first.
     if (question.figure->orders_radii) {
@@ -95,6 +111,14 @@ void each_quantity(const Question& question, const Answer& answer, int index, Ou
     answer_detail::rows_quantities(one_triangle_sheet(), answer.w, out);
   } else {
     answer_detail::triangle_quantities(answer.solution.two.triangles[index], out);
+  }
+}
+
+template <class Out>
+void each_quantity(const Question& question, const Answer& answer, int index, Out& out) {
+  each_sheet_quantity(question, answer, index, out);
+  if (question.figure == nullptr) {
+    answer_detail::full_solution_quantities(answer.solution.measures[index], out);
   }
 }
 

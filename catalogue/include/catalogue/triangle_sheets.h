@@ -1,11 +1,31 @@
 // The triangle's sheet of one solved triangle, as rows: each side, angle, the area and the
-// perimeter beside the large picture.
+// perimeter beside the large picture. And the full solution `solve` gives after either
+// triangle sheet, which the screens do not show.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "catalogue/sheet.h"
+#include "geometry/triangle_measures.h"
 
 namespace catalogue {
 
 const Sheet& one_triangle_sheet();
+
+// One quantity of a triangle's full solution: a number or a word, under its name in `solve`'s
+// JSON, with its line in `solve`'s text. The line is `text` filled with the number, or `text`
+// followed by the word; a second triangle's value follows in brackets.
+struct SolutionRow {
+  std::string_view text;  // a template with one field, or the caption before a word
+  std::string_view json;
+  double geometry::TriangleMeasures::*number = nullptr;
+  std::string_view (*word)(const geometry::TriangleMeasures&) = nullptr;
+  bool group = false;  // the first of a group: an empty line before it
+};
+
+// The rows in the order of the text and the JSON: altitudes, medians, bisectors, the two
+// radii, the angles in radians, and the kinds.
+std::span<const SolutionRow> full_solution_rows();
 
 }  // namespace catalogue

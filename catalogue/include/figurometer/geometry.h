@@ -19,7 +19,8 @@ namespace figurometer {
 
 // One quantity of a solution, under the name `figurometer solve --json` gives it ("radius",
 // "segment_area", "A"). An angle's value is in decimal degrees, and `dms` holds the degrees,
-// minutes and seconds the sheet shows for it.
+// minutes and seconds the sheet shows for it. A value too large for a double is infinite (the
+// circumradius of a degenerate triangle, where JSON has null).
 struct Quantity {
   std::string name;
   double value = 0;
@@ -27,9 +28,19 @@ struct Quantity {
   std::array<double, 3> dms{};
 };
 
-// Every quantity of one figure or one triangle, in the order its sheet shows them.
+// A quantity that is a word: a triangle's "kind" ("acute", "right" or "obtuse") and
+// "sides_kind" ("scalene", "isosceles" or "equilateral").
+struct TextQuantity {
+  std::string name;
+  std::string text;
+};
+
+// Every quantity of one figure or one triangle, in the order `solve --json` gives them: its
+// sheet's, then for a triangle its full solution (altitudes, medians, angle bisectors, inradius,
+// circumradius, the angles in radians), the words among them in `texts`.
 struct Solution {
   std::vector<Quantity> quantities;
+  std::vector<TextQuantity> texts;
 };
 
 // What a question comes to: one solution (two for a triangle given by two sides and an angle

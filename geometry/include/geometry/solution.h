@@ -5,6 +5,7 @@
 #include <array>
 
 #include "geometry/side_side_angle.h"
+#include "geometry/triangle_measures.h"
 #include "worksheet/outcome.h"
 #include "worksheet/worksheet.h"
 
@@ -25,13 +26,21 @@ struct Combination {
 const Combination* first_admissible(const worksheet::Worksheet& w);
 
 // A combination solved: the worksheet holds the one triangle, `two` the two-solution sheet's
-// values.
+// values; `measures` the full solution of each triangle, once measure_solution has taken it.
 struct Solution {
   int arrangement = 0;
   worksheet::Outcome outcome;
   TwoSolutionValues two;
+  std::array<TriangleMeasures, 2> measures{};
 };
 
 Solution solve_combination(const Combination& combination, worksheet::Worksheet& w);
+
+// The full solution of each triangle of a solved combination (the first, and the second of two)
+// into `solution.measures`, from what solve_combination left: the sides, angles and area, and
+// which of them were given. The typed angles are read from their triples as typed, so this
+// comes before anything carries them for showing.
+void measure_solution(const Combination& combination, const worksheet::Worksheet& w,
+                      Solution& solution);
 
 }  // namespace geometry
