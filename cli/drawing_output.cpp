@@ -60,9 +60,12 @@ bool take_drawing_option(std::span<char* const> args, std::size_t& at, DrawingOp
   return true;
 }
 
-std::string write_drawing(int folder_fd, const std::string& path, std::string_view svg) {
+std::string write_drawing(int folder_fd, std::string_view folder, const std::string& path,
+                          std::string_view svg) {
+  const std::string shown =
+      folder.empty() ? path : std::string(folder) + (folder.ends_with('/') ? "" : "/") + path;
   if (const std::string why = not_writable(folder_fd, path); !why.empty()) {
-    return cannot_write(path, why);
+    return cannot_write(shown, why);
   }
   // O_NOFOLLOW and the check after opening keep a link or a fifo put there meanwhile unwritten;
   // O_NONBLOCK keeps a fifo from holding the open.
@@ -70,12 +73,12 @@ std::string write_drawing(int folder_fd, const std::string& path, std::string_vi
       ::openat(folder_fd, path.c_str(),
                O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) {
-    return cannot_write(path, errno == ELOOP ? "it is a symbolic link" : std::strerror(errno));
+    return cannot_write(shown, errno == ELOOP ? "it is a symbolic link" : std::strerror(errno));
   }
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd);
-    return cannot_write(path, "it is not a regular file");
+    return cannot_write(shown, "it is not a regular file");
   }
   int error = 0;
   for (std::size_t done = 0; done < svg.size() && error == 0;) {
@@ -90,7 +93,7 @@ std::string write_drawing(int folder_fd, const std::string& path, std::string_vi
   if (error == 0) return {};
   // Half a drawing is no drawing.
   ::unlinkat(folder_fd, path.c_str(), 0);
-  return cannot_write(path, std::strerror(error));
+  return cannot_write(shown, std::strerror(error));
 }
 
 int open_drawing_folder(const std::string& path, std::string& error) {

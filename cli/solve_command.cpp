@@ -163,7 +163,7 @@ int solve_one(std::span<const std::string_view> words, bool json, const DrawingO
     std::string svg = drawing::answer_svg(question, answered);
     if (svg_out.to_standard_output()) {
       output.buffer() = std::move(svg);  // the drawing alone, instead of the sheet
-    } else if (error = write_drawing(AT_FDCWD, svg_out.target, svg); !error.empty()) {
+    } else if (error = write_drawing(AT_FDCWD, "", svg_out.target, svg); !error.empty()) {
       return refuse(1, error, json, out, err);
     }
   }
@@ -172,8 +172,10 @@ int solve_one(std::span<const std::string_view> words, bool json, const DrawingO
   return 1;
 }
 
-// A batch; with `drawings_fd` (not -1) each line solved is also drawn into that folder.
-int solve_batch(int input_fd, int drawings_fd, std::FILE* out, std::FILE* err) {
+// A batch; with `drawings_fd` (not -1) each line solved is also drawn into that folder, opened
+// from `drawings_folder`.
+int solve_batch(int input_fd, int drawings_fd, std::string_view drawings_folder, std::FILE* out,
+                std::FILE* err) {
   Question question;
   Answer answered;
   Output output(out);
@@ -196,7 +198,7 @@ int solve_batch(int input_fd, int drawings_fd, std::FILE* out, std::FILE* err) {
       const std::size_t before = output.buffer().size();
       line_status = answer(words, true, question, answered, output.buffer(), error, line_number);
       if (line_status == 0 && drawings_fd >= 0) {
-        error = write_drawing(drawings_fd, batch_drawing_name(line_number),
+        error = write_drawing(drawings_fd, drawings_folder, batch_drawing_name(line_number),
                               drawing::answer_svg(question, answered));
         // A drawing that cannot be written fails its line: the answer gives way to the error.
         if (!error.empty()) {
@@ -270,7 +272,7 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
           2, "--batch reads its questions from standard input, not " + text::quoted(words.front()),
           json, out, err, false);
     }
-    if (!svg_out.given) return solve_batch(input_fd, -1, out, err);
+    if (!svg_out.given) return solve_batch(input_fd, -1, "", out, err);
     if (svg_out.to_standard_output()) {
       return refuse(2, "--batch writes its drawings into a folder: --svg DIR, not -", json, out,
                     err, false);
@@ -278,7 +280,7 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
     std::string error;
     const int folder = open_drawing_folder(svg_out.target, error);
     if (folder < 0) return refuse(1, error, json, out, err);
-    const int status = solve_batch(input_fd, folder, out, err);
+    const int status = solve_batch(input_fd, folder, svg_out.target, out, err);
     ::close(folder);
     return status;
   }

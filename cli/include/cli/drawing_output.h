@@ -23,10 +23,11 @@ struct DrawingOption {
 bool take_drawing_option(std::span<char* const> args, std::size_t& at, DrawingOption& option,
                          std::string& error);
 
-// Writes `svg` into `path` (relative to the folder `folder_fd`, or to the working folder for
-// AT_FDCWD), created or emptied first. On failure the file is removed again and the message
-// says why; "" when written.
-std::string write_drawing(int folder_fd, const std::string& path, std::string_view svg);
+// Writes `svg` into `path`, created or emptied first: relative to the folder `folder_fd` opened
+// from `folder` (as a message names it), or to the working folder for AT_FDCWD and "". On
+// failure the file is removed again and the message says why; "" when written.
+std::string write_drawing(int folder_fd, std::string_view folder, const std::string& path,
+                          std::string_view svg);
 
 // Opens a batch's folder for its drawings: its descriptor, or -1 with `error` set.
 int open_drawing_folder(const std::string& path, std::string& error);
