@@ -141,8 +141,8 @@ Panel polygon(SheetLabels& labels, const Worksheet& w) {
   for (int k = 0; k < n; ++k) vertices.push_back(on_arc(centre, 1, 1, first + k * step));
   p.polygon(Ink::figure, vertices);
   const Point foot{0, std::cos(radians(step / 2)) * -1};
-  // The vertex nearest 30 degrees, clear of the apothem.
-  const int k = static_cast<int>(std::lround((30 - first) / step)) % n;
+  // The vertex nearest 20 degrees: clear of the apothem, also on a triangle.
+  const int k = static_cast<int>(std::lround((20 - first) / step)) % n;
   const Point vertex = vertices[static_cast<std::size_t>(k)];
   p.polyline(Ink::measure, {centre, foot});
   p.polyline(Ink::measure, {centre, vertex});

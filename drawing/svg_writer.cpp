@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace drawing {
 namespace {
@@ -187,11 +188,42 @@ double text_width(std::string_view text, double size) {
   return static_cast<double>(text.size()) * character_width * size;
 }
 
-// Sets each label off its point, the first place along its direction where it covers no label
-// set before it, kept inside the panel between the title and the legend.
+// A straight piece of a drawn line, in the document's units.
+struct Segment {
+  Point a, b;
+};
+
+// Whether the segment passes through the box (Liang and Barsky's clipping: something of it is
+// left inside).
+bool crosses(const Segment& s, const Box& box) {
+  const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {s.a.x - box.left, box.right - s.a.x, s.a.y - box.top, box.bottom - s.a.y};
+  double from = 0, to = 1;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      from = std::max(from, t);
+    } else {
+      to = std::min(to, t);
+    }
+    if (from > to) return false;
+  }
+  return true;
+}
+
+// Sets each label off its point at the first place along its direction, or beside it, that
+// covers no label set before it, stays inside the panel between the title and the legend and
+// crosses none of the drawing's lines; where no place does all three, the one that fails the
+// least of them.
 class LabelSetter {
  public:
-  LabelSetter(std::string& out, double panel_left) : out_(out), left_(panel_left) {}
+  LabelSetter(std::string& out, double panel_left, std::vector<Segment> lines)
+      : out_(out), left_(panel_left), lines_(std::move(lines)) {}
 
   void set(const Label& label, Point at) {
     const double size = label.vertex ? vertex_size : label_size;
@@ -212,18 +244,21 @@ class LabelSetter {
     const double side_x = length > 0 ? -dy : 1, side_y = length > 0 ? dx : 0;
     const double side_unit = std::fabs(side_x) * (width + 4) + std::fabs(side_y) * (size + 3);
     Box chosen;
-    bool found = false;
-    for (int beside = 0; beside < 7 && !found; ++beside) {
+    int least = 8;
+    for (int beside = 0; beside < 7 && least > 0; ++beside) {
       const double shift = side_unit * ((beside + 1) / 2) * (beside % 2 == 1 ? 1 : -1);
-      for (int step = 0; step < 6 && !found; ++step) {
+      for (int step = 0; step < 8 && least > 0; ++step) {
         const double away = gap + 12 * step;
         const double x = at.x + dx * away + side_x * shift - from_left;
         const double y = at.y + dy * away + side_y * shift - from_top;
-        const Box box = inside({x, y, x + width, y + size});
-        if (beside == 0 && step == 0) chosen = box;
-        if (std::none_of(set_.begin(), set_.end(), [&](const Box& b) { return b.overlaps(box); })) {
+        const Box wanted{x, y, x + width, y + size};
+        const Box box = inside(wanted);
+        const int fails = 4 * covers_a_label(box) +
+                          2 * (box.left != wanted.left || box.top != wanted.top) +
+                          crosses_a_line(box);
+        if (fails < least) {
+          least = fails;
           chosen = box;
-          found = true;
         }
       }
     }
@@ -241,11 +276,40 @@ class LabelSetter {
         std::max(title_baseline + 8 - box.top, 0.0) - std::max(box.bottom - (legend_top - 6), 0.0);
     return {box.left + shift_x, box.top + shift_y, box.right + shift_x, box.bottom + shift_y};
   }
+  bool covers_a_label(const Box& box) const {
+    return std::any_of(set_.begin(), set_.end(), [&](const Box& b) { return b.overlaps(box); });
+  }
+  bool crosses_a_line(const Box& box) const {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const Segment& s) { return crosses(s, box); });
+  }
 
   std::string& out_;
   double left_;
+  std::vector<Segment> lines_;
   std::vector<Box> set_;
 };
+
+// The drawn lines of a panel's shapes as segments in the document's units; an ellipse as a
+// polygon of many sides.
+std::vector<Segment> lines_of(const Panel& panel, const Placement& place) {
+  std::vector<Segment> lines;
+  for (const Shape& shape : panel.shapes) {
+    std::vector<Point> points;
+    if (shape.kind == Shape::ellipse) {
+      for (int i = 0; i <= 72; ++i) {
+        const double t = i * std::numbers::pi / 36;
+        points.push_back(place(
+            {shape.centre.x + shape.rx * std::cos(t), shape.centre.y + shape.ry * std::sin(t)}));
+      }
+    } else {
+      for (Point p : shape.points) points.push_back(place(p));
+      if (shape.kind == Shape::polygon && !points.empty()) points.push_back(points.front());
+    }
+    for (std::size_t i = 1; i < points.size(); ++i) lines.push_back({points[i - 1], points[i]});
+  }
+  return lines;
+}
 
 // A line of the legend; a line too long for the panel goes on indented on the next.
 struct LegendLine {
@@ -286,7 +350,7 @@ void write_panel(std::string& out, const Panel& panel, double left, double scale
   out += "<g class=\"panel\">\n";
   write_text(out, "title", left + margin + 4, title_baseline, "start", panel.title);
   for (const Shape& shape : panel.shapes) write_shape(out, shape, place);
-  LabelSetter setter(out, left);
+  LabelSetter setter(out, left, lines_of(panel, place));
   // The vertices' letters first: they belong nearest their points.
   for (const Label& label : panel.labels) {
     if (label.vertex) setter.set(label, place(label.at));
