@@ -33,7 +33,7 @@ BENCH_BUILD_DIR ?= build-release
 BENCH_BUSY_POLL_DIR ?= build-busy-poll
 
 .PHONY: run test build programs configure prerequisites build-prerequisites clean random-walk \
-	fuzz bench package
+	fuzz bench package drawings
 
 run: programs
 	@$(BUILD_DIR)/bin/figurometer
@@ -83,6 +83,11 @@ package: build-prerequisites
 	cmake --build $(PACKAGE_BUILD_DIR)
 	cd $(PACKAGE_BUILD_DIR) && cpack --config CPackConfig.cmake
 	@ls $(PACKAGE_BUILD_DIR)/figurometer_*.deb
+
+# `make drawings`: the drawings the README shows (doc/*.svg), drawn again by the calculator;
+# a test compares them with what it draws, so run this after changing how drawings look.
+drawings: programs
+	./tools/make-drawings $(BUILD_DIR)/bin/figurometer doc
 
 prerequisites:
 	@./tools/check-prerequisites

@@ -1,5 +1,8 @@
 #include "cli/solve_command.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -11,9 +14,11 @@
 #include "catalogue/answer.h"
 #include "catalogue/picture.h"
 #include "catalogue/question.h"
+#include "cli/drawing_output.h"
 #include "cli/line_reader.h"
 #include "cli/result_json.h"
 #include "cli/sheet_text.h"
+#include "drawing/answer_drawing.h"
 #include "text/command_line.h"
 
 namespace cli {
@@ -25,12 +30,15 @@ using catalogue::Question;
 constexpr std::string_view program = "figurometer";
 
 std::string usage() {
-  return "Usage: figurometer solve [--json] FIGURE NAME=VALUE...\n"
-         "       figurometer solve --batch\n"
+  return "Usage: figurometer solve [--json] [--svg FILE] FIGURE NAME=VALUE...\n"
+         "       figurometer solve --batch [--svg DIR]\n"
          "Solves one figure from the quantities its menu takes, as the screens do, and prints\n"
          "the result sheet the screen shows (--json: one JSON object instead).\n"
          "--batch reads one question a line from standard input (FIGURE NAME=VALUE...) and\n"
          "writes one JSON object a line; a line that cannot be solved gives {\"error\": ...}.\n"
+         "--svg FILE also draws the answer to scale as an SVG file, labelled with the sheet's\n"
+         "values (--svg -: the drawing alone on standard output); with --batch, --svg DIR\n"
+         "writes DIR/line-000001.svg and so on, one drawing for each line solved.\n"
          "\n"
          "figurometer solve triangle --help shows the triangle: which side faces which angle,\n"
          "and the full solution (altitudes, medians, bisectors, radii, kinds) its answer adds.\n"
@@ -147,19 +155,31 @@ int refuse(int status, const std::string& error, bool json, std::FILE* out, std:
   return status;
 }
 
-int solve_one(std::span<const std::string_view> words, bool json, std::FILE* out, std::FILE* err) {
+int solve_one(std::span<const std::string_view> words, bool json, const DrawingOption& svg_out,
+              std::FILE* out, std::FILE* err) {
   Question question;
   Answer answered;
   Output output(out);
   std::string error;
   const int status = answer(words, json, question, answered, output.buffer(), error);
   if (status != 0) return refuse(status, error, json, out, err);
+  if (svg_out.given) {
+    std::string svg = drawing::answer_svg(question, answered);
+    if (svg_out.to_standard_output()) {
+      output.buffer() = std::move(svg);  // the drawing alone, instead of the sheet
+    } else if (error = write_drawing(AT_FDCWD, "", svg_out.target, svg); !error.empty()) {
+      return refuse(1, error, json, out, err);
+    }
+  }
   if (output.flush()) return 0;
   output.report_failure(err);
   return 1;
 }
 
-int solve_batch(int input_fd, std::FILE* out, std::FILE* err) {
+// A batch; with `drawings_fd` (not -1) each line solved is also drawn into that folder, opened
+// from `drawings_folder`.
+int solve_batch(int input_fd, int drawings_fd, std::string_view drawings_folder, std::FILE* out,
+                std::FILE* err) {
   Question question;
   Answer answered;
   Output output(out);
@@ -179,7 +199,17 @@ int solve_batch(int input_fd, std::FILE* out, std::FILE* err) {
       error = "a line longer than " + std::to_string(LineReader::longest_line) + " characters";
       line_status = 1;
     } else {
+      const std::size_t before = output.buffer().size();
       line_status = answer(words, true, question, answered, output.buffer(), error, line_number);
+      if (line_status == 0 && drawings_fd >= 0) {
+        error = write_drawing(drawings_fd, drawings_folder, batch_drawing_name(line_number),
+                              drawing::answer_svg(question, answered));
+        // A drawing that cannot be written fails its line: the answer gives way to the error.
+        if (!error.empty()) {
+          output.buffer().resize(before);
+          line_status = 1;
+        }
+      }
     }
     if (line_status != 0) {
       status = 1;
@@ -207,11 +237,15 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
   bool batch = false;
   bool help = false;
   std::string unknown;  // the first unknown option
+  DrawingOption svg_out;
+  std::string drawing_error;
   std::vector<std::string_view> words;
-  for (const char* arg : args) {
-    const std::string_view word = arg;
+  for (std::size_t at = 0; at < args.size(); ++at) {
+    const std::string_view word = args[at];
     if (word == "--json") {
       json = true;
+    } else if (take_drawing_option(args, at, svg_out, drawing_error)) {
+      // --svg and its file, taken
     } else if (word == "--batch") {
       batch = true;
     } else if (word == "--help" || word == "-h") {
@@ -223,10 +257,11 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
     }
   }
   if (!unknown.empty()) {
-    return refuse(2,
-                  "unknown option " + text::quoted(unknown) + " (options: --json, --batch, --help)",
-                  json, out, err, false);
+    return refuse(
+        2, "unknown option " + text::quoted(unknown) + " (options: --json, --batch, --svg, --help)",
+        json, out, err, false);
   }
+  if (!drawing_error.empty()) return refuse(2, drawing_error, json, out, err);
   if (help) {
     Output output(out);
     const bool triangle = !words.empty() && names_triangle(words[0]);
@@ -241,9 +276,22 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
           2, "--batch reads its questions from standard input, not " + text::quoted(words.front()),
           json, out, err, false);
     }
-    return solve_batch(input_fd, out, err);
+    if (!svg_out.given) return solve_batch(input_fd, -1, "", out, err);
+    if (svg_out.to_standard_output()) {
+      return refuse(2, "--batch writes its drawings into a folder: --svg DIR, not -", json, out,
+                    err, false);
+    }
+    std::string error;
+    const int folder = open_drawing_folder(svg_out.target, error);
+    if (folder < 0) return refuse(1, error, json, out, err);
+    const int status = solve_batch(input_fd, folder, svg_out.target, out, err);
+    ::close(folder);
+    return status;
   }
-  return solve_one(words, json, out, err);
+  if (svg_out.given && svg_out.to_standard_output() && json) {
+    return refuse(2, "--svg - and --json would both write standard output", json, out, err, false);
+  }
+  return solve_one(words, json, svg_out, out, err);
 }
 
 }  // namespace cli

@@ -12,6 +12,8 @@ on PATH. The lines after it, up to the next command or .EE, are what it shows: s
 "...", each run of them must appear in the output as consecutive lines, in order.
 
 In both, a command with --json or --batch must print JSON objects only, one a line.
+
+The drawings under doc/ must be what tools/make-drawings draws now, and the README must show each.
 """
 
 import json
@@ -198,6 +200,27 @@ class DocumentExamples(unittest.TestCase):
                     if line == opening:
                         blocks.append(lines[i + 1:lines.index(closing, i + 1)])
                 self.assertIn(listed, blocks, f"the {name} does not list what solve takes")
+
+
+class CheckedInDrawings(unittest.TestCase):
+    """The drawings under doc/ are what tools/make-drawings (`make drawings`) draws with this
+    build, byte for byte, and the README shows each."""
+
+    def test_each_is_drawn_the_same_today_and_shown(self):
+        with open(README, encoding="utf-8") as f:
+            readme = f.read()
+        with tempfile.TemporaryDirectory() as folder:
+            subprocess.run(["/bin/sh", os.path.join(SOURCE, "tools", "make-drawings"), BINARY,
+                            folder], check=True, timeout=60)
+            names = sorted(os.listdir(folder))
+            self.assertIn("triangle.svg", names)
+            for name in names:
+                with self.subTest(drawing=name):
+                    with open(os.path.join(folder, name), "rb") as drawn, \
+                            open(os.path.join(SOURCE, "doc", name), "rb") as checked_in:
+                        self.assertTrue(drawn.read() == checked_in.read(),
+                                        f"doc/{name} is not what the program draws: make drawings")
+                    self.assertIn(f"](doc/{name})", readme)
 
 
 if __name__ == "__main__":

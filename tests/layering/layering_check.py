@@ -17,10 +17,12 @@ BELOW = {
     "console": {"text", "format"},
     "entry": {"console", "catalogue", "geometry", "text", "format", "worksheet"},
     "screens": {"entry", "console", "catalogue", "geometry", "text", "format", "worksheet"},
+    # Drawings to scale: SVG text from the catalogue's answers, with no console.
+    "drawing": {"catalogue", "geometry", "format", "worksheet"},
     # Side by side with screens/: solve reads the catalogue, never a screen nor the console.
-    "cli": {"catalogue", "geometry", "text", "format", "worksheet"},
-    "app": {"screens", "cli", "entry", "console", "catalogue", "geometry", "text", "format",
-            "worksheet"},
+    "cli": {"drawing", "catalogue", "geometry", "text", "format", "worksheet"},
+    "app": {"screens", "cli", "drawing", "entry", "console", "catalogue", "geometry", "text",
+            "format", "worksheet"},
     "angvert": {"entry", "console", "catalogue", "geometry", "text", "format", "worksheet"},
     # The build-time writer of the shell completions: the figure table and its questions.
     "completion": {"catalogue"},

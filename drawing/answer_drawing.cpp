@@ -1,0 +1,37 @@
+#include "drawing/answer_drawing.h"
+
+#include <vector>
+
+#include "drawing/figure_drawings.h"
+#include "drawing/svg_writer.h"
+
+namespace drawing {
+namespace {
+
+// The sheet's title ("Circle", "Rectangular Box"): the words of its first title row.
+std::string sheet_title(const catalogue::Sheet& sheet) {
+  for (const catalogue::Row& row : sheet.rows) {
+    if (row.kind == catalogue::RowKind::title) return label_of(row.text, {});
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string answer_svg(const catalogue::Question& question, const catalogue::Answer& answer) {
+  if (question.figure == nullptr) {
+    const std::vector<Panel> panels = triangle_panels(answer);
+    return svg_document(panels);
+  }
+  const catalogue::Sheet& sheet = *question.choice->sheet;
+  SheetLabels labels(sheet, answer.w);
+  FigureDrawing draw = plane_drawing(question.figure->name);
+  if (draw == nullptr) draw = solid_drawing(question.figure->name);
+  Panel panel = draw != nullptr ? draw(labels, answer.w) : Panel{};
+  panel.title = sheet_title(sheet);
+  const std::vector<std::string> rest = labels.rest();
+  panel.legend.insert(panel.legend.end(), rest.begin(), rest.end());
+  return svg_document(std::span<const Panel>(&panel, 1));
+}
+
+}  // namespace drawing

@@ -1,0 +1,46 @@
+// The words a drawing writes beside a figure: each quantity as its sheet's row shows it, the
+// row's own name and value in the row's own number format ("Radius 3.0000", "Central Angle
+// 30 deg 15 min 36.0000 sec"), so a drawing never says a quantity otherwise than its sheet.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/sheet.h"
+#include "worksheet/worksheet.h"
+
+namespace drawing {
+
+// A row's template filled with `values`, its blanks run together, its "=" and the padding of
+// its fields left out.
+std::string label_of(std::string_view template_text, std::span<const double> values);
+
+// The labels of a sheet's value rows by the JSON names of their quantities. A drawing takes the
+// ones it sets on the figure; the rest make its legend.
+class SheetLabels {
+ public:
+  // Only the first `own_columns` characters of a row are its own: the triangle's sheet has its
+  // picture beside them.
+  SheetLabels(const catalogue::Sheet& sheet, const worksheet::Worksheet& w,
+              std::size_t own_columns = std::string_view::npos);
+
+  // The label of the row that shows `json`, taken off the legend; "" when no row shows it.
+  std::string take(std::string_view json);
+
+  // The labels not taken, in the sheet's order; a note in brackets on the row after one
+  // ("[Approx.]") stays with it.
+  std::vector<std::string> rest() const;
+
+ private:
+  struct Entry {
+    std::string_view json;
+    std::string text;
+    bool taken = false;
+  };
+  std::vector<Entry> entries_;
+};
+
+}  // namespace drawing

@@ -1,0 +1,174 @@
+// The plane figures: circle, sector, annulus sector, rectangle, trapezoid, ellipse and regular
+// polygon, each in units of its largest dimension.
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "drawing/figure_drawings.h"
+#include "drawing/figure_math.h"
+
+namespace drawing {
+namespace {
+
+using worksheet::Worksheet;
+
+constexpr Point centre{0, 0};
+constexpr Point up{0, 1}, down{0, -1}, left{-1, 0}, right{1, 0};
+
+// The narrowest central angle drawn, in degrees: a sector narrower than this reads as a line.
+constexpr double narrowest_angle = 6;
+
+double drawn_angle(double degrees, bool& widened) {
+  if (degrees >= narrowest_angle) return degrees;
+  widened = true;
+  return narrowest_angle;
+}
+
+Panel circle(SheetLabels& labels, const Worksheet&) {
+  Panel p;
+  p.ellipse(Ink::figure, centre, 1, 1);
+  const Point rim = on_arc(centre, 1, 1, 30);
+  p.polyline(Ink::measure, {centre, rim});
+  p.label(labels.take("radius"), midpoint(centre, rim), perpendicular(rim));
+  return p;
+}
+
+// Apex at the bottom, the arc on top, symmetric about the upright through the apex.
+Panel sector(SheetLabels& labels, const Worksheet& w) {
+  Panel p;
+  const double angle = drawn_angle(w.central_angle, p.widened);
+  const double left_end = 90 + angle / 2, right_end = 90 - angle / 2;
+  std::vector<Point> outline = arc(centre, 1, 1, left_end, right_end);
+  outline.insert(outline.begin(), centre);
+  p.polygon(Ink::figure, outline);
+  const Point p1 = on_arc(centre, 1, 1, left_end), p2 = on_arc(centre, 1, 1, right_end);
+  const Point top{0, 1}, chord_middle{0, p1.y};
+  p.polyline(Ink::measure, {p1, p2});
+  p.polyline(Ink::measure, {chord_middle, top});
+  p.polyline(Ink::angle, arc(centre, 0.16, 0.16, right_end, left_end));
+  const Point on_left_arc = on_arc(centre, 1, 1, 90 + angle / 4);
+  p.label(labels.take("radius"), midpoint(centre, p1), perpendicular(p1));
+  p.label(labels.take("arc"), on_left_arc, on_left_arc);
+  p.label(labels.take("middle_ordinate"), top, {1, 1});
+  p.label(labels.take("chord_length"), midpoint(chord_middle, p2), down);
+  return p;
+}
+
+// As the sector, between two arcs; the centre stands apart from the ring unless it is whole.
+Panel annulus(SheetLabels& labels, const Worksheet& w) {
+  Panel p;
+  const double angle = drawn_angle(w.central_angle, p.widened);
+  // The sheet's first radius is the smaller: the ring keeps at least `thinnest` of the larger.
+  const double inner = std::min(w.radius1 / w.radius2, 1 - thinnest);
+  if (inner < w.radius1 / w.radius2) p.widened = true;
+  const double left_end = 90 + angle / 2, right_end = 90 - angle / 2;
+  std::vector<Point> outline = arc(centre, 1, 1, left_end, right_end);
+  const std::vector<Point> inside = arc(centre, inner, inner, right_end, left_end);
+  outline.insert(outline.end(), inside.begin(), inside.end());
+  p.polygon(Ink::figure, outline);
+  // The radii drawn inside the angle, apart from each other and from the arcs' labels.
+  const double apart = std::min(angle / 4, 45.0);
+  const Point to_inner = on_arc(centre, inner, inner, 90 - apart);
+  const Point to_outer = on_arc(centre, 1, 1, 90 + apart);
+  p.polyline(Ink::measure, {centre, to_inner});
+  p.polyline(Ink::measure, {centre, to_outer});
+  p.polyline(Ink::angle, arc(centre, inner * 0.4, inner * 0.4, right_end, left_end));
+  p.label(labels.take("inner_radius"), midpoint(centre, to_inner), -1 * perpendicular(to_inner));
+  p.label(labels.take("outer_radius"), to_outer, to_outer);
+  p.label(labels.take("arc_length1"), {0, 0.85 * inner}, down);
+  p.label(labels.take("arc_length2"), {0, 1}, up);
+  return p;
+}
+
+// Length along, width up; the diagonal from the lower left corner.
+Panel rectangle(SheetLabels& labels, const Worksheet& w) {
+  Panel p;
+  const double largest = std::max(w.length, w.width);
+  const double a = share(w.length, largest, p.widened), b = share(w.width, largest, p.widened);
+  const Point c0{0, 0}, c1{a, 0}, c2{a, b}, c3{0, b};
+  p.polygon(Ink::figure, {c0, c1, c2, c3});
+  p.polyline(Ink::measure, {c0, c2});
+  // Angle 1 between the length and the diagonal, angle 2 between the width and the diagonal.
+  const double radius = std::min(0.14, 0.45 * std::min(a, b));
+  p.polyline(Ink::angle, angle_arc(c0, c1, c2, radius));
+  p.polyline(Ink::angle, angle_arc(c2, c1, c0, radius));
+  const Point tag1 = bisector(c0, c1, c2), tag2 = bisector(c2, c1, c0);
+  p.label("1", c0 + (1.9 * radius / length(tag1)) * tag1, {0, 0});
+  p.label("2", c2 + (1.9 * radius / length(tag2)) * tag2, {0, 0});
+  p.label(labels.take("length"), midpoint(c0, c1), down);
+  p.label(labels.take("width"), midpoint(c1, c2), right);
+  p.label(labels.take("diagonal"), midpoint(c0, c2), perpendicular(c2));
+  return p;
+}
+
+// Side one at the bottom, side two on top, centred over it; the height up the middle.
+Panel trapezoid(SheetLabels& labels, const Worksheet& w) {
+  Panel p;
+  const double largest = std::max({w.parallel_side1, w.parallel_side2, w.height});
+  const double a = share(w.parallel_side1, largest, p.widened);
+  const double b = share(w.parallel_side2, largest, p.widened);
+  const double h = share(w.height, largest, p.widened);
+  p.polygon(Ink::figure, {{-a / 2, 0}, {a / 2, 0}, {b / 2, h}, {-b / 2, h}});
+  p.polyline(Ink::measure, {{0, 0}, {0, h}});
+  p.label(labels.take("side1"), {0, 0}, down);
+  p.label(labels.take("side2"), {0, h}, up);
+  p.label(labels.take("height"), {0, h / 2}, right);
+  return p;
+}
+
+// The long diameter along, the short one up.
+Panel ellipse(SheetLabels& labels, const Worksheet& w) {
+  Panel p;
+  const double rx = 0.5, ry = 0.5 * share(w.short_diameter, w.long_diameter, p.widened);
+  p.ellipse(Ink::figure, centre, rx, ry);
+  p.polyline(Ink::measure, {{-rx, 0}, {rx, 0}});
+  p.polyline(Ink::measure, {{0, -ry}, {0, ry}});
+  p.label(labels.take("long"), {rx / 2, 0}, down);
+  p.label(labels.take("short"), {0, ry / 2}, right);
+  return p;
+}
+
+// The most vertices drawn: a regular polygon of more sides is drawn with this many, which on
+// any page is the same picture.
+constexpr double most_vertices = 720;
+
+// On a side at the bottom; the apothem down to it, the circumradius up to a vertex.
+Panel polygon(SheetLabels& labels, const Worksheet& w) {
+  Panel p;
+  const int n = static_cast<int>(std::min(w.side_count, most_vertices));
+  const double step = 360.0 / n, first = -90 + step / 2;
+  std::vector<Point> vertices;
+  for (int k = 0; k < n; ++k) vertices.push_back(on_arc(centre, 1, 1, first + k * step));
+  p.polygon(Ink::figure, vertices);
+  const Point foot{0, std::cos(radians(step / 2)) * -1};
+  // The vertex nearest 20 degrees: clear of the apothem, also on a triangle.
+  const int k = static_cast<int>(std::lround((20 - first) / step)) % n;
+  const Point vertex = vertices[static_cast<std::size_t>(k)];
+  p.polyline(Ink::measure, {centre, foot});
+  p.polyline(Ink::measure, {centre, vertex});
+  p.label(labels.take("side"), foot, down);
+  p.label(labels.take("apothem"), midpoint(centre, foot), left);
+  p.label(labels.take("circumradius"), midpoint(centre, vertex), perpendicular(vertex));
+  return p;
+}
+
+struct Named {
+  std::string_view name;
+  FigureDrawing drawing;
+};
+
+constexpr Named plane_figures[] = {
+    {"circle", circle},       {"sector", sector},   {"annulus", annulus}, {"rectangle", rectangle},
+    {"trapezoid", trapezoid}, {"ellipse", ellipse}, {"polygon", polygon},
+};
+
+}  // namespace
+
+FigureDrawing plane_drawing(std::string_view figure) {
+  for (const Named& named : plane_figures) {
+    if (named.name == figure) return named.drawing;
+  }
+  return nullptr;
+}
+
+}  // namespace drawing

@@ -1,0 +1,134 @@
+// The solids in a simple oblique view: what faces the viewer at its true size, depth drawn up
+// and to the right at half its size, round faces as flattened ellipses; edges out of sight
+// dashed. Each in units of its largest dimension.
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "drawing/figure_drawings.h"
+#include "drawing/figure_math.h"
+
+namespace drawing {
+namespace {
+
+using worksheet::Worksheet;
+
+constexpr Point centre{0, 0};
+constexpr Point up{0, 1}, down{0, -1}, left{-1, 0}, right{1, 0};
+
+// How much of a depth the view shows, along the diagonal up and to the right.
+constexpr double depth_share = 0.5;
+// How flat a circle seen from above its rim is drawn: its upright half axis over its width's.
+constexpr double flattening = 0.32;
+
+// A point of the solid (x along, y up, z into the page) on the page.
+Point seen(double x, double y, double z) {
+  const double d = z * depth_share * std::sqrt(0.5);
+  return {x + d, y + d};
+}
+
+// A box of length a (along), height b (up) and depth c, its far lower left corner hidden; the
+// space diagonal from the near lower left corner. Sets the labels it is given.
+void draw_box(Panel& p, double a, double b, double c) {
+  const Point f0 = seen(0, 0, 0), f1 = seen(a, 0, 0), f2 = seen(a, b, 0), f3 = seen(0, b, 0);
+  const Point k0 = seen(0, 0, c), k1 = seen(a, 0, c), k2 = seen(a, b, c), k3 = seen(0, b, c);
+  p.polyline(Ink::hidden, {k0, k1});
+  p.polyline(Ink::hidden, {k0, k3});
+  p.polyline(Ink::hidden, {k0, f0});
+  p.polygon(Ink::face, {f0, f1, f2, f3});
+  p.polygon(Ink::face, {f3, f2, k2, k3});
+  p.polygon(Ink::face, {f1, k1, k2, f2});
+  p.polyline(Ink::measure, {f0, k2});
+}
+
+Panel cube(SheetLabels& labels, const Worksheet&) {
+  Panel p;
+  draw_box(p, 1, 1, 1);
+  p.label(labels.take("side"), midpoint(seen(0, 0, 0), seen(1, 0, 0)), down);
+  p.label(labels.take("diagonal"), midpoint(seen(0, 0, 0), seen(1, 1, 1)), {-1, 1});
+  return p;
+}
+
+Panel box(SheetLabels& labels, const Worksheet& w) {
+  Panel p;
+  const double largest = std::max({w.length, w.width, w.height});
+  const double a = share(w.length, largest, p.widened);
+  const double b = share(w.height, largest, p.widened);
+  const double c = share(w.width, largest, p.widened);
+  draw_box(p, a, b, c);
+  p.label(labels.take("length"), midpoint(seen(0, 0, 0), seen(a, 0, 0)), down);
+  p.label(labels.take("height"), midpoint(seen(0, 0, 0), seen(0, b, 0)), left);
+  p.label(labels.take("width"), midpoint(seen(a, 0, 0), seen(a, 0, c)), {1, -1});
+  p.label(labels.take("diagonal"), midpoint(seen(0, 0, 0), seen(a, b, c)), {-1, 1});
+  return p;
+}
+
+// Upright, its base's near half drawn, its far half dashed.
+Panel cylinder(SheetLabels& labels, const Worksheet& w) {
+  Panel p;
+  const double largest = std::max(2 * w.radius, w.height);
+  const double r = share(2 * w.radius, largest, p.widened) / 2;
+  const double h = share(w.height, largest, p.widened);
+  const double ry = r * flattening;
+  const Point top{0, h};
+  std::vector<Point> body = arc(centre, r, ry, 180, 360);
+  const std::vector<Point> back = arc(top, r, ry, 0, 180);
+  body.insert(body.end(), back.begin(), back.end());
+  p.polyline(Ink::hidden, arc(centre, r, ry, 0, 180));
+  p.polygon(Ink::figure, body);
+  p.ellipse(Ink::face, top, r, ry);
+  p.polyline(Ink::measure, {top, {r, h}});
+  p.label(labels.take("radius"), midpoint(top, {r, h}), up);
+  p.label(labels.take("height"), {r, h / 2}, right);
+  return p;
+}
+
+Panel cone(SheetLabels& labels, const Worksheet& w) {
+  Panel p;
+  const double largest = std::max(2 * w.radius, w.height);
+  const double r = share(2 * w.radius, largest, p.widened) / 2;
+  const double h = share(w.height, largest, p.widened);
+  const double ry = r * flattening;
+  const Point apex{0, h}, rim{r, 0};
+  std::vector<Point> body = arc(centre, r, ry, 180, 360);
+  body.push_back(apex);
+  p.polyline(Ink::hidden, arc(centre, r, ry, 0, 180));
+  p.polygon(Ink::figure, body);
+  p.polyline(Ink::measure, {centre, apex});
+  p.polyline(Ink::measure, {centre, rim});
+  p.label(labels.take("height"), midpoint(centre, apex), left);
+  p.label(labels.take("radius"), midpoint(centre, rim), down);
+  p.label(labels.take("slant"), midpoint(rim, apex), {h, r});
+  return p;
+}
+
+// Its equator's near half drawn, its far half dashed.
+Panel sphere(SheetLabels& labels, const Worksheet&) {
+  Panel p;
+  p.ellipse(Ink::figure, centre, 1, 1);
+  p.polyline(Ink::hidden, arc(centre, 1, flattening, 0, 180));
+  p.polyline(Ink::edge, arc(centre, 1, flattening, 180, 360));
+  p.polyline(Ink::measure, {centre, {1, 0}});
+  p.label(labels.take("radius"), {0.5, 0}, up);
+  return p;
+}
+
+struct Named {
+  std::string_view name;
+  FigureDrawing drawing;
+};
+
+constexpr Named solids[] = {
+    {"cube", cube}, {"box", box}, {"cylinder", cylinder}, {"cone", cone}, {"sphere", sphere},
+};
+
+}  // namespace
+
+FigureDrawing solid_drawing(std::string_view figure) {
+  for (const Named& named : solids) {
+    if (named.name == figure) return named.drawing;
+  }
+  return nullptr;
+}
+
+}  // namespace drawing
