@@ -225,7 +225,9 @@ TEST(Drawings, OfEveryFigureShowEveryNumberOfTheSheet) {
     const std::string svg = drawing::answer_svg(question, answer);
     expect_valid(svg);
     const std::string texts = texts_of(svg);
-    const std::string sheet = run_solve(words).out;
+    // The sheet only: a triangle's full solution follows it in solve's text, not in the drawing.
+    std::string sheet = run_solve(words).out;
+    sheet = sheet.substr(0, sheet.find("\n      altitude x"));
     for (const std::string& number : decimals_of(sheet)) {
       EXPECT_NE(texts.find(number), std::string::npos) << number << " of\n"
                                                        << sheet << "not in\n"
