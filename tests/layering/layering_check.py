@@ -13,17 +13,21 @@ BELOW = {
     "text": set(),
     "format": set(),
     "geometry": {"worksheet"},
-    "catalogue": {"geometry", "format", "text", "worksheet"},
+    # Units and their exact sizes: pure, below the figures.
+    "units": set(),
+    "catalogue": {"geometry", "units", "format", "text", "worksheet"},
     "console": {"text", "format"},
-    "entry": {"console", "catalogue", "geometry", "text", "format", "worksheet"},
-    "screens": {"entry", "console", "catalogue", "geometry", "text", "format", "worksheet"},
+    "entry": {"console", "catalogue", "geometry", "units", "text", "format", "worksheet"},
+    "screens": {"entry", "console", "catalogue", "geometry", "units", "text", "format",
+                "worksheet"},
     # Side by side with screens/: solve reads the catalogue, never a screen nor the console.
-    "cli": {"catalogue", "geometry", "text", "format", "worksheet"},
-    "app": {"screens", "cli", "entry", "console", "catalogue", "geometry", "text", "format",
-            "worksheet"},
-    "angvert": {"entry", "console", "catalogue", "geometry", "text", "format", "worksheet"},
+    "cli": {"catalogue", "geometry", "units", "text", "format", "worksheet"},
+    "app": {"screens", "cli", "entry", "console", "catalogue", "geometry", "units", "text",
+            "format", "worksheet"},
+    "angvert": {"entry", "console", "catalogue", "geometry", "units", "text", "format",
+                "worksheet"},
     # The build-time writer of the shell completions: the figure table and its questions.
-    "completion": {"catalogue"},
+    "completion": {"catalogue", "units"},
 }
 
 # Include folders named otherwise than their layer: the public API for other programs.
