@@ -11,6 +11,7 @@
 #include "catalogue/answer.h"
 #include "catalogue/picture.h"
 #include "catalogue/question.h"
+#include "cli/answer_units.h"
 #include "cli/line_reader.h"
 #include "cli/result_json.h"
 #include "cli/sheet_text.h"
@@ -24,9 +25,23 @@ using catalogue::Question;
 
 constexpr std::string_view program = "figurometer";
 
+// The units part of --help.
+std::string units_usage() {
+  return "A value may carry its unit: radius=2.5m, height=5ft7in or 5'7\", area=3m2,\n"
+         "volume=2l, angle=0.5rad. A number without one is in the answer's unit.\n" +
+         unit_help() +
+         "--unit U answers in U, a length unit: lengths in U, areas in U2, volumes in U3,\n"
+         "each value converted into it first; without --unit, in the first unit typed.\n"
+         "--unit ft-in answers in feet and adds each length in feet and inches.\n"
+         "--volume-unit V adds the volume in V, any volume unit (l, gal). A line after\n"
+         "the sheet names the units; in JSON \"unit\" and \"volume_unit\", and beside each\n"
+         "quantity NAME_ft_in [feet, inches] and volume_V.\n"
+         "\n";
+}
+
 std::string usage() {
-  return "Usage: figurometer solve [--json] FIGURE NAME=VALUE...\n"
-         "       figurometer solve --batch\n"
+  return "Usage: figurometer solve [--json] [--unit U] [--volume-unit V] FIGURE NAME=VALUE...\n"
+         "       figurometer solve --batch [--unit U] [--volume-unit V]\n"
          "Solves one figure from the quantities its menu takes, as the screens do, and prints\n"
          "the result sheet the screen shows (--json: one JSON object instead).\n"
          "--batch reads one question a line from standard input (FIGURE NAME=VALUE...) and\n"
@@ -41,6 +56,8 @@ std::string usage() {
          "(1e-05, 2.5E3). Angles are decimal degrees (30.26) or degrees, minutes and seconds\n"
          "(30:15:36 or 30d15m36s). Figure names may be in any case (CIRCLE); the triangle's\n"
          "x, y, z and A, B, C may not. In a batch a word starting with # starts a comment.\n"
+         "\n" +
+         units_usage() +
          "Exit status: 0 solved, 1 a value refused, data that admit no figure, a failed\n"
          "batch line or unreadable input or unwritable output, 2 a bad command line.\n"
          "Output into a pipe whose reader has gone (| head) ends quietly, as filters do: by\n"
@@ -112,9 +129,12 @@ bool asks_nothing(std::string_view line) {
 
 // The status of one question; its answer is appended to `out`, its error to `error`. A batch's
 // answers carry their line number.
-int answer(std::span<const std::string_view> words, bool json, Question& question, Answer& answered,
-           std::string& out, std::string& error, long line = 0) {
-  error = catalogue::read_question(words, question);
+int answer(std::span<const std::string_view> words, bool json, const UnitOptions& unit_options,
+           Question& question, Answer& answered, std::string& out, std::string& error,
+           long line = 0) {
+  error = catalogue::read_question(words, question, unit_options.length);
+  ShownUnits shown;
+  if (error.empty()) error = shown_units(unit_options, question, shown);
   if (!error.empty()) return 2;
   catalogue::answer_question(question, answered);
   if (!answered.error.empty()) {
@@ -122,9 +142,10 @@ int answer(std::span<const std::string_view> words, bool json, Question& questio
     return 1;
   }
   if (json) {
-    append_result_json(question, answered, out, line);
+    append_result_json(question, answered, out, line, shown);
   } else {
     append_sheet_text(question, answered, out);
+    append_units_text(shown, question, answered, out);
   }
   return 0;
 }
@@ -143,19 +164,20 @@ int refuse(int status, const std::string& error, bool json, std::FILE* out, std:
   return status;
 }
 
-int solve_one(std::span<const std::string_view> words, bool json, std::FILE* out, std::FILE* err) {
+int solve_one(std::span<const std::string_view> words, bool json, const UnitOptions& unit_options,
+              std::FILE* out, std::FILE* err) {
   Question question;
   Answer answered;
   Output output(out);
   std::string error;
-  const int status = answer(words, json, question, answered, output.buffer(), error);
+  const int status = answer(words, json, unit_options, question, answered, output.buffer(), error);
   if (status != 0) return refuse(status, error, json, out, err);
   if (output.flush()) return 0;
   output.report_failure(err);
   return 1;
 }
 
-int solve_batch(int input_fd, std::FILE* out, std::FILE* err) {
+int solve_batch(const UnitOptions& unit_options, int input_fd, std::FILE* out, std::FILE* err) {
   Question question;
   Answer answered;
   Output output(out);
@@ -175,7 +197,8 @@ int solve_batch(int input_fd, std::FILE* out, std::FILE* err) {
       error = "a line longer than " + std::to_string(LineReader::longest_line) + " characters";
       line_status = 1;
     } else {
-      line_status = answer(words, true, question, answered, output.buffer(), error, line_number);
+      line_status = answer(words, true, unit_options, question, answered, output.buffer(), error,
+                           line_number);
     }
     if (line_status != 0) {
       status = 1;
@@ -203,10 +226,15 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
   bool batch = false;
   bool help = false;
   std::string unknown;  // the first unknown option
+  UnitOptions unit_options;
+  std::string unit_error;  // the first refused unit option
   std::vector<std::string_view> words;
-  for (const char* arg : args) {
-    const std::string_view word = arg;
-    if (word == "--json") {
+  for (std::size_t at = 0; at < args.size(); ++at) {
+    const std::string_view word = args[at];
+    std::string refused;
+    if (read_unit_option(args, at, unit_options, refused)) {
+      if (unit_error.empty()) unit_error = refused;
+    } else if (word == "--json") {
       json = true;
     } else if (word == "--batch") {
       batch = true;
@@ -220,9 +248,11 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
   }
   if (!unknown.empty()) {
     return refuse(2,
-                  "unknown option " + text::quoted(unknown) + " (options: --json, --batch, --help)",
+                  "unknown option " + text::quoted(unknown) +
+                      " (options: --json, --batch, --unit, --volume-unit, --help)",
                   json, out, err, false);
   }
+  if (!unit_error.empty() && !help) return refuse(2, unit_error, json, out, err);
   if (help) {
     Output output(out);
     const bool triangle = !words.empty() && names_triangle(words[0]);
@@ -237,9 +267,9 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
           2, "--batch reads its questions from standard input, not " + text::quoted(words.front()),
           json, out, err, false);
     }
-    return solve_batch(input_fd, out, err);
+    return solve_batch(unit_options, input_fd, out, err);
   }
-  return solve_one(words, json, out, err);
+  return solve_one(words, json, unit_options, out, err);
 }
 
 }  // namespace cli
