@@ -196,7 +196,10 @@ void add_quantity_units(JsonWriter& json, const ShownUnits& shown, std::string_v
 }
 
 std::string unit_help() {
-  return "  lengths  " + units::names_of(Dimension::length) +
+  return "A value may carry its unit: radius=2.5m, height=5ft7in or 5'7\", area=3m2,\n"
+         "volume=2l, angle=0.5rad. A number without one is in the answer's unit.\n"
+         "  lengths  " +
+         units::names_of(Dimension::length) +
          "; 5ft7.25in, 5'7\"\n"
          "  areas    " +
          units::names_of(Dimension::area) +
@@ -204,7 +207,14 @@ std::string unit_help() {
          "  volumes  " +
          units::names_of(Dimension::volume) +
          "\n"
-         "  angles   deg (the default), rad\n";
+         "  angles   deg (the default), rad\n"
+         "--unit U answers in U, a length unit: lengths in U, areas in U2, volumes in U3,\n"
+         "each value converted into it first; without --unit, in the first unit typed.\n"
+         "--unit ft-in answers in feet and adds each length in feet and inches.\n"
+         "--volume-unit V adds the volume in V, any volume unit (l, gal). A line after\n"
+         "the sheet names the units; in JSON \"unit\" and \"volume_unit\", and beside each\n"
+         "quantity NAME_ft_in [feet, inches] and volume_V.\n"
+         "\n";
 }
 
 }  // namespace cli

@@ -25,20 +25,6 @@ using catalogue::Question;
 
 constexpr std::string_view program = "figurometer";
 
-// The units part of --help.
-std::string units_usage() {
-  return "A value may carry its unit: radius=2.5m, height=5ft7in or 5'7\", area=3m2,\n"
-         "volume=2l, angle=0.5rad. A number without one is in the answer's unit.\n" +
-         unit_help() +
-         "--unit U answers in U, a length unit: lengths in U, areas in U2, volumes in U3,\n"
-         "each value converted into it first; without --unit, in the first unit typed.\n"
-         "--unit ft-in answers in feet and adds each length in feet and inches.\n"
-         "--volume-unit V adds the volume in V, any volume unit (l, gal). A line after\n"
-         "the sheet names the units; in JSON \"unit\" and \"volume_unit\", and beside each\n"
-         "quantity NAME_ft_in [feet, inches] and volume_V.\n"
-         "\n";
-}
-
 std::string usage() {
   return "Usage: figurometer solve [--json] [--unit U] [--volume-unit V] FIGURE NAME=VALUE...\n"
          "       figurometer solve --batch [--unit U] [--volume-unit V]\n"
@@ -57,7 +43,7 @@ std::string usage() {
          "(30:15:36 or 30d15m36s). Figure names may be in any case (CIRCLE); the triangle's\n"
          "x, y, z and A, B, C may not. In a batch a word starting with # starts a comment.\n"
          "\n" +
-         units_usage() +
+         unit_help() +
          "Exit status: 0 solved, 1 a value refused, data that admit no figure, a failed\n"
          "batch line or unreadable input or unwritable output, 2 a bad command line.\n"
          "Output into a pipe whose reader has gone (| head) ends quietly, as filters do: by\n"

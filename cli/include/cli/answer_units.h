@@ -55,7 +55,7 @@ void add_unit_members(JsonWriter& json, const ShownUnits& shown);
 void add_quantity_units(JsonWriter& json, const ShownUnits& shown, std::string_view name,
                         double value);
 
-// The units --help lists, a line each.
+// The part of --help on units: what a value may carry, and the options.
 std::string unit_help();
 
 }  // namespace cli
