@@ -90,24 +90,24 @@ bool ends_with(std::string_view text, std::string_view end, std::string_view& be
   return true;
 }
 
-// Degrees in a radian, to more digits than a long double holds.
-constexpr long double degrees_per_radian =
-    57.295779513082320876798154814105170332405472466564321549160243861L;
-
 // An angle: decimal degrees or degrees, minutes and seconds, with "deg" after them or without;
 // or decimal radians with "rad", taken as the decimal degrees they come to.
 std::string type_angle_measure(std::string_view text, TypedValue& typed) {
   std::string_view number;
   if (ends_with(text, "rad", number)) {
     TypedValue radians;
-    if (std::string wrong = type_value(number, ValueKind::decimal, angle_part_rooms[0], radians);
+    std::string plain;
+    if (std::string wrong =
+            type_value(number, ValueKind::decimal, angle_part_rooms[0], radians, &plain);
         !wrong.empty()) {
       return "radians are a decimal number (0.5rad): " + wrong;
     }
-    // One rounding in a long double, one into the double: the degrees typed as their shortest
-    // decimal, split into their triple as decimal degrees are.
-    const auto degrees =
-        static_cast<double>(static_cast<long double>(radians.value) * degrees_per_radian);
+    // The degrees of the radians as typed, rounded once, then typed as their shortest decimal
+    // and split into their triple as decimal degrees are.
+    plain.pop_back();  // its Enter
+    units::Exact exact;
+    units::read_exact(plain, exact);
+    const double degrees = units::degrees_from_radians(exact);
     char written[400];
     const auto end =
         std::to_chars(written, written + sizeof written, degrees, std::chars_format::fixed).ptr;

@@ -196,6 +196,27 @@ TEST(Angles, TakeDegreesOrRadians) {
   }
 }
 
+// The nearest double to the radians as typed times 180 / pi, by mpmath at 300 bits.
+TEST(Angles, RadiansComeToTheNearestDoubleOfTheirDegrees) {
+  const struct {
+    const char* text;
+    double degrees;
+  } cases[] = {
+      {"1rad", 57.29577951308232},       {"0.5rad", 28.64788975654116},
+      {"2.5e-3rad", 0.1432394487827058}, {"1.2345678901234567rad", 70.73552962644482},
+      {"3.141592653589793rad", 180.0},
+  };
+  for (const auto& c : cases) {
+    QuestionUnits question;
+    TypedValue typed;
+    ASSERT_EQ(
+        catalogue::type_measure(c.text, ValueKind::angle, Dimension::angle, room, question, typed),
+        "")
+        << c.text;
+    EXPECT_EQ(typed.value, c.degrees) << c.text;
+  }
+}
+
 TEST(Measures, SplitIntoNumbersAndUnits) {
   units::Measure m;
   for (const char* plain : {"12", "1e5", "1e", "-2m", ".", "m", "30:15", "5m4", "30d15"}) {

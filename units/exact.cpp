@@ -199,6 +199,18 @@ double convert(double value, Size from, Size to) {
   return nearest(x, to);
 }
 
+double degrees_from_radians(const Exact& radians) {
+  // 180 / pi = 57.295779513082320876798154814105170|33..., as a whole number of 1e-33 degrees.
+  constexpr std::string_view degrees_per_radian = "57295779513082320876798154814105170";
+  constexpr int decimals = 33;
+  Size whole = 0;
+  for (char c : degrees_per_radian) whole = whole * 10 + static_cast<Size>(digit_value(c));
+  Exact x = radians;
+  multiply(x, whole);
+  x.decimals += decimals;
+  return nearest(x, 1);
+}
+
 FeetAndInches feet_and_inches(double feet) {
   // The inches in ten-thousandths: the exact inches rounded half away from zero at the fourth
   // decimal, as a whole number.

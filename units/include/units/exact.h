@@ -37,6 +37,10 @@ double nearest(const Exact& x, Size divisor);
 // rounded once.
 double convert(double value, Size from, Size to);
 
+// The degrees in `radians`, the double nearest to it times 180 / pi (taken to 35 digits, far
+// past a double's, so the one rounding is the only one that shows).
+double degrees_from_radians(const Exact& radians);
+
 // A length in feet as whole feet and inches, the inches rounded half away from zero to four
 // decimals, as text: {"13", "5.0000"}. The rounding works on the exact inches of the length's
 // shortest decimal, and 11.99996 inches carry into the next foot.
