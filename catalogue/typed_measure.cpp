@@ -42,13 +42,6 @@ std::string unit_refusal(const MeasurePart& part, std::optional<Dimension> dimen
   return "";
 }
 
-// The unit of `length` for `dimension`: "m", "m2" or "m3".
-std::string unit_of(const units::Unit& length, Dimension dimension) {
-  return std::string(length.name) + (dimension == Dimension::area     ? "2"
-                                     : dimension == Dimension::volume ? "3"
-                                                                      : "");
-}
-
 // A length, area or volume with its unit, converted into `units.length`.
 std::string type_sized(const units::Measure& measure, Dimension dimension, std::size_t room,
                        QuestionUnits& units, TypedValue& typed) {
@@ -79,8 +72,9 @@ std::string type_sized(const units::Measure& measure, Dimension dimension, std::
   if (units.length == nullptr) units.length = &units::answer_length(first);
   typed = TypedValue{};
   typed.value = units::nearest(sum, units::size_in(*units.length, dimension));
-  if (!std::isfinite(typed.value))
-    return "too large to hold in " + unit_of(*units.length, dimension);
+  if (!std::isfinite(typed.value)) {
+    return "too large to hold in " + units::name_in(*units.length, dimension);
+  }
   return "";
 }
 

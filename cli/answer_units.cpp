@@ -60,12 +60,6 @@ std::string four_decimals(double value) {
   return std::string(text, end);
 }
 
-std::string unit_of(const units::Unit& length, Dimension dimension) {
-  return std::string(length.name) + (dimension == Dimension::area     ? "2"
-                                     : dimension == Dimension::volume ? "3"
-                                                                      : "");
-}
-
 // The volume in the shown volume unit, from the volume in the lengths' cube.
 double in_volume_unit(const ShownUnits& shown, double volume) {
   return units::convert(volume, units::size_in(*shown.length, Dimension::volume),
@@ -137,8 +131,8 @@ void append_units_text(const ShownUnits& shown, const catalogue::Question& quest
   std::string line;
   for (const auto& [dimension, what] : kinds) {
     if (!dimensions[static_cast<std::size_t>(dimension)]) continue;
-    line +=
-        (line.empty() ? "" : ", ") + std::string(what) + " in " + unit_of(*shown.length, dimension);
+    line += (line.empty() ? "" : ", ") + std::string(what) + " in " +
+            units::name_in(*shown.length, dimension);
   }
   out += "\nUnits: " + line + "\n";
   for (std::size_t i = 0; i < solutions.size(); ++i) {

@@ -1,7 +1,7 @@
-// Any text typed as a value with a unit, for a length, an area and a volume, answered in every
-// length unit. A value taken is finite and not negative; typed in the answer's own unit it is
-// exactly the plain number; and in millimetres it is its value in the other unit times the
-// exact ratio of the two, to the last digits a double holds.
+// Any text typed as a value with a unit, for a length, an area and a volume, answered in the
+// first unit typed and in millimetres. A value taken is finite and not negative; typed in the
+// answer's own unit it is exactly the plain number; and in millimetres it is its value in the
+// first unit times the exact ratio of the two, to the last digits a double holds.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>

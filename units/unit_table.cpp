@@ -86,6 +86,10 @@ Size size_in(const Unit& length_unit, Dimension dimension) {
   }
 }
 
+std::string name_in(const Unit& length_unit, Dimension dimension) {
+  return std::string(length_unit.name) + (dimension == area ? "2" : dimension == volume ? "3" : "");
+}
+
 const Unit& answer_length(const Unit& typed) {
   return *find_unit(typed.length);
 }

@@ -37,6 +37,9 @@ const Unit* find_unit(std::string_view name);
 // a length, of a square metre for an area, of a cubic metre for a volume.
 Size size_in(const Unit& length, Dimension dimension);
 
+// The name of `length`'s unit of `dimension`: "m", "m2" or "m3".
+std::string name_in(const Unit& length, Dimension dimension);
+
 // The length unit a unit typed first gives the answer (m for m2, dm for l).
 const Unit& answer_length(const Unit& typed);
 
