@@ -148,7 +148,7 @@ void append_units_text(const ShownUnits& shown, const catalogue::Question& quest
     for (const auto& [name, feet] : solution.lengths) {
       const units::FeetAndInches split = units::feet_and_inches(feet);
       std::string label(name);
-      label.resize(std::max<std::size_t>(label.size(), 16), ' ');
+      label.resize(std::max<std::size_t>(label.size() + 1, 16), ' ');
       out += "  " + label + split.feet + " ft " + split.inches + " in\n";
     }
   }
