@@ -5,6 +5,7 @@
 #include <cctype>
 #include <optional>
 
+#include "catalogue/dimensions.h"
 #include "text/command_line.h"
 
 namespace catalogue {
@@ -225,7 +226,8 @@ std::string read_figure_givens(const Figure& figure, std::span<const std::string
     bits |= bit;
     QuestionGiven& typed = next_given(question, count);
     typed = QuestionGiven{(*found)->name, (*found)->kind, *found, nullptr, std::move(typed.typed)};
-    const std::string wrong = type_value(value, typed.kind, (*found)->room, typed.typed);
+    const std::string wrong = type_measure(value, typed.kind, dimension_of(typed.name),
+                                           (*found)->room, question.units, typed.typed);
     if (!wrong.empty()) return quoted(word) + ": " + wrong;
   }
   question.givens.resize(count);
@@ -269,7 +271,8 @@ std::string read_triangle_givens(std::span<const std::string_view> words, Questi
     }
     QuestionGiven& typed = next_given(question, count);
     typed = QuestionGiven{found->name, found->kind, nullptr, &*found, std::move(typed.typed)};
-    const std::string wrong = type_value(value, typed.kind, triangle_side_room, typed.typed);
+    const std::string wrong = type_measure(value, typed.kind, dimension_of(typed.name),
+                                           triangle_side_room, question.units, typed.typed);
     if (!wrong.empty()) return quoted(word) + ": " + wrong;
   }
   question.givens.resize(count);
@@ -347,9 +350,11 @@ void split_words(std::string_view line, std::vector<std::string_view>& words) {
   }
 }
 
-std::string read_question(std::span<const std::string_view> words, Question& question) {
+std::string read_question(std::span<const std::string_view> words, Question& question,
+                          const units::Unit* unit) {
   question.figure = nullptr;
   question.choice = nullptr;
+  question.units = {unit, nullptr};
   if (words.empty()) return "no figure given (figures: " + figure_names() + ")";
   // Figure names in any case; the triangle's names stay as they are, x and X differing.
   if (equal_but_case(words[0], triangle_name)) {

@@ -41,7 +41,11 @@ void begin_answer(JsonWriter& json, long line) {
 // A solution's quantities as members of the object open in `json`.
 struct JsonQuantities {
   JsonWriter& json;
-  void value(std::string_view name, double value) { json.member(name, value); }
+  const ShownUnits& shown;
+  void value(std::string_view name, double value) {
+    json.member(name, value);
+    add_quantity_units(json, shown, name, value);
+  }
   void angle(std::string_view name, double degrees, const std::array<double, 3>& triple) {
     add_angle(json, name, degrees, triple);
   }
@@ -50,12 +54,13 @@ struct JsonQuantities {
 
 }  // namespace
 
-void append_result_json(const Question& question, const Answer& answer, std::string& out,
-                        long line) {
+void append_result_json(const Question& question, const Answer& answer, std::string& out, long line,
+                        const ShownUnits& shown) {
   JsonWriter json(out);
   begin_answer(json, line);
   json.member("figure",
               question.figure == nullptr ? catalogue::triangle_name : question.figure->name);
+  add_unit_members(json, shown);
   json.key("given");
   json.begin_object();
   for (const QuestionGiven& g : question.givens) {
@@ -66,7 +71,7 @@ void append_result_json(const Question& question, const Answer& answer, std::str
     }
   }
   json.end_object();
-  JsonQuantities quantities{json};
+  JsonQuantities quantities{json, shown};
   if (question.figure == nullptr) {
     json.key("solutions");
     json.begin_array();

@@ -14,6 +14,7 @@
 #include "catalogue/answer.h"
 #include "catalogue/picture.h"
 #include "catalogue/question.h"
+#include "cli/answer_units.h"
 #include "cli/drawing_output.h"
 #include "cli/line_reader.h"
 #include "cli/result_json.h"
@@ -30,8 +31,9 @@ using catalogue::Question;
 constexpr std::string_view program = "figurometer";
 
 std::string usage() {
-  return "Usage: figurometer solve [--json] [--svg FILE] FIGURE NAME=VALUE...\n"
-         "       figurometer solve --batch [--svg DIR]\n"
+  return "Usage: figurometer solve [--json] [--svg FILE] [--unit U] [--volume-unit V]\n"
+         "                         FIGURE NAME=VALUE...\n"
+         "       figurometer solve --batch [--svg DIR] [--unit U] [--volume-unit V]\n"
          "Solves one figure from the quantities its menu takes, as the screens do, and prints\n"
          "the result sheet the screen shows (--json: one JSON object instead).\n"
          "--batch reads one question a line from standard input (FIGURE NAME=VALUE...) and\n"
@@ -50,6 +52,8 @@ std::string usage() {
          "(1e-05, 2.5E3). Angles are decimal degrees (30.26) or degrees, minutes and seconds\n"
          "(30:15:36 or 30d15m36s). Figure names may be in any case (CIRCLE); the triangle's\n"
          "x, y, z and A, B, C may not. In a batch a word starting with # starts a comment.\n"
+         "\n" +
+         unit_help() +
          "Exit status: 0 solved, 1 a value refused, data that admit no figure, a failed\n"
          "batch line or unreadable input or unwritable output, 2 a bad command line.\n"
          "Output into a pipe whose reader has gone (| head) ends quietly, as filters do: by\n"
@@ -124,9 +128,12 @@ bool asks_nothing(std::string_view line) {
 
 // The status of one question; its answer is appended to `out`, its error to `error`. A batch's
 // answers carry their line number.
-int answer(std::span<const std::string_view> words, bool json, Question& question, Answer& answered,
-           std::string& out, std::string& error, long line = 0) {
-  error = catalogue::read_question(words, question);
+int answer(std::span<const std::string_view> words, bool json, const UnitOptions& unit_options,
+           Question& question, Answer& answered, std::string& out, std::string& error,
+           long line = 0) {
+  error = catalogue::read_question(words, question, unit_options.length);
+  ShownUnits shown;
+  if (error.empty()) error = shown_units(unit_options, question, shown);
   if (!error.empty()) return 2;
   catalogue::answer_question(question, answered);
   if (!answered.error.empty()) {
@@ -134,9 +141,10 @@ int answer(std::span<const std::string_view> words, bool json, Question& questio
     return 1;
   }
   if (json) {
-    append_result_json(question, answered, out, line);
+    append_result_json(question, answered, out, line, shown);
   } else {
     append_sheet_text(question, answered, out);
+    append_units_text(shown, question, answered, out);
   }
   return 0;
 }
@@ -155,13 +163,13 @@ int refuse(int status, const std::string& error, bool json, std::FILE* out, std:
   return status;
 }
 
-int solve_one(std::span<const std::string_view> words, bool json, const DrawingOption& svg_out,
-              std::FILE* out, std::FILE* err) {
+int solve_one(std::span<const std::string_view> words, bool json, const UnitOptions& unit_options,
+              const DrawingOption& svg_out, std::FILE* out, std::FILE* err) {
   Question question;
   Answer answered;
   Output output(out);
   std::string error;
-  const int status = answer(words, json, question, answered, output.buffer(), error);
+  const int status = answer(words, json, unit_options, question, answered, output.buffer(), error);
   if (status != 0) return refuse(status, error, json, out, err);
   if (svg_out.given) {
     std::string svg = drawing::answer_svg(question, answered);
@@ -178,8 +186,8 @@ int solve_one(std::span<const std::string_view> words, bool json, const DrawingO
 
 // A batch; with `drawings_fd` (not -1) each line solved is also drawn into that folder, opened
 // from `drawings_folder`.
-int solve_batch(int input_fd, int drawings_fd, std::string_view drawings_folder, std::FILE* out,
-                std::FILE* err) {
+int solve_batch(const UnitOptions& unit_options, int input_fd, int drawings_fd,
+                std::string_view drawings_folder, std::FILE* out, std::FILE* err) {
   Question question;
   Answer answered;
   Output output(out);
@@ -200,7 +208,8 @@ int solve_batch(int input_fd, int drawings_fd, std::string_view drawings_folder,
       line_status = 1;
     } else {
       const std::size_t before = output.buffer().size();
-      line_status = answer(words, true, question, answered, output.buffer(), error, line_number);
+      line_status = answer(words, true, unit_options, question, answered, output.buffer(), error,
+                           line_number);
       if (line_status == 0 && drawings_fd >= 0) {
         error = write_drawing(drawings_fd, drawings_folder, batch_drawing_name(line_number),
                               drawing::answer_svg(question, answered));
@@ -239,10 +248,15 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
   std::string unknown;  // the first unknown option
   DrawingOption svg_out;
   std::string drawing_error;
+  UnitOptions unit_options;
+  std::string unit_error;  // the first refused unit option
   std::vector<std::string_view> words;
   for (std::size_t at = 0; at < args.size(); ++at) {
     const std::string_view word = args[at];
-    if (word == "--json") {
+    std::string refused;
+    if (read_unit_option(args, at, unit_options, refused)) {
+      if (unit_error.empty()) unit_error = refused;
+    } else if (word == "--json") {
       json = true;
     } else if (take_drawing_option(args, at, svg_out, drawing_error)) {
       // --svg and its file, taken
@@ -257,11 +271,13 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
     }
   }
   if (!unknown.empty()) {
-    return refuse(
-        2, "unknown option " + text::quoted(unknown) + " (options: --json, --batch, --svg, --help)",
-        json, out, err, false);
+    return refuse(2,
+                  "unknown option " + text::quoted(unknown) +
+                      " (options: --json, --batch, --svg, --unit, --volume-unit, --help)",
+                  json, out, err, false);
   }
   if (!drawing_error.empty()) return refuse(2, drawing_error, json, out, err);
+  if (!unit_error.empty() && !help) return refuse(2, unit_error, json, out, err);
   if (help) {
     Output output(out);
     const bool triangle = !words.empty() && names_triangle(words[0]);
@@ -276,7 +292,7 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
           2, "--batch reads its questions from standard input, not " + text::quoted(words.front()),
           json, out, err, false);
     }
-    if (!svg_out.given) return solve_batch(input_fd, -1, "", out, err);
+    if (!svg_out.given) return solve_batch(unit_options, input_fd, -1, "", out, err);
     if (svg_out.to_standard_output()) {
       return refuse(2, "--batch writes its drawings into a folder: --svg DIR, not -", json, out,
                     err, false);
@@ -284,14 +300,14 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
     std::string error;
     const int folder = open_drawing_folder(svg_out.target, error);
     if (folder < 0) return refuse(1, error, json, out, err);
-    const int status = solve_batch(input_fd, folder, svg_out.target, out, err);
+    const int status = solve_batch(unit_options, input_fd, folder, svg_out.target, out, err);
     ::close(folder);
     return status;
   }
   if (svg_out.given && svg_out.to_standard_output() && json) {
     return refuse(2, "--svg - and --json would both write standard output", json, out, err, false);
   }
-  return solve_one(words, json, svg_out, out, err);
+  return solve_one(words, json, unit_options, svg_out, out, err);
 }
 
 }  // namespace cli

@@ -5,8 +5,8 @@ include(CMakePackageConfigHelpers)
 
 # The libraries in the order a linker needs them, the API's first; each as
 # TARGET:EXPORT_NAME. The installed archives are named libfigurometer-EXPORT_NAME.a.
-set(figurometer_library_parts fm_catalogue:geometry fm_geometry:calculations fm_format:format
-    fm_text:text fm_worksheet:worksheet)
+set(figurometer_library_parts fm_catalogue:geometry fm_geometry:calculations fm_units:units
+    fm_format:format fm_text:text fm_worksheet:worksheet)
 
 set(installed_targets "")
 set(pc_libs "")

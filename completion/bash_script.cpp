@@ -16,6 +16,15 @@ std::string bash_script(const CompletionWords& words) {
         "    " + std::string(figure.name) + ") printf '%s\\n' " + joined(figure.givens) + " ;;\n";
   }
   text += "  esac\n}\n\n";
+  text +=
+      "# The values option $1 takes, one a line.\n"
+      "_figurometer_option_values() {\n"
+      "  case $1 in\n";
+  for (const CompletionValued& option : words.valued_options) {
+    text +=
+        "    " + std::string(option.name) + ") printf '%s\\n' " + joined(option.values) + " ;;\n";
+  }
+  text += "  esac\n}\n\n";
   text += R"(_figurometer() {
   local line=${COMP_LINE:0:COMP_POINT}
   local -a words
@@ -33,19 +42,32 @@ std::string bash_script(const CompletionWords& words) {
     return 0
   fi
   [[ ${words[1]} == solve ]] || return 0
-  local figure= batch= word
+  local figure= batch= word valued= values
   local -a present=() given=()
   for word in "${words[@]:2}"; do
+    if [[ -n $valued ]]; then
+      valued=  # the value of the option before it
+      continue
+    fi
     case $word in
       --help | -h) return 0 ;;
       --batch) batch=1 present+=("$word") ;;
-      -*) present+=("$word") ;;
+      --unit | --volume-unit) valued=1 present+=("$word") ;;
+      -*) present+=("${word%%=*}") ;;
       *=*) given+=("${word%%=*}") ;;
       *) [[ -n $figure ]] || figure=$word ;;
     esac
   done
   local -a offered=()
-  if [[ $cur == *=* ]]; then
+  if [[ -n $valued ]]; then
+    # The value of the option before the cursor.
+    mapfile -t offered < <(_figurometer_option_values "${words[${#words[@]} - 1]}")
+  elif [[ $cur == --*=* ]]; then
+    # The value after "=": bash completes the part after it, "=" breaking words.
+    values=$(_figurometer_option_values "${cur%%=*}")
+    mapfile -t COMPREPLY < <(compgen -W "$values" -- "${cur#*=}")
+    return 0
+  elif [[ $cur == *=* ]]; then
     return 0  # a value: nothing to offer
   elif [[ $cur == -* ]]; then
     for word in )" +

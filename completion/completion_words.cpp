@@ -4,6 +4,7 @@
 
 #include "catalogue/figures.h"
 #include "catalogue/question.h"
+#include "units/unit_table.h"
 
 namespace {
 
@@ -23,7 +24,18 @@ std::vector<std::string_view> givens_of(const catalogue::Figure& figure) {
 }  // namespace
 
 CompletionWords completion_words() {
-  CompletionWords words{{"solve", "--help", "--version"}, {"--json", "--batch", "--help"}, {}};
+  CompletionWords words{{"solve", "--help", "--version"},
+                        {"--json", "--batch", "--unit", "--volume-unit", "--help"},
+                        {},
+                        {{"--unit", {}}, {"--volume-unit", {}}}};
+  // The answer's unit is a length's, or feet and inches; the added volume any volume's.
+  std::vector<std::string_view>& lengths = words.valued_options[0].values;
+  std::vector<std::string_view>& volumes = words.valued_options[1].values;
+  for (const units::Unit& unit : units::unit_table()) {
+    if (unit.dimension == units::Dimension::length) lengths.push_back(unit.name);
+    if (unit.dimension == units::Dimension::volume) volumes.push_back(unit.name);
+  }
+  lengths.push_back("ft-in");
   for (const catalogue::Figure& figure : catalogue::figure_table()) {
     words.figures.push_back({figure.name, givens_of(figure)});
   }

@@ -11,10 +11,17 @@ struct CompletionFigure {
   std::vector<std::string_view> givens;  // each once, in the order the table first names it
 };
 
+// An option of `solve` that takes a value, as the next word or after "=".
+struct CompletionValued {
+  std::string_view name;
+  std::vector<std::string_view> values;
+};
+
 struct CompletionWords {
-  std::vector<std::string_view> commands;       // what may follow the program's name
-  std::vector<std::string_view> solve_options;  // what `solve` takes besides its question
-  std::vector<CompletionFigure> figures;        // the table's figures, then the triangle
+  std::vector<std::string_view> commands;        // what may follow the program's name
+  std::vector<std::string_view> solve_options;   // what `solve` takes besides its question
+  std::vector<CompletionFigure> figures;         // the table's figures, then the triangle
+  std::vector<CompletionValued> valued_options;  // those of solve_options that take a value
 };
 
 CompletionWords completion_words();

@@ -27,10 +27,18 @@ function __figurometer_solve_words
     string match -q -- '*=*' (commandline -ct); and return
     set -l figure
     set -l given
+    set -l valued
     for word in $words
+        if test -n "$valued"
+            # The value of the option before it.
+            set valued
+            continue
+        end
         switch $word
             case --help -h --batch
                 return
+            case --unit --volume-unit
+                set valued 1
             case '-*'
             case '*=*'
                 set -a given (string split -m 1 = -- $word)[1]
@@ -38,6 +46,8 @@ function __figurometer_solve_words
                 test -n "$figure"; or set figure $word
         end
     end
+    # An option's value is offered by its own rule.
+    test -n "$valued"; and return
     if test -z "$figure"
         printf '%s\n' )" +
       joined(figures) + R"(
@@ -56,7 +66,11 @@ complete -c figurometer -n '__fish_seen_subcommand_from solve' -a '(__figuromete
 )";
   for (std::string_view option : words.solve_options) {
     text += "complete -c figurometer -n '__fish_seen_subcommand_from solve' -l " +
-            std::string(option.substr(2)) + "\n";
+            std::string(option.substr(2));
+    for (const CompletionValued& valued : words.valued_options) {
+      if (valued.name == option) text += " -x -a '" + joined(valued.values) + "'";
+    }
+    text += "\n";
   }
   return text;
 }

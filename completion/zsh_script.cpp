@@ -17,9 +17,17 @@ std::string zsh_script(const CompletionWords& words) {
     text += "    " + std::string(figure.name) + ") reply=(" + joined(figure.givens) + ") ;;\n";
   }
   text += "    *) reply=() ;;\n  esac\n}\n\n";
+  text +=
+      "# The values option $1 takes, into $reply.\n"
+      "_figurometer_option_values() {\n"
+      "  case $1 in\n";
+  for (const CompletionValued& option : words.valued_options) {
+    text += "    " + std::string(option.name) + ") reply=(" + joined(option.values) + ") ;;\n";
+  }
+  text += "    *) reply=() ;;\n  esac\n}\n\n";
   text += R"(_figurometer() {
   local -a reply present given offered
-  local figure= batch= word
+  local figure= batch= word valued=
   if (( CURRENT == 2 )); then
     compadd -- )" +
           joined(words.commands) +
@@ -28,15 +36,27 @@ std::string zsh_script(const CompletionWords& words) {
   fi
   [[ $words[2] == solve ]] || return 1
   for word in $words[3,CURRENT-1]; do
+    if [[ -n $valued ]]; then
+      valued=  # the value of the option before it
+      continue
+    fi
     case $word in
       --help|-h) return 1 ;;
       --batch) batch=1; present+=($word) ;;
-      -*) present+=($word) ;;
+      --unit|--volume-unit) valued=1; present+=($word) ;;
+      -*) present+=(${word%%=*}) ;;
       *=*) given+=(${word%%=*}) ;;
       *) [[ -n $figure ]] || figure=$word ;;
     esac
   done
-  if [[ $PREFIX == *=* ]]; then
+  if [[ -n $valued ]]; then
+    _figurometer_option_values $words[CURRENT-1]
+    compadd -- $reply
+  elif [[ $PREFIX == --*=* ]]; then
+    _figurometer_option_values ${PREFIX%%=*}
+    compset -P '*='
+    compadd -- $reply
+  elif [[ $PREFIX == *=* ]]; then
     return 1  # a value: nothing to offer
   elif [[ $PREFIX == -* ]]; then
     for word in )" +

@@ -316,7 +316,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ForScripts, ::testing::Values(
     ScriptCase{"no_figure_admitted", "--json rectangle length=5 diagonal=3", 1, "error",
                "Error in Data"},
     ScriptCase{"unknown_option", "--bogus --json", 2, "error",
-               "unknown option '--bogus' (options: --json, --batch, --svg, --help)"},
+               "unknown option '--bogus' (options: --json, --batch, --svg, --unit, --volume-unit, "
+               "--help)"},
     ScriptCase{"figure_one_edit_off", "--json circel radius=1", 2, "error",
                "unknown figure 'circel', did you mean 'circle'? (figures: circle, sector, annulus, "
                "rectangle, trapezoid, ellipse, cube, box, cylinder, cone, sphere, polygon, triangle)"},

@@ -55,7 +55,17 @@ BASH_CASES = (
     # Names already on the line are not offered again, options neither.
     ("figurometer solve cylinder radius=2 ", {"height=", "diameter=", "volume=", "surface="}),
     ("figurometer solve triangle x=3 A=30:15:36 ", {"y=", "z=", "B=", "C="}),
-    ("figurometer solve --json --", {"--batch", "--help"}),
+    ("figurometer solve --json --", {"--batch", "--unit", "--volume-unit", "--help"}),
+    # The units' options: their values as the next word or after "=", and the value is not
+    # taken for the figure.
+    ("figurometer solve --unit f", {"ft", "ft-in"}),
+    ("figurometer solve --unit=k", {"km"}),
+    ("figurometer solve --volume-unit g", {"gal"}),
+    ("figurometer solve --batch --unit ", {"mm", "cm", "dm", "m", "km", "in", "ft", "yd", "mi",
+                                           "ft-in"}),
+    ("figurometer solve --unit cm cyl", {"cylinder"}),
+    ("figurometer solve --unit cm cylinder h", {"height="}),
+    ("figurometer solve --unit=cm --", {"--json", "--batch", "--volume-unit", "--help"}),
     # Options before the figure, a figure in capitals.
     ("figurometer solve --json CYLINDER h", {"height="}),
     # The triangle's names keep their case.
@@ -110,6 +120,17 @@ class Bash(unittest.TestCase):
     def test_it_offers_every_figure_solve_takes_and_only_those(self):
         self.assertEqual(bash_complete("figurometer solve "), solve_figures())
 
+    def test_every_unit_offered_is_one_solve_takes(self):
+        for option, question in (("--unit", ["circle", "radius=1"]),
+                                 ("--volume-unit", ["--unit", "m", "cube", "side=1"])):
+            offered = bash_complete(f"figurometer solve {option} ")
+            with self.subTest(option=option):
+                self.assertGreater(len(offered), 1)
+            for unit in offered:
+                with self.subTest(option=option, unit=unit):
+                    done = solve(option, unit, *question)
+                    self.assertEqual(done.returncode, 0, done.stderr)
+
     def test_every_name_offered_is_one_solve_takes(self):
         for figure in bash_complete("figurometer solve "):
             names = bash_complete(f"figurometer solve {figure} ")
@@ -132,6 +153,17 @@ class OtherShells(unittest.TestCase):
                 with self.subTest(script=script, figure=figure):
                     self.assertRegex(text, rf"\b{re.escape(figure)}\b")
         self.assertTrue((SCRIPTS / "_figurometer").read_text().startswith("#compdef figurometer\n"))
+
+    def test_each_script_offers_the_units_options_and_their_values(self):
+        lengths = bash_complete("figurometer solve --unit ")
+        volumes = bash_complete("figurometer solve --volume-unit ")
+        for script in ("_figurometer", "figurometer.fish"):
+            text = (SCRIPTS / script).read_text()
+            with self.subTest(script=script):
+                self.assertIn(" ".join(lengths), text)
+                self.assertIn(" ".join(volumes), text)
+                for option in ("unit", "volume-unit"):
+                    self.assertRegex(text, rf"(--|-l ){re.escape(option)}\b")
 
     @unittest.skipIf(shutil.which("zsh") is None, "zsh is not on PATH: its script is not run")
     def test_zsh_loads_the_script(self):

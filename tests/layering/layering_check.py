@@ -13,19 +13,23 @@ BELOW = {
     "text": set(),
     "format": set(),
     "geometry": {"worksheet"},
-    "catalogue": {"geometry", "format", "text", "worksheet"},
+    # Units and their exact sizes: pure, below the figures.
+    "units": set(),
+    "catalogue": {"geometry", "units", "format", "text", "worksheet"},
     "console": {"text", "format"},
-    "entry": {"console", "catalogue", "geometry", "text", "format", "worksheet"},
-    "screens": {"entry", "console", "catalogue", "geometry", "text", "format", "worksheet"},
+    "entry": {"console", "catalogue", "geometry", "units", "text", "format", "worksheet"},
+    "screens": {"entry", "console", "catalogue", "geometry", "units", "text", "format",
+                "worksheet"},
     # Drawings to scale: SVG text from the catalogue's answers, with no console.
-    "drawing": {"catalogue", "geometry", "format", "worksheet"},
+    "drawing": {"catalogue", "geometry", "units", "format", "worksheet"},
     # Side by side with screens/: solve reads the catalogue, never a screen nor the console.
-    "cli": {"drawing", "catalogue", "geometry", "text", "format", "worksheet"},
-    "app": {"screens", "cli", "drawing", "entry", "console", "catalogue", "geometry", "text",
-            "format", "worksheet"},
-    "angvert": {"entry", "console", "catalogue", "geometry", "text", "format", "worksheet"},
+    "cli": {"drawing", "catalogue", "geometry", "units", "text", "format", "worksheet"},
+    "app": {"screens", "cli", "drawing", "entry", "console", "catalogue", "geometry", "units",
+            "text", "format", "worksheet"},
+    "angvert": {"entry", "console", "catalogue", "geometry", "units", "text", "format",
+                "worksheet"},
     # The build-time writer of the shell completions: the figure table and its questions.
-    "completion": {"catalogue"},
+    "completion": {"catalogue", "units"},
 }
 
 # Include folders named otherwise than their layer: the public API for other programs.

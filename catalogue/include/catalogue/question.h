@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "catalogue/figures.h"
+#include "catalogue/typed_measure.h"
 #include "catalogue/typed_value.h"
+#include "units/unit_table.h"
 #include "worksheet/worksheet.h"
 
 namespace catalogue {
@@ -37,6 +39,9 @@ struct Question {
   const Figure* figure = nullptr;  // nullptr for the triangle
   const Choice* choice = nullptr;
   std::vector<QuestionGiven> givens;  // in the order they were written
+  // The unit the lengths are answered in (their squares and cubes for areas and volumes), with
+  // every value typed in a unit converted into it.
+  QuestionUnits units;
 };
 
 // The triangle's name and givens for `solve`.
@@ -45,8 +50,10 @@ std::span<const TriangleGiven> triangle_givens();
 
 // Fills `question` from `words` (the figure, then NAME=VALUE words); returns what is wrong with
 // them in one line naming the accepted names, or "" when the screens take them. `question`'s
-// storage is reused from one call to the next.
-std::string read_question(std::span<const std::string_view> words, Question& question);
+// storage is reused from one call to the next. A value may carry a unit (typed_measure.h):
+// the lengths are answered in `unit` when it is given, else in the first unit typed.
+std::string read_question(std::span<const std::string_view> words, Question& question,
+                          const units::Unit* unit = nullptr);
 
 // The figures and their names, one figure a line, for --help and for an unknown figure.
 std::string figure_list();

@@ -53,7 +53,8 @@ struct Answer {
 
 // A question in `figurometer solve`'s words: the figure, then NAME=VALUE words ("triangle
 // x=3 y=4 z=5", "sector radius=2 angle=30:15:36"), separated by spaces or tabs. A line of
-// `solve --batch` is one.
+// `solve --batch` is one. A value may carry its unit ("radius=2.5m", "height=5ft7in"): the
+// quantities are then in the first unit typed, areas in its square, volumes in its cube.
 Answer solve(std::string_view question);
 
 // The figures, as the questions name them ("circle", ..., "triangle").

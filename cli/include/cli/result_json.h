@@ -7,15 +7,16 @@
 
 #include "catalogue/answer.h"
 #include "catalogue/question.h"
+#include "cli/answer_units.h"
 #include "cli/json_writer.h"
 
 namespace cli {
 
 // The solved answer as one line of JSON: a batch's line number (`line` above 0), the figure,
 // the givens as typed, and what the sheet shows (for the triangle, a list of one or two
-// solutions).
+// solutions). With units in play, also the units and what they add to each quantity.
 void append_result_json(const catalogue::Question& question, const catalogue::Answer& answer,
-                        std::string& out, long line = 0);
+                        std::string& out, long line = 0, const ShownUnits& shown = {});
 
 // {"error": ...} on one line, after a batch's line number.
 void append_error_json(std::string_view error, std::string& out, long line = 0);

@@ -1,0 +1,61 @@
+// What `solve` answers in: --unit and --volume-unit read from the command line, the units one
+// answer is shown in, and what they add to it: a line after the sheet naming them, the lengths
+// in feet and inches, the volume in litres or gallons; in JSON "unit", "volume_unit" and a member
+// beside each length and the volume.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "catalogue/answer.h"
+#include "catalogue/question.h"
+#include "cli/json_writer.h"
+#include "units/unit_table.h"
+
+namespace cli {
+
+// The units asked for on the command line.
+struct UnitOptions {
+  const units::Unit* length = nullptr;  // --unit; nullptr: the first unit typed
+  bool feet_and_inches = false;         // --unit ft-in: the length is the foot
+  const units::Unit* volume = nullptr;  // --volume-unit
+};
+
+// The units one answer is shown in; no length when no unit is in play, and the answer is shown
+// exactly as without units.
+struct ShownUnits {
+  const units::Unit* length = nullptr;
+  bool feet_and_inches = false;
+  const units::Unit* volume = nullptr;  // the volume also in this unit
+};
+
+// Reads the option at args[at] when it is --unit or --volume-unit, with its value after "=" or
+// as the next argument (then `at` moves onto it); false for any other argument. `error` says
+// why the option is refused, or stays empty.
+bool read_unit_option(std::span<char* const> args, std::size_t& at, UnitOptions& options,
+                      std::string& error);
+
+// The units a question read under `options` is answered in; returns why they cannot be, or "".
+// A volume typed first in a unit of its own (l, ml, gal) is shown in it too, unless a unit was
+// chosen.
+std::string shown_units(const UnitOptions& options, const catalogue::Question& question,
+                        ShownUnits& shown);
+
+// After the sheet's text: the units, the volume in its own unit, the lengths in feet and inches.
+void append_units_text(const ShownUnits& shown, const catalogue::Question& question,
+                       const catalogue::Answer& answer, std::string& out);
+
+// The answer's "unit" and "volume_unit" members, into the object open in `json`.
+void add_unit_members(JsonWriter& json, const ShownUnits& shown);
+
+// What a quantity shows besides its value: NAME_ft_in [feet, inches] beside a length, and
+// volume_V beside the volume, as members of the object open in `json`.
+void add_quantity_units(JsonWriter& json, const ShownUnits& shown, std::string_view name,
+                        double value);
+
+// The part of --help on units: what a value may carry, and the options.
+std::string unit_help();
+
+}  // namespace cli
