@@ -52,6 +52,8 @@ std::string bash_script(const CompletionWords& words) {
     case $word in
       --help | -h) return 0 ;;
       --batch) batch=1 present+=("$word") ;;
+      )" + joined(words.file_options) +
+          R"() valued=file present+=("$word") ;;
       --unit | --volume-unit) valued=1 present+=("$word") ;;
       -*) present+=("${word%%=*}") ;;
       *=*) given+=("${word%%=*}") ;;
@@ -59,7 +61,12 @@ std::string bash_script(const CompletionWords& words) {
     esac
   done
   local -a offered=()
-  if [[ -n $valued ]]; then
+  if [[ $valued == file ]]; then
+    # A drawing's file, or with --batch its folder.
+    compopt -o filenames 2>/dev/null
+    mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+    return 0
+  elif [[ -n $valued ]]; then
     # The value of the option before the cursor.
     mapfile -t offered < <(_figurometer_option_values "${words[${#words[@]} - 1]}")
   elif [[ $cur == --*=* ]]; then

@@ -25,9 +25,10 @@ std::vector<std::string_view> givens_of(const catalogue::Figure& figure) {
 
 CompletionWords completion_words() {
   CompletionWords words{{"solve", "--help", "--version"},
-                        {"--json", "--batch", "--unit", "--volume-unit", "--help"},
+                        {"--json", "--batch", "--svg", "--unit", "--volume-unit", "--help"},
                         {},
-                        {{"--unit", {}}, {"--volume-unit", {}}}};
+                        {{"--unit", {}}, {"--volume-unit", {}}},
+                        {"--svg"}};
   // The answer's unit is a length's, or feet and inches; the added volume any volume's.
   std::vector<std::string_view>& lengths = words.valued_options[0].values;
   std::vector<std::string_view>& volumes = words.valued_options[1].values;

@@ -22,6 +22,7 @@ struct CompletionWords {
   std::vector<std::string_view> solve_options;   // what `solve` takes besides its question
   std::vector<CompletionFigure> figures;         // the table's figures, then the triangle
   std::vector<CompletionValued> valued_options;  // those of solve_options that take a value
+  std::vector<std::string_view> file_options;    // those that take a file or folder's name
 };
 
 CompletionWords completion_words();

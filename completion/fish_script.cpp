@@ -37,7 +37,8 @@ function __figurometer_solve_words
         switch $word
             case --help -h --batch
                 return
-            case --unit --volume-unit
+            case --unit --volume-unit )" +
+      joined(words.file_options) + R"(
                 set valued 1
             case '-*'
             case '*=*'
@@ -69,6 +70,9 @@ complete -c figurometer -n '__fish_seen_subcommand_from solve' -a '(__figuromete
             std::string(option.substr(2));
     for (const CompletionValued& valued : words.valued_options) {
       if (valued.name == option) text += " -x -a '" + joined(valued.values) + "'";
+    }
+    for (std::string_view file_option : words.file_options) {
+      if (file_option == option) text += " -r -F";  // a file's name, where others are not
     }
     text += "\n";
   }

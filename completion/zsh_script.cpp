@@ -43,13 +43,17 @@ std::string zsh_script(const CompletionWords& words) {
     case $word in
       --help|-h) return 1 ;;
       --batch) batch=1; present+=($word) ;;
+      )" + joined(words.file_options) +
+          R"() valued=file; present+=($word) ;;
       --unit|--volume-unit) valued=1; present+=($word) ;;
       -*) present+=(${word%%=*}) ;;
       *=*) given+=(${word%%=*}) ;;
       *) [[ -n $figure ]] || figure=$word ;;
     esac
   done
-  if [[ -n $valued ]]; then
+  if [[ $valued == file ]]; then
+    _files  # a drawing's file, or with --batch its folder
+  elif [[ -n $valued ]]; then
     _figurometer_option_values $words[CURRENT-1]
     compadd -- $reply
   elif [[ $PREFIX == --*=* ]]; then

@@ -8,6 +8,7 @@ import pathlib
 import re
 import shutil
 import subprocess
+import tempfile
 import sys
 import unittest
 
@@ -55,7 +56,7 @@ BASH_CASES = (
     # Names already on the line are not offered again, options neither.
     ("figurometer solve cylinder radius=2 ", {"height=", "diameter=", "volume=", "surface="}),
     ("figurometer solve triangle x=3 A=30:15:36 ", {"y=", "z=", "B=", "C="}),
-    ("figurometer solve --json --", {"--batch", "--unit", "--volume-unit", "--help"}),
+    ("figurometer solve --json --", {"--batch", "--svg", "--unit", "--volume-unit", "--help"}),
     # The units' options: their values as the next word or after "=", and the value is not
     # taken for the figure.
     ("figurometer solve --unit f", {"ft", "ft-in"}),
@@ -65,7 +66,11 @@ BASH_CASES = (
                                            "ft-in"}),
     ("figurometer solve --unit cm cyl", {"cylinder"}),
     ("figurometer solve --unit cm cylinder h", {"height="}),
-    ("figurometer solve --unit=cm --", {"--json", "--batch", "--volume-unit", "--help"}),
+    ("figurometer solve --unit=cm --", {"--json", "--batch", "--svg", "--volume-unit", "--help"}),
+    # A drawing's file is not taken for the figure.
+    ("figurometer solve --svg out.svg cyl", {"cylinder"}),
+    ("figurometer solve --svg out.svg --", {"--json", "--batch", "--unit", "--volume-unit",
+                                            "--help"}),
     # Options before the figure, a figure in capitals.
     ("figurometer solve --json CYLINDER h", {"height="}),
     # The triangle's names keep their case.
@@ -112,6 +117,13 @@ class Bash(unittest.TestCase):
                 words = bash_complete(line)
                 self.assertEqual(len(words), len(set(words)), words)
                 self.assertEqual(set(words), offered)
+
+    def test_a_drawings_file_is_completed_from_the_files_there(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for name in ("drawing.svg", "draft.txt", "other.svg"):
+                pathlib.Path(folder, name).touch()
+            offered = bash_complete(f"figurometer solve --svg {folder}/dr")
+            self.assertEqual(set(offered), {f"{folder}/drawing.svg", f"{folder}/draft.txt"})
 
     def test_the_word_under_the_cursor_is_completed_not_the_line_after_it(self):
         line = "figurometer solve cyl radius=2"
