@@ -16,13 +16,13 @@ constexpr text::ProgramInfo program{
     .usage =
         "Usage: angvert [-h | --help | --version]\n"
         "       angvert ANGLE\n"
-        "The degree converter of Figurometer: an angle typed as decimal degrees, as degrees,\n"
-        "minutes and seconds, or as radians, shown in all three forms. It needs a terminal of\n"
-        "at least 80 x 24. Choose with F1 to F3 (or the digits 1 to 3) or the left mouse\n"
-        "button; Esc quits.\n"
-        "With an ANGLE it prints the three forms, one line each, and exits: decimal degrees\n"
-        "(12.3456), degrees, minutes and seconds (12:20:44.16, 12d20m44.16s) or radians\n"
-        "(0.2155rad).\n",
+        "The degree converter of Figurometer: an angle typed as decimal degrees, as\n"
+        "degrees, minutes and seconds, or as radians, shown in all three forms. It needs\n"
+        "a terminal of at least 80 x 24. Choose with F1 to F3 (or the digits 1 to 3) or\n"
+        "the left mouse button; Esc quits.\n"
+        "With an ANGLE it prints the three forms, one line each, and exits: decimal\n"
+        "degrees (12.3456), degrees, minutes and seconds (12:20:44.16, 12d20m44.16s) or\n"
+        "radians (0.2155rad).\n",
 };
 
 }  // namespace

@@ -17,12 +17,14 @@ constexpr text::ProgramInfo program{
     .version = FIGUROMETER_VERSION,
     .usage =
         "Usage: figurometer [-h | --help | --version]\n"
-        "       figurometer solve [--json] FIGURE NAME=VALUE...   (see figurometer solve --help)\n"
+        "       figurometer solve [OPTION]... FIGURE NAME=VALUE...\n"
+        "                         (see figurometer solve --help)\n"
         "An interactive geometry calculator for the terminal: triangles from any three\n"
         "sides and angles, and lengths, areas, volumes and angles of plane figures and\n"
         "solids. It needs a terminal of at least 80 x 24.\n"
-        "Choose with the keys shown, or click a box's number or letter or a key label with\n"
-        "the left button. Esc cancels an entry or goes back; in the main menu it quits.\n"
+        "Choose with the keys shown, or click a box's number or letter or a key label\n"
+        "with the left button. Esc cancels an entry or goes back; in the main menu it\n"
+        "quits.\n"
         "In the figure menus the digits 1 to 6 do what F1 to F6 do, for terminals that\n"
         "keep a function key for themselves.\n"
         "  -h, --help   print this text and exit\n"

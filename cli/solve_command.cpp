@@ -34,30 +34,34 @@ std::string usage() {
   return "Usage: figurometer solve [--json] [--svg FILE] [--unit U] [--volume-unit V]\n"
          "                         FIGURE NAME=VALUE...\n"
          "       figurometer solve --batch [--svg DIR] [--unit U] [--volume-unit V]\n"
-         "Solves one figure from the quantities its menu takes, as the screens do, and prints\n"
-         "the result sheet the screen shows (--json: one JSON object instead).\n"
-         "--batch reads one question a line from standard input (FIGURE NAME=VALUE...) and\n"
-         "writes one JSON object a line; a line that cannot be solved gives {\"error\": ...}.\n"
-         "--svg FILE also draws the answer to scale as an SVG file, labelled with the sheet's\n"
-         "values (--svg -: the drawing alone on standard output); with --batch, --svg DIR\n"
-         "writes DIR/line-000001.svg and so on, one drawing for each line solved.\n"
+         "Solves one figure from the quantities its menu takes, as the screens do, and\n"
+         "prints the result sheet the screen shows (--json: one JSON object instead).\n"
+         "--batch reads one question a line from standard input (FIGURE NAME=VALUE...)\n"
+         "and writes one JSON object a line; a line that cannot be solved gives\n"
+         "{\"error\": ...}.\n"
+         "--svg FILE also draws the answer to scale as an SVG file, labelled with the\n"
+         "sheet's values (--svg -: the drawing alone on standard output); with --batch,\n"
+         "--svg DIR writes DIR/line-000001.svg and so on, one drawing for each line\n"
+         "solved.\n"
          "\n"
-         "figurometer solve triangle --help shows the triangle: which side faces which angle,\n"
-         "and the full solution (altitudes, medians, bisectors, radii, kinds) its answer adds.\n"
+         "figurometer solve triangle --help shows the triangle: which side faces which\n"
+         "angle, and the full solution (altitudes, medians, bisectors, radii, kinds) its\n"
+         "answer adds.\n"
          "\n"
          "Figures and their names:\n" +
          catalogue::figure_list() +
          "\n"
          "Lengths are digits with at most one point (2.5), with an exponent if you like\n"
-         "(1e-05, 2.5E3). Angles are decimal degrees (30.26) or degrees, minutes and seconds\n"
-         "(30:15:36 or 30d15m36s). Figure names may be in any case (CIRCLE); the triangle's\n"
-         "x, y, z and A, B, C may not. In a batch a word starting with # starts a comment.\n"
+         "(1e-05, 2.5E3). Angles are decimal degrees (30.26) or degrees, minutes and\n"
+         "seconds (30:15:36 or 30d15m36s). Figure names may be in any case (CIRCLE); the\n"
+         "triangle's x, y, z and A, B, C may not. In a batch a word starting with #\n"
+         "starts a comment.\n"
          "\n" +
          unit_help() +
          "Exit status: 0 solved, 1 a value refused, data that admit no figure, a failed\n"
          "batch line or unreadable input or unwritable output, 2 a bad command line.\n"
-         "Output into a pipe whose reader has gone (| head) ends quietly, as filters do: by\n"
-         "SIGPIPE (status 141 in a shell), or with status 1 where SIGPIPE is ignored.\n";
+         "Output into a pipe whose reader has gone (| head) ends quietly, as filters do:\n"
+         "by SIGPIPE (status 141 in a shell), or with status 1 where SIGPIPE is ignored.\n";
 }
 
 // Whether `word` is the triangle's name, in any case, as questions take figure names.
@@ -70,12 +74,13 @@ bool names_triangle(std::string_view word) {
 // `solve triangle --help`: the names and which side faces which angle, by the picture.
 std::string triangle_usage() {
   return "Usage: figurometer solve [--json] triangle NAME=VALUE NAME=VALUE NAME=VALUE\n"
-         "Solves a triangle from three of its sides x, y, z and angles A, B, C (capitals), a\n"
-         "side among them; with two sides and an angle facing one of them there may be two\n"
-         "triangles, and both are given. After the sheet comes each triangle's full solution:\n"
-         "its altitudes, medians, angle bisectors, inradius, circumradius, angles in radians,\n"
-         "and its kind by its largest angle and by its sides (JSON: altitude_x, median_x,\n"
-         "bisector_A, inradius, circumradius, A_rad, kind, sides_kind, ...).\n"
+         "Solves a triangle from three of its sides x, y, z and angles A, B, C (capitals),\n"
+         "a side among them; with two sides and an angle facing one of them there may be\n"
+         "two triangles, and both are given. After the sheet comes each triangle's full\n"
+         "solution: its altitudes, medians, angle bisectors, inradius, circumradius,\n"
+         "angles in radians, and its kind by its largest angle and by its sides (JSON:\n"
+         "altitude_x, median_x, bisector_A, inradius, circumradius, A_rad, kind,\n"
+         "sides_kind, ...).\n"
          "\n" +
          catalogue::picture_text() +
          "\n"

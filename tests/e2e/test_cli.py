@@ -43,6 +43,16 @@ class Arguments(unittest.TestCase):
                 self.assertEqual(result.stderr, b"")
                 self.assertTrue(result.stdout.decode().startswith(expected), result.stdout)
 
+    def test_every_help_fits_an_80_column_terminal(self):
+        angvert = os.path.join(os.path.dirname(BINARY), "angvert")
+        for command in ([BINARY, "--help"], [BINARY, "solve", "--help"],
+                        [BINARY, "solve", "triangle", "--help"], [angvert, "--help"]):
+            with self.subTest(" ".join(command[1:])):
+                result = subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True,
+                                        check=True, timeout=20)
+                for line in result.stdout.decode().splitlines():
+                    self.assertLessEqual(len(line), 80, line)
+
     def test_version_is_written_one_way(self):
         # --version, the man page's title line and the main menu's notice.
         printed = run(["--version"], stdin=subprocess.DEVNULL).stdout.decode()
