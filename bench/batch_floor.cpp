@@ -7,10 +7,11 @@
 //     batch_floor --figures < FIGURE_LINES > /dev/null
 //
 // Triangle lines are all solved as two sides and the angle between them (the law of cosines and
-// Heron's formula: twenty numbers), so every number written is an ordinary one. With --figures
-// each line's first word names a circle, rectangle, cone, sector, polygon, sphere, box or
-// annulus, and the object holds that figure's givens and as many results as `solve` writes for
-// it, so each batch is measured beside a floor run on the same lines.
+// Heron's formula: twenty numbers, then the full solution's fourteen and its two words), so every
+// number written is an ordinary one. With --figures each line's first word names a circle,
+// rectangle, cone, sector, polygon, sphere, box or annulus, and the object holds that figure's
+// givens and as many results as `solve` writes for it, so each batch is measured beside a floor
+// run on the same lines.
 #include <unistd.h>
 
 #include <array>
@@ -53,6 +54,14 @@ void append_number(std::string& out, std::string_view name, double value) {
   out += ',';
 }
 
+void append_word(std::string& out, std::string_view name, std::string_view word) {
+  out += '"';
+  out += name;
+  out += "\":\"";
+  out += word;
+  out += "\",";
+}
+
 // An angle in degrees with its degrees, minutes and seconds, as `solve` writes angles.
 void append_angle(std::string& out, std::string_view name, double degrees) {
   append_number(out, name, degrees);
@@ -82,6 +91,29 @@ void triangle(const Numbers& given, std::string& out) {
       {"area", area}, {"s", s},       {"p", 2 * s},   {"h", area / x}, {"r", area / s},
   }};
   for (const auto& [name, value] : values) append_number(out, name, value);
+  // The full solution, as `solve` writes it after the sheet's quantities: altitudes, medians,
+  // bisectors, the two radii, the angles in radians and the two kinds.
+  const double r = 2 * area / (x + y + z), big_r = z / (2 * std::sin(c));
+  const std::array<std::pair<std::string_view, double>, 14> full = {{
+      {"altitude_x", 2 * area / x},
+      {"altitude_y", 2 * area / y},
+      {"altitude_z", 2 * area / z},
+      {"median_x", std::sqrt(2 * y * y + 2 * z * z - x * x) / 2},
+      {"median_y", std::sqrt(2 * x * x + 2 * z * z - y * y) / 2},
+      {"median_z", std::sqrt(2 * x * x + 2 * y * y - z * z) / 2},
+      {"bisector_A", 2 * x * y * std::cos(a / 2) / (x + y)},
+      {"bisector_B", 2 * x * z * std::cos(b / 2) / (x + z)},
+      {"bisector_C", 2 * y * z * std::cos(c / 2) / (y + z)},
+      {"inradius", r},
+      {"circumradius", big_r},
+      {"A_rad", a},
+      {"B_rad", b},
+      {"C_rad", c},
+  }};
+  for (const auto& [name, value] : full) append_number(out, name, value);
+  const double largest = std::fmax(a, std::fmax(b, c));
+  append_word(out, "kind", largest > M_PI / 2 ? "obtuse" : "acute");
+  append_word(out, "sides_kind", x == y || y == z || x == z ? "isosceles" : "scalene");
 }
 
 // Each figure's arithmetic, on its givens in the order the generated lines give them; the
