@@ -1,4 +1,4 @@
-#include "angvert/angle_argument.h"
+#include "angle_argument.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "angvert/conversions.h"
+#include "conversions.h"
 
 #include "catalogue/givens.h"
 #include "entry/angle_entry.h"

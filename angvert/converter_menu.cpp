@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "angvert/conversions.h"
 #include "console/console.h"
 #include "console/keys.h"
+#include "conversions.h"
 #include "entry/function_key_menu.h"
 #include "worksheet/arithmetic.h"
 #include "worksheet/worksheet.h"

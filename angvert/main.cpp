@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "angvert/angle_argument.h"
+#include "angle_argument.h"
 #include "angvert/converter_menu.h"
 #include "console/terminal/program_main.h"
 

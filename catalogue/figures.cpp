@@ -1,6 +1,6 @@
 #include "catalogue/figures.h"
 
-#include "catalogue/figure_sheets.h"
+#include "figure_sheets.h"
 #include "geometry/formulas.h"
 
 namespace catalogue {

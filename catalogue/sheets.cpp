@@ -1,5 +1,5 @@
 // Each figure's result sheet as rows.
-#include "catalogue/figure_sheets.h"
+#include "figure_sheets.h"
 
 namespace catalogue {
 namespace {

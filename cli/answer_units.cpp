@@ -1,4 +1,4 @@
-#include "cli/answer_units.h"
+#include "answer_units.h"
 
 #include <array>
 #include <charconv>

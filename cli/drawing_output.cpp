@@ -1,4 +1,4 @@
-#include "cli/drawing_output.h"
+#include "drawing_output.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "cli/result_json.h"
+#include "result_json.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "cli/sheet_text.h"
+#include "sheet_text.h"
 
 #include "catalogue/triangle_sheets.h"
 #include "catalogue/two_solution_sheet.h"
-#include "cli/text_grid.h"
 #include "format/number_format.h"
+#include "text_grid.h"
 
 namespace cli {
 

@@ -11,15 +11,15 @@
 #include <string_view>
 #include <vector>
 
+#include "answer_units.h"
 #include "catalogue/answer.h"
 #include "catalogue/picture.h"
 #include "catalogue/question.h"
-#include "cli/answer_units.h"
-#include "cli/drawing_output.h"
 #include "cli/line_reader.h"
-#include "cli/result_json.h"
-#include "cli/sheet_text.h"
 #include "drawing/answer_drawing.h"
+#include "drawing_output.h"
+#include "result_json.h"
+#include "sheet_text.h"
 #include "text/command_line.h"
 
 namespace cli {

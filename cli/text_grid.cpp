@@ -1,4 +1,4 @@
-#include "cli/text_grid.h"
+#include "text_grid.h"
 
 #include <algorithm>
 

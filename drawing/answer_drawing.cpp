@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "drawing/figure_drawings.h"
 #include "drawing/svg_writer.h"
+#include "figure_drawings.h"
 
 namespace drawing {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "drawing/figure_drawings.h"
-#include "drawing/figure_math.h"
+#include "figure_drawings.h"
+#include "figure_math.h"
 
 namespace drawing {
 namespace {

@@ -10,8 +10,8 @@
 #include "catalogue/picture.h"
 #include "catalogue/triangle_sheets.h"
 #include "catalogue/two_solution_sheet.h"
-#include "drawing/figure_drawings.h"
-#include "drawing/figure_math.h"
+#include "figure_drawings.h"
+#include "figure_math.h"
 
 namespace drawing {
 namespace {

@@ -1,7 +1,7 @@
 #include "screens/box_polygon.h"
 
 #include "console/console.h"
-#include "screens/figure_choices.h"
+#include "figure_choices.h"
 
 namespace screens {
 

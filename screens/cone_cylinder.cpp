@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "console/keys.h"
-#include "screens/figure_choices.h"
+#include "figure_choices.h"
 
 namespace screens {
 

@@ -1,4 +1,4 @@
-#include "screens/figure_choices.h"
+#include "figure_choices.h"
 
 #include "console/console.h"
 #include "console/print_formatted.h"

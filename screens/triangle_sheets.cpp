@@ -9,8 +9,8 @@
 #include "console/console.h"
 #include "console/print_formatted.h"
 #include "entry/result_sheet.h"
+#include "figure_choices.h"
 #include "geometry/three_sides.h"
-#include "screens/figure_choices.h"
 #include "worksheet/worksheet.h"
 
 namespace screens {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "answer_units.h"
 #include "catalogue/answer.h"
 #include "catalogue/question.h"
-#include "cli/answer_units.h"
 #include "cli/json_writer.h"
 
 namespace cli {
