@@ -44,7 +44,7 @@ struct JsonQuantities {
   const ShownUnits& shown;
   void value(std::string_view name, double value) {
     json.member(name, value);
-    add_quantity_units(json, shown, name, value);
+    if (shown.length != nullptr) add_quantity_units(json, shown, name, value);
   }
   void angle(std::string_view name, double degrees, const std::array<double, 3>& triple) {
     add_angle(json, name, degrees, triple);
