@@ -107,6 +107,19 @@ void JsonWriter::integer(long long value) {
 }
 
 void JsonWriter::string(std::string_view text) {
+  // Our own words ("triangle", "obtuse") are short and plain: one piece, without the search.
+  if (text.size() + 3 <= piece && std::all_of(text.begin(), text.end(), [](char c) {
+        return plain(static_cast<unsigned char>(c));
+      })) {
+    char* at = room(piece);
+    if (after_value_) *at++ = ',';
+    after_value_ = true;
+    *at++ = '"';
+    at = copy_to(at, text);
+    *at++ = '"';
+    at_ = at;
+    return;
+  }
   put(after_value_ ? ",\"" : "\"");
   after_value_ = true;
   std::size_t at = 0;

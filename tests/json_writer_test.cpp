@@ -64,6 +64,8 @@ TEST(JsonWriter, StringsReadBackAsTheirText) {
     std::string text, read;
   } cases[] = {
       {"plain", "plain"},
+      {std::string(61, 'a'), std::string(61, 'a')},  // the longest staged in one piece
+      {std::string(200, 'b') + "\"", std::string(200, 'b') + "\""},
       {"quote \" and \\ backslash", "quote \" and \\ backslash"},
       {"line\nend\r\ttab \x01 \x1f", "line\nend\r\ttab \x01 \x1f"},
       {"radius=€ 30°", "radius=€ 30°"},
