@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 
 #include "catalogue/dimensions.h"
@@ -31,11 +30,15 @@ bool one_edit_apart(std::string_view a, std::string_view b) {
          a.substr(i + 2) == b.substr(i + 2);
 }
 
+// ASCII's lowercase, as std::tolower in the "C" locale `solve` runs in, without a call for each
+// character: every figure name is tried against the first word of each question.
+char ascii_lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool equal_but_case(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char p, char q) {
-    return std::tolower(static_cast<unsigned char>(p)) ==
-           std::tolower(static_cast<unsigned char>(q));
-  });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char p, char q) { return ascii_lower(p) == ascii_lower(q); });
 }
 
 // ", did you mean 'NAME'?" for the first of `names` one edit from `typed`, or "". Every short
@@ -361,7 +364,10 @@ std::string read_question(std::span<const std::string_view> words, Question& que
     return read_triangle_givens(words.subspan(1), question);
   }
   for (const Figure& figure : figure_table()) {
-    if (equal_but_case(words[0], figure.name)) question.figure = &figure;
+    if (equal_but_case(words[0], figure.name)) {
+      question.figure = &figure;
+      break;
+    }
   }
   if (question.figure == nullptr) {
     return "unknown figure " + quoted(words[0]) + did_you_mean(words[0], all_figure_names()) +

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "catalogue/typed_text.h"
 #include "text/command_line.h"
 #include "units/exact.h"
 #include "units/measure.h"
@@ -128,6 +129,8 @@ std::string type_measure(std::string_view text, ValueKind kind,
                          std::optional<units::Dimension> dimension, std::size_t room,
                          QuestionUnits& units, TypedValue& typed) {
   if (kind == ValueKind::angle) return type_angle_measure(text, typed);
+  // A plain decimal, as most values are, carries no unit.
+  if (is_decimal(text)) return type_value(text, kind, room, typed);
   units::Measure measure;
   if (!units::split_measure(text, measure)) return type_value(text, kind, room, typed);
   if (kind == ValueKind::whole || !dimension) return unit_refusal(measure.parts[0], std::nullopt);

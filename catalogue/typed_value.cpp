@@ -123,12 +123,17 @@ constexpr std::string_view angle_forms =
     "an angle is decimal degrees (30.26) or degrees, minutes and seconds (30:15:36, 30d15m36s)";
 
 std::string type_angle(std::string_view typed_text, TypedValue& typed, std::string* keys) {
+  // Decimal degrees as typed, the most common angle, have no exponent to look for.
+  const bool typed_decimal = is_decimal(typed_text);
   std::string plain;
-  if (std::string wrong = without_exponent(typed_text, plain); !wrong.empty()) return wrong;
+  if (!typed_decimal) {
+    if (std::string wrong = without_exponent(typed_text, plain); !wrong.empty()) return wrong;
+  }
   const std::string_view text = plain.empty() ? typed_text : plain;
+  const bool decimal = typed_decimal || (!plain.empty() && is_decimal(plain));
   AngleParts parts;
   bool split = true;
-  if (is_decimal(text)) {
+  if (decimal) {
     split_decimal_degrees(text, parts);
   } else {
     split = split_triple_text(text, parts);
@@ -153,7 +158,7 @@ std::string type_angle(std::string_view typed_text, TypedValue& typed, std::stri
   }
   // Decimal degrees as typed: the text's own value, not the sum of the triple it splits into.
   const auto& [d, m, sec] = typed.triple;
-  typed.decimal_degrees = is_decimal(text);
+  typed.decimal_degrees = decimal;
   typed.value = typed.decimal_degrees ? value_of(text) : geometry::triple_degrees(d, m, sec);
   return "";
 }
@@ -168,13 +173,17 @@ std::string type_value(std::string_view text, ValueKind kind, std::size_t room, 
   if (kind == ValueKind::whole && !(all_digits(text) && !text.empty())) {
     return "not a whole number (digits only)";
   }
-  // The room counts the characters typed; the editor is typed the number written out.
+  // The room counts the characters typed; the editor is typed the number written out. A plain
+  // decimal, as most values are, has no exponent to look for.
   std::string plain;
-  if (std::string wrong = without_exponent(text, plain); !wrong.empty()) return wrong;
-  const std::string_view decimal = plain.empty() ? text : plain;
-  if (!is_decimal(decimal)) {
-    return "not a number the screens take (digits with at most one point, and an exponent: "
-           "1e-05)";
+  std::string_view decimal = text;
+  if (!is_decimal(text)) {
+    if (std::string wrong = without_exponent(text, plain); !wrong.empty()) return wrong;
+    if (plain.empty() || !is_decimal(plain)) {
+      return "not a number the screens take (digits with at most one point, and an exponent: "
+             "1e-05)";
+    }
+    decimal = plain;
   }
   if (keys != nullptr) keys->assign(decimal).push_back('\r');
   typed.value = value_of(decimal);

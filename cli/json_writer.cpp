@@ -51,65 +51,75 @@ void JsonWriter::put(std::string_view text) {
     out_.append(text);
     return;
   }
-  char*& at = room(text.size());
-  at = std::copy(text.begin(), text.end(), at);
+  at_ = copy_to(room(text.size()), text);
 }
 
-void JsonWriter::key(std::string_view name, std::string_view suffix) {
-  // The comma, the quoted name and the colon go out in one piece where they fit.
-  if (name.size() + suffix.size() + 4 > piece) {
-    put(after_value_ ? ",\"" : "\"");
-    put(name);
-    put(suffix);
-    put("\":");
-    after_value_ = false;
-    return;
-  }
-  char*& at = room(piece);
-  if (after_value_) *at++ = ',';
+void JsonWriter::long_key(std::string_view name, std::string_view suffix) {
+  put(after_value_ ? ",\"" : "\"");
+  put(name);
+  put(suffix);
+  put("\":");
   after_value_ = false;
-  *at++ = '"';
-  at = std::copy(name.begin(), name.end(), at);
-  at = std::copy(suffix.begin(), suffix.end(), at);
-  *at++ = '"';
-  *at++ = ':';
 }
 
 void JsonWriter::number(double value) {
   // The comma, the digits and a ".0": at most 28 bytes.
-  char*& at = room(piece);
+  char* at = room(piece);
   char* const last = at + piece;
   if (after_value_) *at++ = ',';
   after_value_ = true;
   if (!std::isfinite(value)) {
-    at = std::copy_n("null", 4, at);
+    at_ = copy_to(at, "null");
     return;
   }
-  // Whole numbers of up to 15 digits (an angle's degrees and minutes, most givens) are their
-  // digits and ".0", as the shortest form has them, without its search.
-  if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
-    if (std::signbit(value)) *at++ = '-';
-    at = std::to_chars(at, last, static_cast<long long>(std::fabs(value))).ptr;
-    *at++ = '.';
-    *at++ = '0';
+  if (std::fabs(value) < 1e15) {
+    // Below 1e15 the conversion to a whole count is exact for a whole number, and the test
+    // costs less than std::trunc.
+    const auto whole = static_cast<long long>(value);
+    if (value == static_cast<double>(whole)) {
+      // Whole numbers of up to 15 digits (an angle's degrees and minutes, most givens) are
+      // their digits and ".0", as the shortest form has them, without its search.
+      if (std::signbit(value)) *at++ = '-';  // -0.0 too
+      at = std::to_chars(at, last, whole < 0 ? -whole : whole).ptr;
+      at = copy_to(at, ".0");
+    } else {
+      // A fraction's shortest form always has a point or an exponent: digits alone would read
+      // back as a whole number.
+      at = std::to_chars(at, last, value).ptr;
+    }
   } else {
+    // A large whole number may come out as bare digits (9007199254740992), shorter than its
+    // exponent form.
     char* const digits = at;
     at = std::to_chars(at, last, value).ptr;
     if (std::none_of(digits, at, [](char c) { return c == '.' || c == 'e'; })) {
-      *at++ = '.';
-      *at++ = '0';
+      at = copy_to(at, ".0");
     }
   }
+  at_ = at;
 }
 
 void JsonWriter::integer(long long value) {
-  char*& at = room(piece);
+  char* at = room(piece);
   if (after_value_) *at++ = ',';
   after_value_ = true;
-  at = std::to_chars(at, at + piece - 1, value).ptr;
+  at_ = std::to_chars(at, at + piece - 1, value).ptr;
 }
 
 void JsonWriter::string(std::string_view text) {
+  // Our own words ("triangle", "obtuse") are short and plain: one piece, without the search.
+  if (text.size() + 3 <= piece && std::all_of(text.begin(), text.end(), [](char c) {
+        return plain(static_cast<unsigned char>(c));
+      })) {
+    char* at = room(piece);
+    if (after_value_) *at++ = ',';
+    after_value_ = true;
+    *at++ = '"';
+    at = copy_to(at, text);
+    *at++ = '"';
+    at_ = at;
+    return;
+  }
   put(after_value_ ? ",\"" : "\"");
   after_value_ = true;
   std::size_t at = 0;

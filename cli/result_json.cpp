@@ -15,10 +15,12 @@ void add_angle(JsonWriter& out, std::string_view name, double degrees,
   out.key(name, "_dms");
   out.begin_array();
   // Degrees and minutes are whole counts, written as such; the seconds carry the fraction.
+  // (Below 1e15, which leaves out what is not finite, a whole number converts exactly, a test
+  // cheaper than std::trunc.)
   for (std::size_t i = 0; i < 2; ++i) {
-    if (std::isfinite(triple[i]) && std::fabs(triple[i]) < 1e15 &&
-        triple[i] == std::trunc(triple[i])) {
-      out.integer(static_cast<long long>(triple[i]));
+    const double part = triple[i];
+    if (std::fabs(part) < 1e15 && part == static_cast<double>(static_cast<long long>(part))) {
+      out.integer(static_cast<long long>(part));
     } else {
       out.number(triple[i]);
     }
@@ -44,7 +46,7 @@ struct JsonQuantities {
   const ShownUnits& shown;
   void value(std::string_view name, double value) {
     json.member(name, value);
-    add_quantity_units(json, shown, name, value);
+    if (shown.length != nullptr) add_quantity_units(json, shown, name, value);
   }
   void angle(std::string_view name, double degrees, const std::array<double, 3>& triple) {
     add_angle(json, name, degrees, triple);

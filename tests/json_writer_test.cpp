@@ -50,6 +50,9 @@ TEST(JsonWriter, NumbersAreShortestAndAlwaysFloatingPoint) {
       {-3, "-3.0"},
       {123456789012345, "123456789012345.0"},
       {1e15, "1e+15"},
+      {9007199254740992, "9007199254740992.0"},  // bare digits are shorter than the exponent
+      {-1e17, "-1e+17"},
+      {-123456789012345, "-123456789012345.0"},
       {std::numeric_limits<double>::infinity(), "null"},
       {std::numeric_limits<double>::quiet_NaN(), "null"},
   };
@@ -61,6 +64,8 @@ TEST(JsonWriter, StringsReadBackAsTheirText) {
     std::string text, read;
   } cases[] = {
       {"plain", "plain"},
+      {std::string(61, 'a'), std::string(61, 'a')},  // the longest staged in one piece
+      {std::string(200, 'b') + "\"", std::string(200, 'b') + "\""},
       {"quote \" and \\ backslash", "quote \" and \\ backslash"},
       {"line\nend\r\ttab \x01 \x1f", "line\nend\r\ttab \x01 \x1f"},
       {"radius=€ 30°", "radius=€ 30°"},

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,20 @@ class JsonWriter {
   void begin_array() { open('['); }
   void end_array() { close(']'); }
   // The key of the object's next member: `name` and `suffix`, our own names, which need no
-  // escapes.
-  void key(std::string_view name, std::string_view suffix = {});
+  // escapes. Inline: a line of a batch has some fifty keys, most of a few letters, and the call
+  // would cost more than the copy.
+  void key(std::string_view name, std::string_view suffix = {}) {
+    if (name.size() + suffix.size() + 4 > piece) return long_key(name, suffix);
+    char* at = room(piece);
+    if (after_value_) *at++ = ',';
+    after_value_ = false;
+    *at++ = '"';
+    at = copy_to(at, name);
+    if (!suffix.empty()) at = copy_to(at, suffix);
+    *at++ = '"';
+    *at++ = ':';
+    at_ = at;
+  }
   void number(double value);
   // A count, without a point.
   void integer(long long value);
@@ -55,17 +68,27 @@ class JsonWriter {
   // The longest piece the writer stages at once; longer text goes to the string directly.
   static constexpr std::size_t piece = 64;
 
-  // Where `n` more bytes (at most `piece`) go.
+  // Where `n` more bytes (at most `piece`) go. The members write through a local copy of the
+  // cursor and store it back once: a store through a char pointer may alias the writer itself,
+  // which would make the compiler reload the cursor after every byte.
   char*& room(std::size_t n) {
     if (static_cast<std::size_t>(stage_ + sizeof stage_ - at_) < n) flush();
     return at_;
   }
   // Text of any length.
   void put(std::string_view text);
+  // A key too long to stage in one piece.
+  void long_key(std::string_view name, std::string_view suffix);
+  // `text` at `at`, which has room for it; the end of the copy.
+  static char* copy_to(char* at, std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+  }
   void open(char bracket) {
-    char*& at = room(2);
+    char* at = room(2);
     if (after_value_) *at++ = ',';
     *at++ = bracket;
+    at_ = at;
     after_value_ = false;
   }
   void close(char bracket) {
