@@ -185,7 +185,9 @@ void add_quantity_units(JsonWriter& json, const ShownUnits& shown, std::string_v
     json.end_array();
   }
   if (shown.volume != nullptr && dimension == Dimension::volume) {
-    json.key(name, "_" + std::string(shown.volume->name));
+    std::string suffix = "_";
+    suffix += shown.volume->name;
+    json.key(name, suffix);
     json.number(in_volume_unit(shown, value));
   }
 }
