@@ -12,12 +12,15 @@
   figure lines: lines per second (the fastest of five runs, the batch's and the floor's taken in
   turn) and the batch's own peak memory, each beside the floor run in the same way on the same
   lines (batch_floor: read a line, take its numbers, the arithmetic of the triangle or figure it
-  names, one JSON object of its numbers), and the bare triangle arithmetic in a loop.
+  names, one JSON object of its numbers), and the bare triangle arithmetic in a loop. Where
+  valgrind is installed, also the instructions each executes on the first lines, as callgrind
+  counts them: a ratio that no load on the machine moves.
 """
 
 import os
 import math
 import random
+import re
 import shutil
 import statistics
 import subprocess
@@ -138,6 +141,27 @@ def fastest_batches(commands, path):
     return fastest
 
 
+# Lines run under callgrind for the instruction counts: enough for a steady mix, few enough
+# for callgrind's slowdown.
+COUNTED_LINES = 20_000
+
+
+def instructions(args, path):
+    """The instructions `args` executes on the first COUNTED_LINES lines of `path`, as callgrind
+    counts them (the same on every run, whatever the machine's load); None without valgrind."""
+    valgrind = shutil.which("valgrind")
+    if valgrind is None:
+        return None
+    with open(path, "rb") as lines:
+        head = b"".join(line for _, line in zip(range(COUNTED_LINES), lines))
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "callgrind.out")
+        done = subprocess.run([valgrind, "--tool=callgrind", f"--callgrind-out-file={out}", *args],
+                              input=head, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    counted = re.search(rb"Collected : (\d+)", done.stderr)
+    return int(counted.group(1)) if counted else None
+
+
 def memory(peak_kib):
     return "n/a (no /usr/bin/time)" if peak_kib is None else f"{peak_kib / 1024:.1f} MiB"
 
@@ -173,6 +197,12 @@ def main():
             print(f"{f'batch of {lines} {what} lines':<34}{took:8.2f} s  {rate:10.0f} lines/s"
                   f"  {floor_rate / rate:4.2f} x the floor's time  ({errors} without a solution)"
                   f"  peak memory {memory(peak_kib)}")
+            batch_count = instructions([binary, "solve", "--batch"], path)
+            floor_count = instructions(floor_args, path)
+            if batch_count and floor_count:
+                print(f"{f'  instructions, {COUNTED_LINES} lines':<34}{batch_count / 1e6:8.0f} M"
+                      f" beside the floor's {floor_count / 1e6:.0f} M: {batch_count / floor_count:4.2f} x"
+                      " (callgrind)")
     finally:
         os.unlink(triangles)
         os.unlink(figures)
