@@ -15,6 +15,10 @@ namespace drawing {
 // widened to it, so that every drawing shows a shape and not a line.
 inline constexpr double thinnest = 0.05;
 
+// The origin each figure is drawn about, and the four directions a label may be pushed.
+inline constexpr Point centre{0, 0};
+inline constexpr Point up{0, 1}, down{0, -1}, left{-1, 0}, right{1, 0};
+
 inline Point operator+(Point a, Point b) {
   return {a.x + b.x, a.y + b.y};
 }
@@ -38,18 +42,18 @@ inline double radians(double degrees) {
   return degrees * std::numbers::pi / 180;
 }
 
-// The point at `degrees` on the ellipse about `centre` with half axes rx and ry.
-inline Point on_arc(Point centre, double rx, double ry, double degrees) {
-  return {centre.x + rx * std::cos(radians(degrees)), centre.y + ry * std::sin(radians(degrees))};
+// The point at `degrees` on the ellipse about `middle` with half axes rx and ry.
+inline Point on_arc(Point middle, double rx, double ry, double degrees) {
+  return {middle.x + rx * std::cos(radians(degrees)), middle.y + ry * std::sin(radians(degrees))};
 }
 
 // The arc from `from` to `to` degrees (either way round), as points at most 3 degrees apart.
-inline std::vector<Point> arc(Point centre, double rx, double ry, double from, double to) {
+inline std::vector<Point> arc(Point middle, double rx, double ry, double from, double to) {
   const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(to - from) / 3)));
   std::vector<Point> points;
   points.reserve(static_cast<std::size_t>(steps) + 1);
   for (int i = 0; i <= steps; ++i) {
-    points.push_back(on_arc(centre, rx, ry, from + (to - from) * i / steps));
+    points.push_back(on_arc(middle, rx, ry, from + (to - from) * i / steps));
   }
   return points;
 }

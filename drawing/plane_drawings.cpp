@@ -12,9 +12,6 @@ namespace {
 
 using worksheet::Worksheet;
 
-constexpr Point centre{0, 0};
-constexpr Point up{0, 1}, down{0, -1}, left{-1, 0}, right{1, 0};
-
 // The narrowest central angle drawn, in degrees: a sector narrower than this reads as a line.
 constexpr double narrowest_angle = 6;
 

@@ -13,9 +13,6 @@ namespace {
 
 using worksheet::Worksheet;
 
-constexpr Point centre{0, 0};
-constexpr Point up{0, 1}, down{0, -1}, left{-1, 0}, right{1, 0};
-
 // How much of a depth the view shows, along the diagonal up and to the right.
 constexpr double depth_share = 0.5;
 // How flat a circle seen from above its rim is drawn: its upright half axis over its width's.
@@ -63,13 +60,21 @@ Panel box(SheetLabels& labels, const Worksheet& w) {
   return p;
 }
 
+// A cylinder's or a cone's radius and height in units of its larger dimension, and the upright
+// half axis of its flattened round base.
+struct RoundSolid {
+  double r, h, ry;
+};
+RoundSolid round_solid(const Worksheet& w, bool& widened) {
+  const double largest = std::max(2 * w.radius, w.height);
+  const double r = share(2 * w.radius, largest, widened) / 2;
+  return {r, share(w.height, largest, widened), r * flattening};
+}
+
 // Upright, its base's near half drawn, its far half dashed.
 Panel cylinder(SheetLabels& labels, const Worksheet& w) {
   Panel p;
-  const double largest = std::max(2 * w.radius, w.height);
-  const double r = share(2 * w.radius, largest, p.widened) / 2;
-  const double h = share(w.height, largest, p.widened);
-  const double ry = r * flattening;
+  const auto [r, h, ry] = round_solid(w, p.widened);
   const Point top{0, h};
   std::vector<Point> body = arc(centre, r, ry, 180, 360);
   const std::vector<Point> back = arc(top, r, ry, 0, 180);
@@ -85,10 +90,7 @@ Panel cylinder(SheetLabels& labels, const Worksheet& w) {
 
 Panel cone(SheetLabels& labels, const Worksheet& w) {
   Panel p;
-  const double largest = std::max(2 * w.radius, w.height);
-  const double r = share(2 * w.radius, largest, p.widened) / 2;
-  const double h = share(w.height, largest, p.widened);
-  const double ry = r * flattening;
+  const auto [r, h, ry] = round_solid(w, p.widened);
   const Point apex{0, h}, rim{r, 0};
   std::vector<Point> body = arc(centre, r, ry, 180, 360);
   body.push_back(apex);
