@@ -171,7 +171,9 @@ void answer_question(const Question& question, Answer& answer) {
   answer.w = Worksheet{};
   answer.w.pi = worksheet::circle_constant();
   answer.w.data_error = "no";
-  answer.solution = geometry::Solution{};
+  // Only a triangle's answer reads its solution: a figure's leaves it alone, which spares a
+  // batch of figures clearing it line after line.
+  if (question.figure == nullptr) answer.solution = geometry::Solution{};
   const worksheet::Refusal refused = question.figure == nullptr ? answer_triangle(question, answer)
                                                                 : answer_figure(question, answer.w);
   answer.error = refused.message;
