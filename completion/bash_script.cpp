@@ -3,28 +3,30 @@
 // every NAME=VALUE given in two.
 #include "scripts.h"
 
+namespace {
+
+// A function printing, one a line, the words `lists` offer after the name in its $1.
+std::string words_function(std::string_view comment, std::string_view function,
+                           const std::vector<CompletionList>& lists) {
+  std::string text =
+      "# " + std::string(comment) + "\n" + std::string(function) + "() {\n  case $1 in\n";
+  for (const CompletionList& list : lists) {
+    text += "    " + std::string(list.name) + ") printf '%s\\n' " + joined(list.words) + " ;;\n";
+  }
+  return text + "  esac\n}\n\n";
+}
+
+}  // namespace
+
 std::string bash_script(const CompletionWords& words) {
   std::string text =
       "# bash completion for figurometer: the figures of `figurometer solve` and the names each\n"
       "# takes. Written at build time from the figure table.\n"
-      "\n"
-      "# The names figure $1 takes, one a line.\n"
-      "_figurometer_givens() {\n"
-      "  case $1 in\n";
-  for (const CompletionFigure& figure : words.figures) {
-    text +=
-        "    " + std::string(figure.name) + ") printf '%s\\n' " + joined(figure.givens) + " ;;\n";
-  }
-  text += "  esac\n}\n\n";
-  text +=
-      "# The values option $1 takes, one a line.\n"
-      "_figurometer_option_values() {\n"
-      "  case $1 in\n";
-  for (const CompletionValued& option : words.valued_options) {
-    text +=
-        "    " + std::string(option.name) + ") printf '%s\\n' " + joined(option.values) + " ;;\n";
-  }
-  text += "  esac\n}\n\n";
+      "\n";
+  text += words_function("The names figure $1 takes, one a line.", "_figurometer_givens",
+                         words.figures);
+  text += words_function("The values option $1 takes, one a line.", "_figurometer_option_values",
+                         words.valued_options);
   text += R"(_figurometer() {
   local line=${COMP_LINE:0:COMP_POINT}
   local -a words
@@ -88,7 +90,7 @@ std::string bash_script(const CompletionWords& words) {
     offered=()" +
           [&] {
             std::vector<std::string_view> names;
-            for (const CompletionFigure& figure : words.figures) names.push_back(figure.name);
+            for (const CompletionList& figure : words.figures) names.push_back(figure.name);
             return joined(names);
           }() +
           R"()

@@ -30,8 +30,8 @@ CompletionWords completion_words() {
                         {{"--unit", {}}, {"--volume-unit", {}}},
                         {"--svg"}};
   // The answer's unit is a length's, or feet and inches; the added volume any volume's.
-  std::vector<std::string_view>& lengths = words.valued_options[0].values;
-  std::vector<std::string_view>& volumes = words.valued_options[1].values;
+  std::vector<std::string_view>& lengths = words.valued_options[0].words;
+  std::vector<std::string_view>& volumes = words.valued_options[1].words;
   for (const units::Unit& unit : units::unit_table()) {
     if (unit.dimension == units::Dimension::length) lengths.push_back(unit.name);
     if (unit.dimension == units::Dimension::volume) volumes.push_back(unit.name);
@@ -41,9 +41,9 @@ CompletionWords completion_words() {
     words.figures.push_back({figure.name, givens_of(figure)});
   }
   // The triangle is solved apart from the table; its givens stand beside it.
-  CompletionFigure triangle{catalogue::triangle_name, {}};
+  CompletionList triangle{catalogue::triangle_name, {}};
   for (const catalogue::TriangleGiven& given : catalogue::triangle_givens()) {
-    triangle.givens.push_back(given.name);
+    triangle.words.push_back(given.name);
   }
   words.figures.push_back(triangle);
   return words;

@@ -6,23 +6,20 @@
 #include <string_view>
 #include <vector>
 
-struct CompletionFigure {
+// A name and the words offered after it: a figure and its givens (each once, in the order the
+// table first names it), or an option of `solve` and the values it takes, as the next word or
+// after "=".
+struct CompletionList {
   std::string_view name;
-  std::vector<std::string_view> givens;  // each once, in the order the table first names it
-};
-
-// An option of `solve` that takes a value, as the next word or after "=".
-struct CompletionValued {
-  std::string_view name;
-  std::vector<std::string_view> values;
+  std::vector<std::string_view> words;
 };
 
 struct CompletionWords {
-  std::vector<std::string_view> commands;        // what may follow the program's name
-  std::vector<std::string_view> solve_options;   // what `solve` takes besides its question
-  std::vector<CompletionFigure> figures;         // the table's figures, then the triangle
-  std::vector<CompletionValued> valued_options;  // those of solve_options that take a value
-  std::vector<std::string_view> file_options;    // those that take a file or folder's name
+  std::vector<std::string_view> commands;       // what may follow the program's name
+  std::vector<std::string_view> solve_options;  // what `solve` takes besides its question
+  std::vector<CompletionList> figures;          // the table's figures, then the triangle
+  std::vector<CompletionList> valued_options;   // those of solve_options that take a value
+  std::vector<std::string_view> file_options;   // those that take a file or folder's name
 };
 
 CompletionWords completion_words();

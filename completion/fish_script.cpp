@@ -11,10 +11,10 @@ std::string fish_script(const CompletionWords& words) {
       "function __figurometer_givens\n"
       "    switch $argv[1]\n";
   std::vector<std::string_view> figures;
-  for (const CompletionFigure& figure : words.figures) {
+  for (const CompletionList& figure : words.figures) {
     figures.push_back(figure.name);
     text += "        case " + std::string(figure.name) + "\n            printf '%s\\n' " +
-            joined(figure.givens) + "\n";
+            joined(figure.words) + "\n";
   }
   text += "    end\nend\n\n";
   text +=
@@ -68,8 +68,8 @@ complete -c figurometer -n '__fish_seen_subcommand_from solve' -a '(__figuromete
   for (std::string_view option : words.solve_options) {
     text += "complete -c figurometer -n '__fish_seen_subcommand_from solve' -l " +
             std::string(option.substr(2));
-    for (const CompletionValued& valued : words.valued_options) {
-      if (valued.name == option) text += " -x -a '" + joined(valued.values) + "'";
+    for (const CompletionList& valued : words.valued_options) {
+      if (valued.name == option) text += " -x -a '" + joined(valued.words) + "'";
     }
     for (std::string_view file_option : words.file_options) {
       if (file_option == option) text += " -r -F";  // a file's name, where others are not

@@ -2,29 +2,33 @@
 // already (zsh keeps NAME=VALUE whole).
 #include "scripts.h"
 
+namespace {
+
+// A function setting $reply to the words `lists` offer after the name in its $1.
+std::string words_function(std::string_view comment, std::string_view function,
+                           const std::vector<CompletionList>& lists) {
+  std::string text =
+      "# " + std::string(comment) + "\n" + std::string(function) + "() {\n  case $1 in\n";
+  for (const CompletionList& list : lists) {
+    text += "    " + std::string(list.name) + ") reply=(" + joined(list.words) + ") ;;\n";
+  }
+  return text + "    *) reply=() ;;\n  esac\n}\n\n";
+}
+
+}  // namespace
+
 std::string zsh_script(const CompletionWords& words) {
   std::string text =
       "#compdef figurometer\n"
       "# zsh completion for figurometer: the figures of `figurometer solve` and the names each\n"
       "# takes. Written at build time from the figure table.\n"
-      "\n"
-      "# The names figure $1 takes, into $reply.\n"
-      "_figurometer_givens() {\n"
-      "  case $1 in\n";
+      "\n";
   std::vector<std::string_view> figures;
-  for (const CompletionFigure& figure : words.figures) {
-    figures.push_back(figure.name);
-    text += "    " + std::string(figure.name) + ") reply=(" + joined(figure.givens) + ") ;;\n";
-  }
-  text += "    *) reply=() ;;\n  esac\n}\n\n";
-  text +=
-      "# The values option $1 takes, into $reply.\n"
-      "_figurometer_option_values() {\n"
-      "  case $1 in\n";
-  for (const CompletionValued& option : words.valued_options) {
-    text += "    " + std::string(option.name) + ") reply=(" + joined(option.values) + ") ;;\n";
-  }
-  text += "    *) reply=() ;;\n  esac\n}\n\n";
+  for (const CompletionList& figure : words.figures) figures.push_back(figure.name);
+  text += words_function("The names figure $1 takes, into $reply.", "_figurometer_givens",
+                         words.figures);
+  text += words_function("The values option $1 takes, into $reply.", "_figurometer_option_values",
+                         words.valued_options);
   text += R"(_figurometer() {
   local -a reply present given offered
   local figure= batch= word valued=
