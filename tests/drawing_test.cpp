@@ -13,6 +13,7 @@
 
 #include "catalogue/answer.h"
 #include "catalogue/question.h"
+#include "catalogue/triangle_sheets.h"
 #include "drawing/answer_drawing.h"
 #include "drawing/sheet_labels.h"
 #include "drawing/svg_writer.h"
@@ -227,7 +228,8 @@ TEST(Drawings, OfEveryFigureShowEveryNumberOfTheSheet) {
     const std::string texts = texts_of(svg);
     // The sheet only: a triangle's full solution follows it in solve's text, not in the drawing.
     std::string sheet = run_solve(words).out;
-    sheet = sheet.substr(0, sheet.find("\n      altitude x"));
+    const std::string_view first_row = catalogue::full_solution_rows().front().text;
+    sheet = sheet.substr(0, sheet.find(first_row.substr(0, first_row.find('#'))));
     for (const std::string& number : decimals_of(sheet)) {
       EXPECT_NE(texts.find(number), std::string::npos) << number << " of\n"
                                                        << sheet << "not in\n"
