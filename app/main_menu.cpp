@@ -90,7 +90,7 @@ const std::array<Choice, 28> choices = {
 }  // namespace
 
 void reset_data_error() {
-  worksheet::ws.data_error = "no";
+  worksheet::ws.data_error = worksheet::DataError::no;
 }
 
 void start_converter() {

@@ -23,7 +23,7 @@ worksheet::Worksheet ws;
 double solve_one(long i) {
   ws = worksheet::Worksheet{};
   ws.pi = worksheet::circle_constant();
-  ws.data_error = "no";
+  ws.data_error = worksheet::DataError::no;
   const double d = static_cast<double>(i % 5);
   switch (i % 3) {
     case 0:

@@ -170,7 +170,7 @@ bool shows_non_finite(const Question& question, const Answer& answer) {
 void answer_question(const Question& question, Answer& answer) {
   answer.w = Worksheet{};
   answer.w.pi = worksheet::circle_constant();
-  answer.w.data_error = "no";
+  answer.w.data_error = worksheet::DataError::no;
   // Only a triangle's answer reads its solution: a figure's leaves it alone, which spares a
   // batch of figures clearing it line after line.
   if (question.figure == nullptr) answer.solution = geometry::Solution{};

@@ -8,6 +8,9 @@
 #include "console/keys.h"
 
 namespace entry {
+
+using worksheet::CancelFlag;
+
 namespace {
 
 // The drawn cursor: the underscore marks the insertion column, the blanks wipe what stands to
@@ -57,9 +60,9 @@ bool is_point_key(const std::string& k) {
   return k == "." || k == ",";
 }
 
-void run_editor(const EditorKind& kind, double& target, std::string& flag) {
+void run_editor(const EditorKind& kind, double& target, CancelFlag& flag) {
   target = 0;
-  flag = "donot";
+  flag = CancelFlag::donot;
   std::string text;
   bool has_point = false;
   if (!kind.shows_pointer_each_key) console::mouse_show();
@@ -72,7 +75,7 @@ void run_editor(const EditorKind& kind, double& target, std::string& flag) {
     draw_cursor();
     const std::string k = console::read_key();
     if (k == console::keys::esc || is_cancel_click(kind.cancel)) {
-      flag = "start";
+      flag = CancelFlag::start;
       break;
     }
     // A Backspace at the start column changes nothing and falls through.
@@ -105,17 +108,17 @@ void run_editor(const EditorKind& kind, double& target, std::string& flag) {
 
 }  // namespace
 
-void edit_decimal(double& target, std::string& flag, CancelRows cancel) {
+void edit_decimal(double& target, CancelFlag& flag, CancelRows cancel) {
   run_editor({.accepts_point = true, .shows_pointer_each_key = false, .cancel = cancel}, target,
              flag);
 }
 
-void edit_integer(double& target, std::string& flag, CancelRows cancel) {
+void edit_integer(double& target, CancelFlag& flag, CancelRows cancel) {
   run_editor({.accepts_point = false, .shows_pointer_each_key = true, .cancel = cancel}, target,
              flag);
 }
 
-void edit_degrees(double& target, std::string& flag, CancelRows cancel) {
+void edit_degrees(double& target, CancelFlag& flag, CancelRows cancel) {
   run_editor({.accepts_point = true, .shows_pointer_each_key = true, .cancel = cancel}, target,
              flag);
 }

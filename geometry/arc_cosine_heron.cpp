@@ -22,7 +22,7 @@ bool arc_cosine(const double& value, double& result, Worksheet& w) {
     const double root = std::sqrt(1 - value * value);
     result = half_pi - std::atan(value / root);
   } else {
-    w.data_error = "yes";
+    w.data_error = worksheet::DataError::yes;
     return false;
   }
   return true;

@@ -187,7 +187,7 @@ bool solve_roots(Worksheet& w, Roots& roots) {
   roots.height = x * roots.sine;
   const Discriminant d = quarter_discriminant(x, z, roots.degrees);
   if (d.value < -d.rounding) {
-    w.data_error = "yes";
+    w.data_error = worksheet::DataError::yes;
     return false;
   }
   const bool tangent = d.value <= d.rounding;
@@ -204,7 +204,7 @@ bool solve_roots(Worksheet& w, Roots& roots) {
     w.missing_side2 = -w.missing_side1;
   }
   if (!(w.missing_side1 > 0) || !std::isfinite(w.missing_side1)) {
-    w.data_error = "yes";
+    w.data_error = worksheet::DataError::yes;
     return false;
   }
   return true;

@@ -98,8 +98,8 @@ void draw_screen() {
 }
 
 void start_over() {
-  ws.cancel_flag = "stop";
-  ws.data_error = "no";
+  ws.cancel_flag = worksheet::CancelFlag::stop;
+  ws.data_error = worksheet::DataError::no;
   ws.x = ws.y = ws.z = 0;
   ws.angle_a_deg = ws.angle_a_min = ws.angle_a_sec = 0;
   ws.angle_b_deg = ws.angle_b_min = ws.angle_b_sec = 0;

@@ -317,7 +317,7 @@ TEST_P(ConverterCancel, ReturnsToTheMenuWithoutASheet) {
   ASSERT_FALSE(run.script_ended);
   ASSERT_EQ(run.frames().size(), 3u);
   EXPECT_TRUE(rows_are(run.frame(2), 1, converter_menu_rows));
-  EXPECT_EQ(worksheet::ws.cancel_flag, "start");
+  EXPECT_EQ(worksheet::ws.cancel_flag, worksheet::CancelFlag::start);
 }
 
 INSTANTIATE_TEST_SUITE_P(

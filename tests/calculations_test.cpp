@@ -57,7 +57,7 @@ class Calculations : public ::testing::Test {
 Worksheet fresh() {
   Worksheet w;
   w.pi = pi;
-  w.data_error = "no";
+  w.data_error = worksheet::DataError::no;
   return w;
 }
 

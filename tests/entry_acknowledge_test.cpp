@@ -124,7 +124,7 @@ TEST(AcknowledgeWait, PressHeldFromBeforeThatHasNotActedEndsItAtOnce) {
 }
 
 TEST(DataErrorBox, ShowsOnlyTheBoxAndLeavesFlagsAndPointerAlone) {
-  for (const std::string flag : {"no", "yes"}) {
+  for (const worksheet::DataError flag : {worksheet::DataError::no, worksheet::DataError::yes}) {
     worksheet::ws.data_error = flag;
     int level_before = 0;
     ScriptRun run = run_script(

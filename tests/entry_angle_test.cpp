@@ -119,7 +119,7 @@ TEST_P(AcceptedAngle, StoresTheTripleAndTheDecimalAngle) {
   ScriptRun run = run_script(c.procedure, {c.typed});
   ASSERT_FALSE(run.script_ended);
   const worksheet::Worksheet& w = worksheet::ws;
-  EXPECT_EQ(w.cancel_flag, "donot");
+  EXPECT_EQ(w.cancel_flag, worksheet::CancelFlag::donot);
   EXPECT_EQ(w.entry_deg, c.degrees);
   EXPECT_EQ(w.entry_min, c.minutes);
   EXPECT_EQ(w.entry_sec, c.seconds);
@@ -183,7 +183,7 @@ TEST_P(RefusedAngle, MessageOnRowSevenThenTheEmptyBoxAgain) {
   EXPECT_EQ(trimmed_row(run.frame(1), 7), inner(c.message));
   EXPECT_TRUE(rows_are(run.frame(2), 4, fresh));
   const worksheet::Worksheet& w = worksheet::ws;
-  EXPECT_EQ(w.cancel_flag, "start");
+  EXPECT_EQ(w.cancel_flag, worksheet::CancelFlag::start);
   EXPECT_EQ(w.central_angle, -1);
   EXPECT_EQ(w.entry_deg, c.degrees);
   EXPECT_EQ(w.entry_min, c.minutes);
@@ -219,7 +219,7 @@ TEST_F(AngleEntry, CancelInTheDegreesReturnsAtOnce) {
     ScriptRun run = run_script(sector, {cancel});
     EXPECT_FALSE(run.script_ended);
     const worksheet::Worksheet& w = worksheet::ws;
-    EXPECT_EQ(w.cancel_flag, "start");
+    EXPECT_EQ(w.cancel_flag, worksheet::CancelFlag::start);
     EXPECT_EQ(w.central_angle, -1);
     EXPECT_EQ(w.entry_deg, -1);
   }
@@ -253,7 +253,7 @@ TEST_P(AngleRestart, StartsAgainFromTheDegrees) {
   EXPECT_TRUE(rows_are(run.frame(restart_frame), 4, fresh));
   EXPECT_TRUE(rest_is_blank(run.frame(restart_frame)));
   const worksheet::Worksheet& w = worksheet::ws;
-  EXPECT_EQ(w.cancel_flag, "donot");
+  EXPECT_EQ(w.cancel_flag, worksheet::CancelFlag::donot);
   EXPECT_EQ(w.entry_min, 30);
   EXPECT_EQ(w.entry_sec, 0);
   EXPECT_DOUBLE_EQ(w.central_angle, 20.5);
@@ -294,7 +294,7 @@ TEST_P(HeldCloseBox, RestartsOnlyTheAngleDialog) {
       sector, joined({{keys(c.typed)}, held_click(1, 4, hold_ms), {keys("20\r30\r\r")}}));
   ASSERT_FALSE(run.script_ended);
   EXPECT_EQ(run.backend->steps_left(), 0u);
-  EXPECT_EQ(worksheet::ws.cancel_flag, "donot");
+  EXPECT_EQ(worksheet::ws.cancel_flag, worksheet::CancelFlag::donot);
   EXPECT_DOUBLE_EQ(worksheet::ws.central_angle, 20.5);
   // The press arrived in the second wait; every later one shows the fresh dialog's degrees.
   ASSERT_GE(run.frames().size(), 3u);

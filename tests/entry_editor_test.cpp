@@ -17,17 +17,18 @@ using namespace testing_support;
 using console::keys::backspace;
 using console::keys::enter;
 using console::keys::esc;
+using worksheet::CancelFlag;
 
-using Editor = void (*)(double&, std::string&);
+using Editor = void (*)(double&, CancelFlag&);
 
 // The editors with the cancel rows every caller passes.
-void decimal(double& target, std::string& flag) {
+void decimal(double& target, CancelFlag& flag) {
   entry::edit_decimal(target, flag, entry::decimal_cancel_rows);
 }
-void integer(double& target, std::string& flag) {
+void integer(double& target, CancelFlag& flag) {
   entry::edit_integer(target, flag, entry::integer_cancel_rows);
 }
-void degrees(double& target, std::string& flag) {
+void degrees(double& target, CancelFlag& flag) {
   entry::edit_degrees(target, flag, entry::integer_cancel_rows);
 }
 
@@ -38,7 +39,7 @@ constexpr int start_column = 17;
 
 struct Outcome {
   double target = -1;
-  std::string flag = "untouched";
+  CancelFlag flag = CancelFlag::stop;  // neither value an editor leaves
   bool returned = false;
 };
 
@@ -84,7 +85,7 @@ TEST_P(FinishedEntry, TargetFollowsTheTextAndCursorGoesToTheNextLine) {
   ScriptRun run = run_editor(c.editor, c.script, out);
   ASSERT_TRUE(out.returned);
   EXPECT_EQ(out.target, c.target);
-  EXPECT_EQ(out.flag, "donot");
+  EXPECT_EQ(out.flag, CancelFlag::donot);
   EXPECT_EQ(shown_row(), trimmed(question + c.echoed));
   EXPECT_EQ(console::cursor_row(), entry_row + 1);
   EXPECT_EQ(console::cursor_column(), 1);
@@ -167,7 +168,7 @@ TEST_P(CancelledEntry, FlagIsStartAndUnderscoreStays) {
   Outcome out;
   run_editor(c.editor, c.script, out);
   ASSERT_TRUE(out.returned);
-  EXPECT_EQ(out.flag, "start");
+  EXPECT_EQ(out.flag, CancelFlag::start);
   EXPECT_EQ(out.target, c.target);
   EXPECT_EQ(shown_row(), question + c.typed + "_");
   EXPECT_EQ(console::cursor_row(), entry_row);
@@ -214,7 +215,7 @@ TEST_P(IgnoredMouse, EntryGoesOn) {
   Outcome out;
   run_editor(c.editor, {c.mouse_step, keys("5\r")}, out);
   ASSERT_TRUE(out.returned);
-  EXPECT_EQ(out.flag, "donot");
+  EXPECT_EQ(out.flag, CancelFlag::donot);
   EXPECT_EQ(out.target, 5);
 }
 
@@ -237,7 +238,7 @@ TEST(NumberEditor, TargetFollowsTheTextBeforeTheEntryIsFinished) {
   const double expected[] = {3, 3, 3.2, 3, 3, 0};
   for (std::size_t n = 1; n <= typing.size(); ++n) {
     double target = -1;
-    std::string flag;
+    CancelFlag flag = CancelFlag::stop;
     ScriptRun run = run_script(
         [&] {
           console::move_cursor(entry_row, start_column);
@@ -246,7 +247,7 @@ TEST(NumberEditor, TargetFollowsTheTextBeforeTheEntryIsFinished) {
         std::vector<ScriptStep>(typing.begin(), typing.begin() + static_cast<long>(n)));
     ASSERT_TRUE(run.script_ended);
     EXPECT_EQ(target, expected[n - 1]) << "after " << n << " keys";
-    EXPECT_EQ(flag, "donot");
+    EXPECT_EQ(flag, CancelFlag::donot);
   }
 }
 
@@ -289,7 +290,7 @@ TEST(NumberEditor, PointerShownOncePerCallInDecimalAndEveryPassInInteger) {
   // whole-number editor bring it back.
   auto frames_visible = [](Editor editor) {
     double target = 0;
-    std::string flag;
+    CancelFlag flag = CancelFlag::stop;
     ScriptRun run = run_script(
         [&] {
           console::mouse_hide();
@@ -312,7 +313,7 @@ TEST(NumberEditor, PastedFloodStopsAtTheRightEdgeAndLeavesTheScreenIntact) {
   // touch; thousands of digits (and points) typed at once must not run past the row.
   const std::string flood(3000, '8');
   double target = 0;
-  std::string flag;
+  CancelFlag flag = CancelFlag::stop;
   std::vector<std::string> before;
   ScriptRun run = run_script(
       [&] {
@@ -325,7 +326,7 @@ TEST(NumberEditor, PastedFloodStopsAtTheRightEdgeAndLeavesTheScreenIntact) {
         decimal(target, flag);
       },
       {keys(flood + "." + flood), keys(enter)});
-  ASSERT_EQ(flag, "donot");
+  ASSERT_EQ(flag, CancelFlag::donot);
   const std::string accepted(75 - start_column, '8');
   EXPECT_EQ(target, std::stod(accepted));
   const Frame waiting = run.frame(1);
@@ -342,7 +343,7 @@ TEST(NumberEditor, PastedFloodStopsAtTheRightEdgeAndLeavesTheScreenIntact) {
 
 TEST(NumberEditor, EditorStartingNearTheEdgeAcceptsNothingPastColumn75) {
   double target = 0;
-  std::string flag;
+  CancelFlag flag = CancelFlag::stop;
   run_script(
       [&] {
         console::move_cursor(entry_row, 73);

@@ -78,7 +78,7 @@ TEST_P(PromptMember, RefusesThenAsksAgainThenStoresTheValue) {
   EXPECT_TRUE(rows_are(run.frame(2), 4, prompt_box(c.width, c.question + "_")));
   EXPECT_TRUE(only_the_box(run.frame(2)));
   EXPECT_EQ(worksheet::ws.*c.quantity, c.value);
-  EXPECT_EQ(worksheet::ws.cancel_flag, "donot");
+  EXPECT_EQ(worksheet::ws.cancel_flag, worksheet::CancelFlag::donot);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +147,7 @@ TEST_P(PromptCancel, ReturnsWithStartAndTheQuantityAsLeft) {
   ScriptRun run = run_script(c.prompt, c.script);
   ASSERT_FALSE(run.script_ended);
   EXPECT_EQ(run.backend->steps_left(), 0u);
-  EXPECT_EQ(worksheet::ws.cancel_flag, "start");
+  EXPECT_EQ(worksheet::ws.cancel_flag, worksheet::CancelFlag::start);
   EXPECT_EQ(worksheet::ws.*c.quantity, c.left);
 }
 

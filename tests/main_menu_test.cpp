@@ -129,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
 using MainMenuScreen = FreshWorksheet;
 
 TEST_F(MainMenuScreen, StartUpDrawsTheMenuYellowOnBlue) {
-  worksheet::ws.pi = 0;  // start-up computes it
+  // Start-up computes pi, and the menu resets the error flag.
+  worksheet::ws.pi = 0;
+  worksheet::ws.data_error = worksheet::DataError::yes;
   ScriptRun run = run_script(app::start_up, {});
   ASSERT_TRUE(run.script_ended);
   const Frame& menu = run.frame(0);
@@ -144,7 +146,7 @@ TEST_F(MainMenuScreen, StartUpDrawsTheMenuYellowOnBlue) {
   EXPECT_EQ(menu.screen.border, 3);
   EXPECT_TRUE(menu.pointer_visible);
   EXPECT_EQ(worksheet::ws.pi, 3.141592653589793);
-  EXPECT_EQ(worksheet::ws.data_error, "no");
+  EXPECT_EQ(worksheet::ws.data_error, worksheet::DataError::no);
 }
 
 TEST_F(MainMenuScreen, KeysThatChooseNothingLeaveTheMenuShown) {
@@ -251,11 +253,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainMenuScreen, DataErrorIsResetBeforeEveryDraw) {
   ScriptRun run = run_script(
       [] {
-        worksheet::ws.data_error = "yes";
+        worksheet::ws.data_error = worksheet::DataError::yes;
         app::main_menu();
       },
       {});
-  EXPECT_EQ(worksheet::ws.data_error, "no");
+  EXPECT_EQ(worksheet::ws.data_error, worksheet::DataError::no);
 }
 
 TEST_F(MainMenuScreen, HeldLeftButtonIsSampledOnceMoreThenTheWaitHasNoLimit) {

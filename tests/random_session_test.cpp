@@ -1,7 +1,7 @@
 // Whole sessions of random keys, clicks, drags, pauses and far-off pointers, from the calculator's
 // main menu or the converter's menu. Every frame keeps the screen whole: the cursor on it, every
-// cell a code page 437 glyph, no broken number; the worksheet's flags keep their listed values;
-// and at the end a run of Esc brings the program back to its menu and out.
+// cell a code page 437 glyph, no broken number; and at the end a run of Esc brings the program back
+// to its menu and out.
 //
 // FIGUROMETER_RANDOM_EVENTS events in all (default 30000), in sessions of
 // FIGUROMETER_RANDOM_LENGTH events (default 500), the first with seed FIGUROMETER_RANDOM_SEED
@@ -27,7 +27,6 @@
 #include "console/keys.h"
 #include "console/scripted_backend.h"
 #include "screen_harness.h"
-#include "worksheet/worksheet.h"
 
 namespace {
 
@@ -248,14 +247,6 @@ std::string fault_in(const console::Screen& screen) {
       }
     }
   }
-  const worksheet::Worksheet& ws = worksheet::ws;
-  const auto one_of = [](const std::string& flag, std::initializer_list<const char*> values) {
-    return std::any_of(values.begin(), values.end(), [&](const char* v) { return flag == v; });
-  };
-  if (!one_of(ws.cancel_flag, {"", "donot", "start", "stop"})) {
-    return "cancel_flag is \"" + ws.cancel_flag + "\"";
-  }
-  if (!one_of(ws.data_error, {"", "no", "yes"})) return "data_error is \"" + ws.data_error + "\"";
   return "";
 }
 

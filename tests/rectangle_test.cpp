@@ -377,7 +377,7 @@ class RectangleRefusal : public FreshWorksheetTable<RefusalCase> {};
 
 TEST_P(RectangleRefusal, ShowsTheErrorBoxAndNoSheet) {
   worksheet::ws.perimeter = -1;
-  worksheet::ws.data_error = "no";
+  worksheet::ws.data_error = worksheet::DataError::no;
   const RefusalCase& c = GetParam();
   ScriptRun run =
       run_script(screens::rectangle_menu,
@@ -387,7 +387,7 @@ TEST_P(RectangleRefusal, ShowsTheErrorBoxAndNoSheet) {
   EXPECT_TRUE(rows_are(run.frame(3), 1, error_box));
   EXPECT_TRUE(rows_are(run.frame(4), 1, rectangle_menu_screen));
   EXPECT_EQ(worksheet::ws.perimeter, -1);
-  EXPECT_EQ(worksheet::ws.data_error, "no");
+  EXPECT_EQ(worksheet::ws.data_error, worksheet::DataError::no);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -58,7 +58,7 @@ std::vector<ScriptStep> joined(std::initializer_list<std::vector<ScriptStep>> pa
 ::testing::AssertionResult rows_are(const Frame& frame, int first_row,
                                     const std::vector<std::string>& expected);
 
-// A worksheet as start-up leaves it: every quantity 0, both flags empty, pi computed.
+// A worksheet as start-up leaves it: every quantity 0, both flags at rest, pi computed.
 void fresh_worksheet();
 
 // Tests that start from a fresh worksheet, alone or as a table of cases.

@@ -19,6 +19,7 @@
 namespace {
 
 using namespace testing_support;
+using worksheet::DataError;
 using worksheet::ws;
 
 const std::vector<std::string> error_box = {
@@ -49,7 +50,7 @@ class TriangleSolver : public FreshWorksheet {
  protected:
   void SetUp() override {
     FreshWorksheet::SetUp();
-    ws.data_error = "no";
+    ws.data_error = DataError::no;
   }
 };
 
@@ -105,14 +106,14 @@ TEST_F(TriangleSolver, ArcCosineIsExactAtItsEndsAndInRange) {
   EXPECT_EQ(result, 0);
   geometry::arc_cosine(-1, result, ws);
   EXPECT_EQ(result, ws.pi);
-  EXPECT_EQ(ws.data_error, "no");
+  EXPECT_EQ(ws.data_error, DataError::no);
 }
 
 TEST_F(TriangleSolver, ArcCosineOutsideItsDomainIsRefusedAndKeepsTheResult) {
   double result = 7;
   EXPECT_FALSE(geometry::arc_cosine(1.0000000000000002, result, ws));
   EXPECT_EQ(result, 7);
-  EXPECT_EQ(ws.data_error, "yes");
+  EXPECT_EQ(ws.data_error, DataError::yes);
 }
 
 TEST_F(TriangleSolver, HeronAreaLeavesTheHalfPerimeter) {
@@ -129,7 +130,7 @@ TEST_F(TriangleSolver, HeronAreaOfImpossibleSidesIsRefusedAndGivesZero) {
   EXPECT_FALSE(geometry::heron_area(1, 2, 4, area, ws));
   EXPECT_EQ(area, 0);
   EXPECT_EQ(ws.s, 3.5);
-  EXPECT_EQ(ws.data_error, "no");
+  EXPECT_EQ(ws.data_error, DataError::no);
 }
 
 // --- one triangle ----------------------------------------------------------------------------
@@ -360,7 +361,7 @@ TEST_F(TriangleSolver, ImpossibleAnglesLeaveNoInfiniteSide) {
   sides(0, 0, 5), ws.angle_b = ws.angle_b_deg = 90, ws.angle_c = ws.angle_c_deg = 90;
   solve(on_screen(geometry::complete_from_side_z));
   EXPECT_TRUE(std::isfinite(ws.x) && std::isfinite(ws.y));
-  EXPECT_EQ(ws.data_error, "no");
+  EXPECT_EQ(ws.data_error, DataError::no);
 }
 
 // --- two sides and an angle facing one of them ------------------------------------------------
@@ -383,7 +384,7 @@ struct TwoSolutionCase {
   int arrangement;
   Given given;
   std::vector<std::string> rows;  // from row 1, columns 1 to 49; empty: the box, no sheet
-  std::string data_error = "no";
+  DataError data_error = DataError::no;
 };
 
 void PrintTo(const TwoSolutionCase& c, std::ostream* os) {
@@ -518,20 +519,20 @@ INSTANTIATE_TEST_SUITE_P(
             "           angle C   90 deg  0 min  0.0000 sec", "",
             "           area 1        0.8660", "",
             "      perimeter 1        4.7321", ""}},
-        TwoSolutionCase{"facing_side_too_short", 1, {.x = 10, .z = 4, .a = 30}, {}, "yes"},
+        TwoSolutionCase{"facing_side_too_short", 1, {.x = 10, .z = 4, .a = 30}, {}, DataError::yes},
         // An obtuse angle facing a side shorter than the one next to it: both roots negative.
-        TwoSolutionCase{"no_positive_root", 1, {.x = 10, .z = 9.9, .a = 100}, {}, "yes"},
+        TwoSolutionCase{"no_positive_root", 1, {.x = 10, .z = 9.9, .a = 100}, {}, DataError::yes},
         // A right angle facing a side equal to the one next to it: cos 90 degrees is not quite 0
         // in doubles, which leaves a root of about 1e-16 where the exact one is 0.
         TwoSolutionCase{"right_angle_at_a_facing_an_equal_side", 1, {.x = 5, .z = 5, .a = 90}, {},
-                        "yes"},
+                        DataError::yes},
         TwoSolutionCase{"right_angle_at_b_facing_an_equal_side", 5, {.x = 5, .y = 5, .b = 90}, {},
-                        "yes"},
+                        DataError::yes},
         TwoSolutionCase{"right_angle_at_c_facing_an_equal_side", 4, {.x = 3, .z = 3, .c = 90}, {},
-                        "yes"},
+                        DataError::yes},
         // Short sides whose facing side cannot reach: one box, not one for every angle.
         TwoSolutionCase{"short_sides_too_short_to_reach", 1, {.x = 0.0001, .z = 0.00001, .a = 30},
-                        {}, "yes"},
+                        {}, DataError::yes},
         // The second root is a hair below 0: one triangle, and no box from its angles.
         TwoSolutionCase{"second_root_just_below_zero", 1, {.x = 3, .z = 3.000000003, .a = 30}, {
             "           side x        3.0000", "",

@@ -14,7 +14,7 @@ using entry::Choice;
 // The menu's rows and its choices, in the order a poll pass tests them.
 const entry::ChoiceScreen& main_menu_screen();
 
-// What the menu does before each drawing, so every figure starts from it: data_error "no".
+// What the menu does before each drawing, so every figure starts from it: data_error `no`.
 void reset_data_error();
 
 // Starts the companion converter, and when it does not run, says why until a key or a click;

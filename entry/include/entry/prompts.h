@@ -1,6 +1,6 @@
 // The full-screen prompts for single dimensions. Each stores the magnitude of the typed number
 // in its worksheet quantity, refuses zero (the side count: anything up to 2) and asks again,
-// and leaves cancel_flag "start" when the user cancelled.
+// and leaves cancel_flag `start` when the user cancelled.
 #pragma once
 
 #include <initializer_list>

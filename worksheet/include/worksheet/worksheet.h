@@ -1,11 +1,16 @@
 // The one shared record through which the procedures of the calculator exchange quantities and
 // flags. Every quantity is a double without a unit; angles are in decimal degrees unless a step
-// converts one in place to radians. Everything starts at 0 and both flags empty.
+// converts one in place to radians. Everything starts at 0, not cancelled and without an error.
 #pragma once
 
-#include <string>
-
 namespace worksheet {
+
+// What the last entry left: `donot` while an entry runs or after it finished, `start` after a
+// cancel, `stop` when the triangle screen starts over. Only `start` means cancelled.
+enum class CancelFlag { donot, start, stop };
+
+// `no` whenever the main menu is drawn; `yes` once impossible triangle data were shown.
+enum class DataError { no, yes };
 
 struct Worksheet {
   // The circle constant, written once at start-up.
@@ -74,11 +79,8 @@ struct Worksheet {
   double missing_side1 = 0;
   double missing_side2 = 0;
 
-  // "donot" while an entry runs or after it finished, "start" after a cancel, "stop" when the
-  // triangle screen starts over. Only "start" means cancelled.
-  std::string cancel_flag;
-  // "no" whenever the main menu is drawn; "yes" once impossible triangle data were shown.
-  std::string data_error;
+  CancelFlag cancel_flag = CancelFlag::donot;
+  DataError data_error = DataError::no;
 };
 
 // The worksheet of the run.
