@@ -93,10 +93,10 @@ const Sheet& rectangle_sheet() {
        {{"angle1", &W::diagonal_angle1, &W::diagonal_angle1_deg, &W::diagonal_angle1_min,
          &W::diagonal_angle1_sec, true}}},
       text("             [Angle formed by length & diagonal]"),
-      // Angle 2's triple as the calculation left it in x, y and z.
       {RowKind::value,
        "             Angle 2 = ######.####   (### deg ## min ##.#### sec) ",
-       {{"angle2", &W::diagonal_angle2, &W::x, &W::y, &W::z, true}}},
+       {{"angle2", &W::diagonal_angle2, &W::diagonal_angle2_deg, &W::diagonal_angle2_min,
+         &W::diagonal_angle2_sec, true}}},
       text("             [Angle formed by width & diagonal]"),
       text(""),
       text(stars),

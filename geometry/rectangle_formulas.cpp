@@ -9,7 +9,7 @@ namespace {
 
 using worksheet::square;
 
-// Once both sides are known: the perimeter, and angle 2's triple where the sheet reads it.
+// Once both sides are known: the perimeter and the diagonal's angles.
 Outcome finish_rectangle(Worksheet& w) {
   w.perimeter = 2 * w.length + 2 * w.width;
   const DiagonalAngles a = diagonal_angles(w);
@@ -18,9 +18,9 @@ Outcome finish_rectangle(Worksheet& w) {
   w.diagonal_angle1_min = a.minutes1;
   w.diagonal_angle1_sec = a.seconds1;
   w.diagonal_angle2 = a.angle2;
-  w.x = a.degrees2;
-  w.y = a.minutes2;
-  w.z = a.seconds2;
+  w.diagonal_angle2_deg = a.degrees2;
+  w.diagonal_angle2_min = a.minutes2;
+  w.diagonal_angle2_sec = a.seconds2;
   return worksheet::solved;
 }
 

@@ -99,7 +99,7 @@ struct SheetCase {
   console::ScriptStep choose;
   std::string first, second;  // typed into the two prompts, in the order asked
   std::vector<std::string> sheet;
-  double degrees2, minutes2, seconds2;  // angle 2's triple, left in x, y, z
+  double degrees2, minutes2, seconds2;  // angle 2's triple
 };
 
 void PrintTo(const SheetCase& c, std::ostream* os) {
@@ -118,9 +118,13 @@ TEST_P(RectangleSheet, ShowsEveryQuantityThenTheMenuAgain) {
   EXPECT_TRUE(rows_are(run.frame(3), 1, c.sheet));
   EXPECT_EQ(trimmed_row(run.frame(3), 22), "");
   EXPECT_TRUE(rows_are(run.frame(4), 1, rectangle_menu_screen));
-  EXPECT_EQ(worksheet::ws.x, c.degrees2);
-  EXPECT_EQ(worksheet::ws.y, c.minutes2);
-  EXPECT_NEAR(worksheet::ws.z, c.seconds2, 5e-5);
+  EXPECT_EQ(worksheet::ws.diagonal_angle2_deg, c.degrees2);
+  EXPECT_EQ(worksheet::ws.diagonal_angle2_min, c.minutes2);
+  EXPECT_NEAR(worksheet::ws.diagonal_angle2_sec, c.seconds2, 5e-5);
+  // The triangle's sides are no place of the rectangle's.
+  EXPECT_EQ(worksheet::ws.x, 0);
+  EXPECT_EQ(worksheet::ws.y, 0);
+  EXPECT_EQ(worksheet::ws.z, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

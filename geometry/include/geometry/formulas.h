@@ -69,8 +69,7 @@ struct ConeSurfaces {
 ConeSurfaces cone_surfaces(const Worksheet& w);
 
 // The angles the diagonal makes with the length (angle 1) and with the width (angle 2), from
-// length and width. The rectangle's calculations leave angle 2's triple in the worksheet's x, y
-// and z, where the sheet reads it.
+// length and width.
 struct DiagonalAngles {
   double angle1 = 0, degrees1 = 0, minutes1 = 0, seconds1 = 0;
   double angle2 = 0, degrees2 = 0, minutes2 = 0, seconds2 = 0;

@@ -47,11 +47,12 @@ struct Worksheet {
 
   // What the sheets show beyond the screens' own quantities, each written by its calculation.
   double slant_height = 0, lateral_surface = 0, total_surface = 0;  // cone
-  // The angles the rectangle's diagonal makes with the length (1) and the width (2); angle 2's
-  // triple is left in x, y and z.
+  // The angles the rectangle's diagonal makes with the length (1) and the width (2), each in
+  // decimal degrees and as whole degrees, whole minutes and seconds.
   double diagonal_angle1 = 0, diagonal_angle1_deg = 0, diagonal_angle1_min = 0,
          diagonal_angle1_sec = 0;
-  double diagonal_angle2 = 0;
+  double diagonal_angle2 = 0, diagonal_angle2_deg = 0, diagonal_angle2_min = 0,
+         diagonal_angle2_sec = 0;
   // The regular polygon; its interior angle's whole degrees are left in entry_deg.
   double interior_angle = 0, interior_angle_min = 0, interior_angle_sec = 0;
   double inscribed_radius = 0, circumscribed_radius = 0, polygon_perimeter = 0;
@@ -71,8 +72,7 @@ struct Worksheet {
   double angle_b_deg = 0, angle_b_min = 0, angle_b_sec = 0;
   double angle_c_deg = 0, angle_c_min = 0, angle_c_sec = 0;
 
-  // Triangle sides (x joins A and B, y joins A and C, z joins B and C); the rectangle also
-  // leaves the triple of its angle 2 here.
+  // Triangle sides (x joins A and B, y joins A and C, z joins B and C).
   double x = 0;
   double y = 0;
   double z = 0;
