@@ -15,7 +15,7 @@ bool ask(const catalogue::Given& given) {
   if (given.angle != nullptr) {
     entry::enter_central_angle(given);
   } else {
-    entry::run_prompt(*entry::prompt_for(given));  // every menu given has its prompt
+    entry::run_prompt(given);
   }
   if (entry::cancelled()) return false;
   if (given.then != nullptr) given.then(worksheet::ws);
