@@ -25,7 +25,9 @@ TEST(Utf8, DecodesWellFormedSequencesAndRefusesTheRest) {
     SCOPED_TRACE(::testing::PrintToString(std::string(c.bytes)));
     char32_t code_point = 0;
     EXPECT_EQ(text::utf8_sequence(c.bytes, 0, code_point), c.length);
-    if (c.length != 0) EXPECT_EQ(code_point, c.code_point);
+    if (c.length != 0) {
+      EXPECT_EQ(code_point, c.code_point);
+    }
   }
 }
 
