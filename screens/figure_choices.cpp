@@ -56,8 +56,8 @@ void run_choice(const catalogue::Choice& choice) {
   });
 }
 
-void choose(std::string_view name, int slot) {
-  run_choice(catalogue::choice_of(name, slot));
+void choose(catalogue::Shape shape, int slot) {
+  run_choice(catalogue::choice_of(shape, slot));
 }
 
 }  // namespace screens
