@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/formulas.h"
+#include "text/utf8.h"
 
 namespace catalogue {
 namespace {
@@ -18,18 +19,19 @@ constexpr bool above_full_turn_refused(double degrees) {
   return degrees > 360;
 }
 
-// What a decimal number typed after each question may have: the editor's room after the
-// question, which ends at column `question_end`.
-constexpr std::size_t room_after(std::size_t question_end) {
-  return 75 - (question_end + 1);
+// What a decimal number typed after `question` may have: the editor's room after it, to column
+// 75 with one blank between.
+constexpr std::size_t room_after(std::string_view question) {
+  return 75 - (text::code_point_count(question) + 1);
 }
 
 // The roomiest prompt's, for a quantity no prompt asks for.
-constexpr std::size_t unprompted_room = room_after(14);
+constexpr std::size_t unprompted_room = room_after("║ Enter Area: ");
 
 constexpr Given number(std::string_view name, double W::*field, std::string_view message,
-                       std::size_t question_end, void (*then)(W&) = nullptr) {
-  return {name, ValueKind::decimal, field, 0, message, nullptr, room_after(question_end), then};
+                       std::string_view question, void (*then)(W&) = nullptr) {
+  return {name,    ValueKind::decimal,   field, 0,       message,
+          nullptr, room_after(question), then,  question};
 }
 
 constexpr Given unprompted(std::string_view name, double W::*field, std::string_view message) {
@@ -60,36 +62,50 @@ constexpr AngleRule sector_angle_rule{below_half_turn_refused, "Angle angle erro
 constexpr AngleRule annulus_angle_rule{above_full_turn_refused, "Angle angle error!"};
 constexpr AngleRule triangle_angle_rule{below_half_turn_refused, "Angle error!"};
 
-// Each prompt's question ends at the column given last ("║ Enter Radius: " is 16 characters).
-constexpr Given radius = number("radius", &W::radius, "Radius cannot be zero!", 16);
-constexpr Given radius1 = number("radius1", &W::radius1, "Radius cannot be zero!", 20);
+// Each with the question of its prompt.
+constexpr Given radius = number("radius", &W::radius, "Radius cannot be zero!", "║ Enter Radius: ");
+constexpr Given radius1 =
+    number("radius1", &W::radius1, "Radius cannot be zero!", "║ Enter 1st Radius: ");
 // The first radius is always the inner one, whatever order they were typed in.
-constexpr Given radius2 =
-    number("radius2", &W::radius2, "Radius cannot be zero!", 20, geometry::order_radii);
-constexpr Given diameter = number("diameter", &W::diameter, "Diameter cannot be zero!", 18);
-constexpr Given halved_diameter =
-    number("diameter", &W::diameter, "Diameter cannot be zero!", 18, geometry::halve_diameter);
-constexpr Given area = number("area", &W::area, "Area cannot be zero!", 14);
-constexpr Given circumference =
-    number("circumference", &W::circumference, "Circumference cannot be zero!", 23);
-constexpr Given diagonal = number("diagonal", &W::diagonal, "Diagonal cannot be zero!", 18);
-constexpr Given height = number("height", &W::height, "Height cannot be zero!", 16);
-constexpr Given length = number("length", &W::length, "Length cannot be zero!", 16);
-constexpr Given width = number("width", &W::width, "Width cannot be zero!", 15);
-constexpr Given long_diameter = number("long", &W::long_diameter, "Diameter cannot be zero!", 23);
+constexpr Given radius2 = number("radius2", &W::radius2, "Radius cannot be zero!",
+                                 "║ Enter 2nd Radius: ", geometry::order_radii);
+constexpr Given diameter =
+    number("diameter", &W::diameter, "Diameter cannot be zero!", "║ Enter Diameter: ");
+constexpr Given halved_diameter = number("diameter", &W::diameter, "Diameter cannot be zero!",
+                                         "║ Enter Diameter: ", geometry::halve_diameter);
+constexpr Given area = number("area", &W::area, "Area cannot be zero!", "║ Enter Area: ");
+constexpr Given circumference = number("circumference", &W::circumference,
+                                       "Circumference cannot be zero!", "║ Enter Circumference: ");
+constexpr Given diagonal =
+    number("diagonal", &W::diagonal, "Diagonal cannot be zero!", "║ Enter Diagonal: ");
+constexpr Given height = number("height", &W::height, "Height cannot be zero!", "║ Enter Height: ");
+constexpr Given length = number("length", &W::length, "Length cannot be zero!", "║ Enter Length: ");
+constexpr Given width = number("width", &W::width, "Width cannot be zero!", "║ Enter Width: ");
+constexpr Given long_diameter =
+    number("long", &W::long_diameter, "Diameter cannot be zero!", "║ Enter Long Diameter: ");
 constexpr Given short_diameter =
-    number("short", &W::short_diameter, "Diameter cannot be zero!", 24);
-constexpr Given parallel_side1 = number("side1", &W::parallel_side1, "Side cannot be zero!", 25);
-constexpr Given parallel_side2 = number("side2", &W::parallel_side2, "Side cannot be zero!", 25);
+    number("short", &W::short_diameter, "Diameter cannot be zero!", "║ Enter Short Diameter: ");
+constexpr Given parallel_side1 =
+    number("side1", &W::parallel_side1, "Side cannot be zero!", "║ Enter Parallel Side 1: ");
+constexpr Given parallel_side2 =
+    number("side2", &W::parallel_side2, "Side cannot be zero!", "║ Enter Parallel Side 2: ");
 // The cube's side shares the length with the rectangle and the box.
-constexpr Given cube_side = number("side", &W::length, "Side cannot be zero!", 14);
+constexpr Given cube_side = number("side", &W::length, "Side cannot be zero!", "║ Enter Side: ");
 // The polygon's side is typed at the length's prompt.
-constexpr Given polygon_side = number("side", &W::length, "Length cannot be zero!", 16);
-// Whole numbers only, more than 2.
-constexpr Given side_count{
-    "sides", ValueKind::whole, &W::side_count, 2, "Number of Sides must be greater than 2!",
-    nullptr, room_after(25)};
-constexpr Given volume = number("volume", &W::volume, "Volume cannot be zero!", 16);
+constexpr Given polygon_side =
+    number("side", &W::length, "Length cannot be zero!", "║ Enter Length: ");
+// Whole numbers only, more than 2; the wide box holds the longer message.
+constexpr Given side_count{"sides",
+                           ValueKind::whole,
+                           &W::side_count,
+                           2,
+                           "Number of Sides must be greater than 2!",
+                           nullptr,
+                           room_after("║ Enter Number of Sides: "),
+                           nullptr,
+                           "║ Enter Number of Sides: ",
+                           true};
+constexpr Given volume = number("volume", &W::volume, "Volume cannot be zero!", "║ Enter Volume: ");
 
 constexpr Given sector_angle{"angle", ValueKind::angle,  &W::central_angle, 0,
                              {},      &sector_angle_rule};

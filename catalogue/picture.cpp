@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text/utf8.h"
+
 namespace catalogue {
 namespace {
 
@@ -17,19 +19,12 @@ constexpr std::array<std::string_view, picture_rows> picture = {
     "  * * * * * * * * * * * * * *   ", " B            z              C   ",
 };
 
-// Characters, not bytes: the labels are drawn with box glyphs.
-std::size_t glyph_count(std::string_view text) {
-  std::size_t count = 0;
-  for (char c : text) count += (static_cast<unsigned char>(c) & 0xc0) != 0x80;
-  return count;
-}
-
 }  // namespace
 
 std::string with_picture(std::string_view left, int row) {
-  std::string text(left);
-  text.append(static_cast<std::size_t>(picture_column - 1) - glyph_count(left), ' ');
-  return text + std::string(picture[row - 1]);
+  std::string line(left);
+  line.append(static_cast<std::size_t>(picture_column - 1) - text::code_point_count(left), ' ');
+  return line + std::string(picture[row - 1]);
 }
 
 std::string picture_text() {

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "catalogue/dimensions.h"
+#include "catalogue/quantities.h"
 #include "text/command_line.h"
 
 namespace catalogue {
@@ -174,20 +174,6 @@ const Choice* choice_taking(const Figure& figure, const FigureIndex& index, Bits
   }
   error = takes(figure) + ", not " + names_of(index.all, bits);
   return nullptr;
-}
-
-// The name a question may still use for a quantity, the result's earlier name, as the one
-// questions and answers share; any other name as it is.
-std::string_view current_name(std::string_view name) {
-  constexpr std::pair<std::string_view, std::string_view> aliases[] = {
-      {"surface_area", "surface"},     {"circumscribed_radius", "circumradius"},
-      {"inscribed_radius", "apothem"}, {"slant_height", "slant"},
-      {"arc_length", "arc"},
-  };
-  for (const auto& [old_name, name_now] : aliases) {
-    if (name == old_name) return name_now;
-  }
-  return name;
 }
 
 // Splits NAME=VALUE; false when there is no "=".

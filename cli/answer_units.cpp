@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "catalogue/dimensions.h"
+#include "catalogue/quantities.h"
 #include "format/number_format.h"
 #include "text/command_line.h"
 #include "units/exact.h"

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text/utf8.h"
+
 namespace console {
 namespace {
 
@@ -29,30 +31,12 @@ const std::array<unsigned char, 0x10000>& reverse_table() {
   return table;
 }
 
-// Decodes one UTF-8 sequence at `i`, advancing it; returns U+FFFD for malformed input.
+// Decodes one UTF-8 sequence at `i`, advancing it; a byte that begins none is U+FFFD.
 char32_t decode_one(std::string_view s, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char lead = byte(i++);
-  if (lead < 0x80) return lead;
-  int extra = 0;
-  char32_t cp = 0;
-  if ((lead & 0xe0) == 0xc0) {
-    extra = 1;
-    cp = lead & 0x1f;
-  } else if ((lead & 0xf0) == 0xe0) {
-    extra = 2;
-    cp = lead & 0x0f;
-  } else if ((lead & 0xf8) == 0xf0) {
-    extra = 3;
-    cp = lead & 0x07;
-  } else {
-    return 0xfffd;
-  }
-  for (int k = 0; k < extra; ++k) {
-    if (i >= s.size() || (byte(i) & 0xc0) != 0x80) return 0xfffd;
-    cp = (cp << 6) | (byte(i++) & 0x3f);
-  }
-  return cp;
+  char32_t code_point = 0;
+  const std::size_t length = text::utf8_sequence(s, i, code_point);
+  i += length == 0 ? 1 : length;
+  return length == 0 ? 0xfffd : code_point;
 }
 
 }  // namespace

@@ -16,6 +16,12 @@ std::string sheet_title(const catalogue::Sheet& sheet) {
   return {};
 }
 
+// Every figure of the table has its drawing (a test draws them all).
+FigureDrawing figure_drawing(catalogue::Shape shape) {
+  const FigureDrawing plane = plane_drawing(shape);
+  return plane != nullptr ? plane : solid_drawing(shape);
+}
+
 }  // namespace
 
 std::string answer_svg(const catalogue::Question& question, const catalogue::Answer& answer) {
@@ -25,9 +31,7 @@ std::string answer_svg(const catalogue::Question& question, const catalogue::Ans
   }
   const catalogue::Sheet& sheet = *question.choice->sheet;
   SheetLabels labels(sheet, answer.w);
-  FigureDrawing draw = plane_drawing(question.figure->name);
-  if (draw == nullptr) draw = solid_drawing(question.figure->name);
-  Panel panel = draw != nullptr ? draw(labels, answer.w) : Panel{};
+  Panel panel = figure_drawing(question.figure->shape)(labels, answer.w);
   panel.title = sheet_title(sheet);
   const std::vector<std::string> rest = labels.rest();
   panel.legend.insert(panel.legend.end(), rest.begin(), rest.end());

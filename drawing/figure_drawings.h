@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/answer.h"
+#include "catalogue/figures.h"
 #include "drawing/sheet_labels.h"
 #include "drawing/svg_writer.h"
 #include "worksheet/worksheet.h"
@@ -14,10 +15,9 @@ namespace drawing {
 
 using FigureDrawing = Panel (*)(SheetLabels& labels, const worksheet::Worksheet& w);
 
-// The drawing of a plane figure or a solid by its name in `solve` ("circle", "cone"), or
-// nullptr for a name that has none.
-FigureDrawing plane_drawing(std::string_view figure);
-FigureDrawing solid_drawing(std::string_view figure);
+// The drawing of a plane figure or a solid, or nullptr for a shape that is not one.
+FigureDrawing plane_drawing(catalogue::Shape shape);
+FigureDrawing solid_drawing(catalogue::Shape shape);
 
 // A solved triangle's drawings: one panel, or two side by side for two solutions.
 std::vector<Panel> triangle_panels(const catalogue::Answer& answer);

@@ -149,21 +149,23 @@ Panel polygon(SheetLabels& labels, const Worksheet& w) {
   return p;
 }
 
-struct Named {
-  std::string_view name;
+struct Drawn {
+  catalogue::Shape shape;
   FigureDrawing drawing;
 };
 
-constexpr Named plane_figures[] = {
-    {"circle", circle},       {"sector", sector},   {"annulus", annulus}, {"rectangle", rectangle},
-    {"trapezoid", trapezoid}, {"ellipse", ellipse}, {"polygon", polygon},
+constexpr Drawn plane_figures[] = {
+    {catalogue::Shape::circle, circle},       {catalogue::Shape::sector, sector},
+    {catalogue::Shape::annulus, annulus},     {catalogue::Shape::rectangle, rectangle},
+    {catalogue::Shape::trapezoid, trapezoid}, {catalogue::Shape::ellipse, ellipse},
+    {catalogue::Shape::polygon, polygon},
 };
 
 }  // namespace
 
-FigureDrawing plane_drawing(std::string_view figure) {
-  for (const Named& named : plane_figures) {
-    if (named.name == figure) return named.drawing;
+FigureDrawing plane_drawing(catalogue::Shape shape) {
+  for (const Drawn& drawn : plane_figures) {
+    if (drawn.shape == shape) return drawn.drawing;
   }
   return nullptr;
 }

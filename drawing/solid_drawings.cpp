@@ -115,20 +115,22 @@ Panel sphere(SheetLabels& labels, const Worksheet&) {
   return p;
 }
 
-struct Named {
-  std::string_view name;
+struct Drawn {
+  catalogue::Shape shape;
   FigureDrawing drawing;
 };
 
-constexpr Named solids[] = {
-    {"cube", cube}, {"box", box}, {"cylinder", cylinder}, {"cone", cone}, {"sphere", sphere},
+constexpr Drawn solids[] = {
+    {catalogue::Shape::cube, cube},         {catalogue::Shape::box, box},
+    {catalogue::Shape::cylinder, cylinder}, {catalogue::Shape::cone, cone},
+    {catalogue::Shape::sphere, sphere},
 };
 
 }  // namespace
 
-FigureDrawing solid_drawing(std::string_view figure) {
-  for (const Named& named : solids) {
-    if (named.name == figure) return named.drawing;
+FigureDrawing solid_drawing(catalogue::Shape shape) {
+  for (const Drawn& drawn : solids) {
+    if (drawn.shape == shape) return drawn.drawing;
   }
   return nullptr;
 }

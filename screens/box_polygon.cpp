@@ -6,11 +6,11 @@
 namespace screens {
 
 void solve_rectangular_box() {
-  choose("box", 0);
+  choose(catalogue::Shape::box, 0);
 }
 
 void solve_regular_polygon() {
-  choose("polygon", 0);
+  choose(catalogue::Shape::polygon, 0);
 }
 
 }  // namespace screens

@@ -12,7 +12,7 @@ namespace screens {
 namespace {
 
 void choose(int slot) {
-  screens::choose("circle", slot);
+  screens::choose(catalogue::Shape::circle, slot);
 }
 
 }  // namespace
@@ -43,11 +43,11 @@ void circle_menu() {
 }
 
 void solve_sector() {
-  choose("sector", 5);
+  choose(catalogue::Shape::sector, 5);
 }
 
 void solve_annulus_sector() {
-  choose("annulus", 6);
+  choose(catalogue::Shape::annulus, 6);
 }
 
 }  // namespace screens

@@ -33,8 +33,8 @@ MenuChoices choices_for(Action from_radius, Action from_diameter) {
 const FigureMenu& cone_menu_table() {
   static const std::vector<std::string_view> cone_rows =
       rows_titled("      ║                    Cone Menu                              ║");
-  static const MenuChoices choices =
-      choices_for([] { choose("cone", 1); }, [] { choose("cone", 2); });
+  static const MenuChoices choices = choices_for([] { choose(catalogue::Shape::cone, 1); },
+                                                 [] { choose(catalogue::Shape::cone, 2); });
   static const FigureMenu menu{cone_rows, choices};
   return menu;
 }
@@ -42,8 +42,8 @@ const FigureMenu& cone_menu_table() {
 const FigureMenu& cylinder_menu_table() {
   static const std::vector<std::string_view> cylinder_rows =
       rows_titled("      ║                    Cylinder Menu                          ║");
-  static const MenuChoices choices =
-      choices_for([] { choose("cylinder", 1); }, [] { choose("cylinder", 2); });
+  static const MenuChoices choices = choices_for([] { choose(catalogue::Shape::cylinder, 1); },
+                                                 [] { choose(catalogue::Shape::cylinder, 2); });
   static const FigureMenu menu{cylinder_rows, choices};
   return menu;
 }

@@ -6,11 +6,11 @@
 namespace screens {
 
 void solve_ellipse() {
-  choose("ellipse", 0);
+  choose(catalogue::Shape::ellipse, 0);
 }
 
 void solve_trapezoid() {
-  choose("trapezoid", 0);
+  choose(catalogue::Shape::trapezoid, 0);
 }
 
 }  // namespace screens

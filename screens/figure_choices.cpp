@@ -15,7 +15,7 @@ bool ask(const catalogue::Given& given) {
   if (given.angle != nullptr) {
     entry::enter_central_angle(given);
   } else {
-    entry::run_prompt(*entry::prompt_for(given));  // every menu given has its prompt
+    entry::run_prompt(given);
   }
   if (entry::cancelled()) return false;
   if (given.then != nullptr) given.then(worksheet::ws);
@@ -56,8 +56,8 @@ void run_choice(const catalogue::Choice& choice) {
   });
 }
 
-void choose(std::string_view name, int slot) {
-  run_choice(catalogue::choice_of(name, slot));
+void choose(catalogue::Shape shape, int slot) {
+  run_choice(catalogue::choice_of(shape, slot));
 }
 
 }  // namespace screens

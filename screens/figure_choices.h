@@ -2,8 +2,6 @@
 // result sheet is printed from its rows.
 #pragma once
 
-#include <string_view>
-
 #include "catalogue/figures.h"
 #include "catalogue/sheet.h"
 #include "worksheet/worksheet.h"
@@ -18,7 +16,7 @@ void print_rows(const catalogue::Sheet& sheet, const worksheet::Worksheet& w);
 // once), computes on the run's worksheet, then shows the box or the sheet until acknowledged.
 void run_choice(const catalogue::Choice& choice);
 
-// The menu choice of figure `name` in menu slot `slot` (1 for F1 ... 6 for F6), run.
-void choose(std::string_view name, int slot);
+// The menu choice of the figure of `shape` in menu slot `slot` (1 for F1 ... 6 for F6), run.
+void choose(catalogue::Shape shape, int slot);
 
 }  // namespace screens

@@ -17,7 +17,7 @@ constexpr std::string_view stars =
     "********************************************************************************";
 
 void choose(int slot) {
-  screens::choose("rectangle", slot);
+  screens::choose(catalogue::Shape::rectangle, slot);
 }
 
 }  // namespace

@@ -30,8 +30,9 @@ const FigureMenu& sphere_menu_table() {
       menu_rows("      ║                    Sphere Menu                            ║",
                 {{"      ║  ║ F1 ║ Radius                ║ F2 ║ Diameter             ║"},
                  {"      ║  ║ F3 ║ Volume                                            ║", true}});
-  static const MenuChoices choices = choices_for(
-      [] { choose("sphere", 1); }, [] { choose("sphere", 2); }, [] { choose("sphere", 3); });
+  static const MenuChoices choices = choices_for([] { choose(catalogue::Shape::sphere, 1); },
+                                                 [] { choose(catalogue::Shape::sphere, 2); },
+                                                 [] { choose(catalogue::Shape::sphere, 3); });
   static const FigureMenu menu{sphere_rows, choices};
   return menu;
 }
@@ -41,8 +42,9 @@ const FigureMenu& cube_menu_table() {
       menu_rows("      ║                    Cube Menu                              ║",
                 {{"      ║  ║ F1 ║ Side                  ║ F2 ║ Volume               ║"},
                  {"      ║  ║ F3 ║ Diagonal                                          ║", true}});
-  static const MenuChoices choices =
-      choices_for([] { choose("cube", 1); }, [] { choose("cube", 2); }, [] { choose("cube", 3); });
+  static const MenuChoices choices = choices_for([] { choose(catalogue::Shape::cube, 1); },
+                                                 [] { choose(catalogue::Shape::cube, 2); },
+                                                 [] { choose(catalogue::Shape::cube, 3); });
   static const FigureMenu menu{cube_rows, choices};
   return menu;
 }

@@ -112,7 +112,8 @@ TEST_F(Calculations, EveryFigureChoiceComputesOnItsOwnWorksheet) {
   };
   // clang-format on
   for (const FigureCase& c : cases) {
-    const catalogue::Choice& choice = catalogue::choice_of(c.figure, c.slot);
+    const catalogue::Choice& choice =
+        *catalogue::menu_choice(*catalogue::find_figure(c.figure), c.slot);
     Worksheet w = fresh();
     for (const catalogue::Given* given : choice.givens) {
       const double value = c.givens.at(std::string(given->name));

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -209,10 +210,12 @@ void expect_valid(const std::string& svg) {
 }
 
 // Each line of the batch of every figure that is solved, drawn: valid, and with every number
-// its sheet shows (as `solve` prints the sheet) written on it.
+// its sheet shows (as `solve` prints the sheet) written on it; every figure of the table is
+// among them and has a drawing of its own.
 TEST(Drawings, OfEveryFigureShowEveryNumberOfTheSheet) {
   std::ifstream file(FIGUROMETER_TEST_DATA "/every_figure_batch.txt");
   int drawn = 0;
+  std::set<std::string_view> figures_drawn;
   for (std::string line; std::getline(file, line);) {
     if (line.empty() || line.starts_with('#')) continue;
     const std::vector<std::string> words = words_of(line);
@@ -225,6 +228,11 @@ TEST(Drawings, OfEveryFigureShowEveryNumberOfTheSheet) {
     SCOPED_TRACE(line);
     const std::string svg = drawing::answer_svg(question, answer);
     expect_valid(svg);
+    const bool outlined = svg.find("class=\"figure\"") != std::string::npos ||
+                          svg.find("class=\"face\"") != std::string::npos;
+    if (question.figure != nullptr && outlined) {
+      figures_drawn.insert(question.figure->name);
+    }
     const std::string texts = texts_of(svg);
     // The sheet only: a triangle's full solution follows it in solve's text, not in the drawing.
     std::string sheet = run_solve(words).out;
@@ -238,6 +246,9 @@ TEST(Drawings, OfEveryFigureShowEveryNumberOfTheSheet) {
     ++drawn;
   }
   EXPECT_GT(drawn, 60);
+  for (const catalogue::Figure& figure : catalogue::figure_table()) {
+    EXPECT_EQ(figures_drawn.count(figure.name), 1u) << figure.name << " is not drawn";
+  }
 }
 
 // The widest of the figure's polygons (its outline, a solid's face), as the document draws it.

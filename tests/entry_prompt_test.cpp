@@ -1,4 +1,4 @@
-// The dimension prompts: each member's box, question, quantity and refusal; cancels before and
+// The dimension prompts: each given's box, question, quantity and refusal; cancels before and
 // after a refusal; the drawn cursor reaching the box's right border.
 #include "entry/prompts.h"
 
@@ -43,7 +43,7 @@ bool only_the_box(const Frame& f) {
 
 struct PromptCase {
   const char* name;
-  void (*prompt)();
+  const catalogue::Given* given;
   std::string question;
   double Worksheet::*quantity;
   std::string message;
@@ -63,8 +63,8 @@ class PromptMember : public FreshWorksheetTable<PromptCase> {};
 
 TEST_P(PromptMember, RefusesThenAsksAgainThenStoresTheValue) {
   const PromptCase& c = GetParam();
-  ScriptRun run =
-      run_script(c.prompt, {keys(c.refused + "\r"), keys("x"), keys(c.accepted + "\r")});
+  ScriptRun run = run_script([&c] { entry::run_prompt(*c.given); },
+                             {keys(c.refused + "\r"), keys("x"), keys(c.accepted + "\r")});
   ASSERT_FALSE(run.script_ended);
   ASSERT_EQ(run.frames().size(), 3u);
   // Asking: the cursor right after the question.
@@ -84,52 +84,52 @@ TEST_P(PromptMember, RefusesThenAsksAgainThenStoresTheValue) {
 INSTANTIATE_TEST_SUITE_P(
     Entry, PromptMember,
     ::testing::Values(
-        PromptCase{"radius1", entry::prompt_radius1, "║ Enter 1st Radius: ", &Worksheet::radius1,
+        PromptCase{"radius1", &catalogue::radius1, "║ Enter 1st Radius: ", &Worksheet::radius1,
                    "║ Radius" + hit, 64, "0", "2.5", 2.5},
-        PromptCase{"radius2", entry::prompt_radius2, "║ Enter 2nd Radius: ", &Worksheet::radius2,
+        PromptCase{"radius2", &catalogue::radius2, "║ Enter 2nd Radius: ", &Worksheet::radius2,
                    "║ Radius" + hit, 64, "", "10", 10},
-        PromptCase{"area", entry::prompt_area, "║ Enter Area: ", &Worksheet::area, "║ Area" + hit,
-                   64, "0.000", "0.001", 0.001},
-        PromptCase{"circumference", entry::prompt_circumference, "║ Enter Circumference: ",
+        PromptCase{"area", &catalogue::area, "║ Enter Area: ", &Worksheet::area, "║ Area" + hit, 64,
+                   "0.000", "0.001", 0.001},
+        PromptCase{"circumference", &catalogue::circumference, "║ Enter Circumference: ",
                    &Worksheet::circumference, "║ Circumference" + hit, 64, "00", "31.4", 31.4},
-        PromptCase{"diagonal", entry::prompt_diagonal, "║ Enter Diagonal: ", &Worksheet::diagonal,
+        PromptCase{"diagonal", &catalogue::diagonal, "║ Enter Diagonal: ", &Worksheet::diagonal,
                    "║ Diagonal" + hit, 64, ".", "5", 5},
-        PromptCase{"diameter", entry::prompt_diameter, "║ Enter Diameter: ", &Worksheet::diameter,
+        PromptCase{"diameter", &catalogue::diameter, "║ Enter Diameter: ", &Worksheet::diameter,
                    "║ Diameter" + hit, 64, "0", "007", 7},
-        PromptCase{"height", entry::prompt_height, "║ Enter Height: ", &Worksheet::height,
+        PromptCase{"height", &catalogue::height, "║ Enter Height: ", &Worksheet::height,
                    "║ Height" + hit, 64, "0.", "1e3", 13},
-        PromptCase{"length", entry::prompt_length, "║ Enter Length: ", &Worksheet::length,
+        PromptCase{"length", &catalogue::length, "║ Enter Length: ", &Worksheet::length,
                    "║ Length" + hit, 64, "0", "12.", 12},
-        PromptCase{"long_diameter", entry::prompt_long_diameter, "║ Enter Long Diameter: ",
+        PromptCase{"long_diameter", &catalogue::long_diameter, "║ Enter Long Diameter: ",
                    &Worksheet::long_diameter, "║ Diameter" + hit, 64, "0", "8", 8},
-        PromptCase{"short_diameter", entry::prompt_short_diameter, "║ Enter Short Diameter: ",
+        PromptCase{"short_diameter", &catalogue::short_diameter, "║ Enter Short Diameter: ",
                    &Worksheet::short_diameter, "║ Diameter" + hit, 64, "0", "9", 9},
-        PromptCase{"parallel_side1", entry::prompt_parallel_side1, "║ Enter Parallel Side 1: ",
+        PromptCase{"parallel_side1", &catalogue::parallel_side1, "║ Enter Parallel Side 1: ",
                    &Worksheet::parallel_side1, "║ Side" + hit, 64, "0", "3", 3},
-        PromptCase{"parallel_side2", entry::prompt_parallel_side2, "║ Enter Parallel Side 2: ",
+        PromptCase{"parallel_side2", &catalogue::parallel_side2, "║ Enter Parallel Side 2: ",
                    &Worksheet::parallel_side2, "║ Side" + hit, 64, "0", "4", 4},
-        PromptCase{"radius", entry::prompt_radius, "║ Enter Radius: ", &Worksheet::radius,
+        PromptCase{"radius", &catalogue::radius, "║ Enter Radius: ", &Worksheet::radius,
                    "║ Radius" + hit, 64, "0", "2", 2},
-        PromptCase{"side_writes_length", entry::prompt_side, "║ Enter Side: ", &Worksheet::length,
-                   "║ Side" + hit, 64, "0", "6", 6},
-        PromptCase{"side_count", entry::prompt_side_count,
+        PromptCase{"side_writes_length", &catalogue::cube_side,
+                   "║ Enter Side: ", &Worksheet::length, "║ Side" + hit, 64, "0", "6", 6},
+        PromptCase{"side_count", &catalogue::side_count,
                    "║ Enter Number of Sides: ", &Worksheet::side_count,
                    "║ Number of Sides must be greater than 2! <Hit any key to continue>", 76, "2",
                    "3", 3},
-        PromptCase{"side_count_ignores_point", entry::prompt_side_count,
+        PromptCase{"side_count_ignores_point", &catalogue::side_count,
                    "║ Enter Number of Sides: ", &Worksheet::side_count,
                    "║ Number of Sides must be greater than 2! <Hit any key to continue>", 76, "1",
                    "1.2", 12},
-        PromptCase{"volume", entry::prompt_volume, "║ Enter Volume: ", &Worksheet::volume,
+        PromptCase{"volume", &catalogue::volume, "║ Enter Volume: ", &Worksheet::volume,
                    "║ Volume" + hit, 64, "0", "1000000", 1000000},
-        PromptCase{"width", entry::prompt_width, "║ Enter Width: ", &Worksheet::width,
+        PromptCase{"width", &catalogue::width, "║ Enter Width: ", &Worksheet::width,
                    "║ Width" + hit, 64, "0", "0.5", 0.5}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // A cancel never writes the quantity; a refused value written before it stays.
 struct CancelCase {
   const char* name;
-  void (*prompt)();
+  const catalogue::Given* given;
   double Worksheet::*quantity;
   std::vector<ScriptStep> script;
   double left;  // the quantity afterwards; it held 7.5 before
@@ -144,7 +144,7 @@ class PromptCancel : public FreshWorksheetTable<CancelCase> {};
 TEST_P(PromptCancel, ReturnsWithStartAndTheQuantityAsLeft) {
   const CancelCase& c = GetParam();
   worksheet::ws.*c.quantity = 7.5;
-  ScriptRun run = run_script(c.prompt, c.script);
+  ScriptRun run = run_script([&c] { entry::run_prompt(*c.given); }, c.script);
   ASSERT_FALSE(run.script_ended);
   EXPECT_EQ(run.backend->steps_left(), 0u);
   EXPECT_EQ(worksheet::ws.cancel_flag, worksheet::CancelFlag::start);
@@ -154,21 +154,21 @@ TEST_P(PromptCancel, ReturnsWithStartAndTheQuantityAsLeft) {
 INSTANTIATE_TEST_SUITE_P(
     Entry, PromptCancel,
     ::testing::Values(
-        CancelCase{"esc_at_once", entry::prompt_radius, &Worksheet::radius, {key(esc)}, 7.5},
-        CancelCase{"esc_after_digits", entry::prompt_area, &Worksheet::area, {keys("12\x1b")}, 7.5},
-        CancelCase{"close_box", entry::prompt_height, &Worksheet::height, {click(1, 4)}, 7.5},
+        CancelCase{"esc_at_once", &catalogue::radius, &Worksheet::radius, {key(esc)}, 7.5},
+        CancelCase{"esc_after_digits", &catalogue::area, &Worksheet::area, {keys("12\x1b")}, 7.5},
+        CancelCase{"close_box", &catalogue::height, &Worksheet::height, {click(1, 4)}, 7.5},
         CancelCase{"side_count_close_box",
-                   entry::prompt_side_count,
+                   &catalogue::side_count,
                    &Worksheet::side_count,
                    {keys("5"), click(1, 4)},
                    7.5},
         CancelCase{"after_zero_refused",
-                   entry::prompt_width,
+                   &catalogue::width,
                    &Worksheet::width,
                    {keys("0\r"), keys("x"), key(esc)},
                    0},
         CancelCase{"after_side_count_refused",
-                   entry::prompt_side_count,
+                   &catalogue::side_count,
                    &Worksheet::side_count,
                    {keys("2\r"), click(30, 20), click(1, 4)},
                    2}),
@@ -180,8 +180,8 @@ TEST(PromptScreen, DrawnCursorReachingTheRightBorderWipesItForGood) {
   constexpr std::uint8_t border = 186;  // "║"
   for (std::size_t digits : {42u, 43u}) {
     const bool kept = digits == 42;
-    ScriptRun run =
-        run_script(entry::prompt_radius, {keys(std::string(digits, '1')), keys("\b"), keys("\r")});
+    ScriptRun run = run_script([] { entry::run_prompt(catalogue::radius); },
+                               {keys(std::string(digits, '1')), keys("\b"), keys("\r")});
     ASSERT_EQ(run.frames().size(), 3u);
     for (std::size_t i : {1u, 2u}) {
       EXPECT_EQ(run.frame(i).screen.at(5, 64).character == border, kept)

@@ -54,12 +54,11 @@ std::set<const catalogue::Given*> every_given() {
 TEST(GivenRoom, EveryPromptedGivenHasThePromptsRoom) {
   int prompted = 0;
   for (const catalogue::Given* given : every_given()) {
-    const entry::Prompt* prompt = entry::prompt_for(*given);
-    if (prompt == nullptr) continue;
+    if (given->question.empty()) continue;
     ++prompted;
-    SCOPED_TRACE(std::string(given->name) + " at " + std::string(prompt->question));
+    SCOPED_TRACE(std::string(given->name) + " at " + std::string(given->question));
     // The prompt's box has its top line on row 4, the question on row 5.
-    EXPECT_EQ(typed_digits([prompt] { entry::run_prompt(*prompt); }, "", 5), given->room);
+    EXPECT_EQ(typed_digits([given] { entry::run_prompt(*given); }, "", 5), given->room);
   }
   EXPECT_GT(prompted, 0);
 }
@@ -70,7 +69,7 @@ TEST(GivenRoom, EveryMenuGivenIsAskedByAPromptOrAnAngleEntry) {
       if (choice.derived()) continue;
       for (const catalogue::Given* given : choice.givens) {
         SCOPED_TRACE(std::string(figure.name) + " " + std::string(given->name));
-        EXPECT_TRUE(given->angle != nullptr || entry::prompt_for(*given) != nullptr);
+        EXPECT_TRUE(given->angle != nullptr || !given->question.empty());
       }
     }
   }

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "catalogue/dimensions.h"
+#include "catalogue/quantities.h"
 #include "solve_support.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "console/keys.h"
+#include "text/utf8.h"
 
 namespace console::terminal {
 namespace {
@@ -33,23 +34,12 @@ std::optional<DecodedInput> typed(char32_t character) {
 Step character(std::string_view bytes, bool settle) {
   const auto lead = static_cast<unsigned char>(bytes[0]);
   const Step single{1, typed(lead)};
-  std::size_t length = 0;
-  if ((lead & 0xe0) == 0xc0) {
-    length = 2;
-  } else if ((lead & 0xf0) == 0xe0) {
-    length = 3;
-  } else if ((lead & 0xf8) == 0xf0) {
-    length = 4;
-  } else {
-    return single;  // ASCII, or not a lead byte
-  }
-  char32_t code = lead & (0x7fu >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i >= bytes.size()) return settle ? single : more_needed;
-    const auto next = static_cast<unsigned char>(bytes[i]);
-    if ((next & 0xc0) != 0x80) return single;
-    code = code << 6 | (next & 0x3fu);
-  }
+  const std::size_t length = text::utf8_lead_length(lead);
+  if (length <= 1) return single;  // ASCII, or not a lead byte
+  // A sequence still arriving waits for the rest, unless what came so far already breaks it.
+  if (bytes.size() < length) return text::utf8_unfinished(bytes) && !settle ? more_needed : single;
+  char32_t code = 0;
+  if (text::utf8_sequence(bytes, 0, code) == 0) return single;
   return Step{length, typed(code)};
 }
 

@@ -1,7 +1,8 @@
-// The figure table: for each figure its menu choices (each in a menu slot, 1 to 6, that the
-// screens map to F1..F6), the givens each takes in the order its screen asks for them, its
-// calculation and its sheet; and the choices only `solve` takes, whose givens are derived into
-// those of a menu choice.
+// The figure table: one record for each figure (catalogue/figures/, a file each): its name, its
+// menu choices (each in a menu slot, 1 to 6, that the screens map to F1..F6), the givens each
+// takes in the order its screen asks for them, its calculation and its sheet; and the choices
+// only `solve` takes, whose givens are derived into those of a menu choice. The screens and the
+// drawings know a figure by its shape, never by its name.
 #pragma once
 
 #include <span>
@@ -30,9 +31,26 @@ struct Choice {
   bool derived() const { return derive != nullptr; }
 };
 
+// Every figure of the table, in its order. A switch over it that leaves one out does not build.
+enum class Shape {
+  circle,
+  sector,
+  annulus,
+  rectangle,
+  trapezoid,
+  ellipse,
+  cube,
+  box,
+  cylinder,
+  cone,
+  sphere,
+  polygon,
+};
+
 struct Figure {
   std::string_view name;   // as `solve` takes it
   std::string_view takes;  // its givens in words
+  Shape shape;
   std::vector<Choice> choices;
   // The calculation may exchange the two radii: `solve` says which typed one came first.
   bool orders_radii = false;
@@ -40,12 +58,13 @@ struct Figure {
 
 std::span<const Figure> figure_table();
 const Figure* find_figure(std::string_view name);
+const Figure& figure_of(Shape shape);
 
 // The menu choice of `figure` in `slot` (a derived choice never is), or nullptr.
 const Choice* menu_choice(const Figure& figure, int slot);
 
-// The menu choice of figure `name` in `slot`; the table holds every one the menus use.
-const Choice& choice_of(std::string_view name, int slot);
+// The menu choice of the figure of `shape` in `slot`; the table holds every one the menus use.
+const Choice& choice_of(Shape shape, int slot);
 
 // The menu choice a derived choice of `figure` comes to.
 const Choice& menu_choice_for(const Figure& figure, const Choice& derived);

@@ -1,7 +1,7 @@
 // The quantities the figures take, each with what refuses it: where a typed value goes in the
-// worksheet, the kind of value, the rule and message of its refusal (without any box's frame)
-// and how many characters a typed value may have. The screens ask for them through their prompts
-// and angle entries; `solve` reads them from the command line.
+// worksheet, the kind of value, the rule and message of its refusal (without any box's frame),
+// the question its prompt asks and how many characters a typed value may have. The screens ask for
+// them through their prompts and angle entries; `solve` reads them from the command line.
 #pragma once
 
 #include <cstddef>
@@ -38,10 +38,16 @@ struct Given {
   double highest_refused = 0;
   std::string_view message = {};
   const AngleRule* angle = nullptr;
-  // How many characters a typed number may have (an angle's parts: angle_part_rooms).
+  // How many characters a typed number may have (an angle's parts: angle_part_rooms): the
+  // editor's room after the question, or the roomiest prompt's where no prompt asks.
   std::size_t room = 0;
   // A step of the calculation taken as soon as the given is in, before the next.
   void (*then)(Worksheet&) = nullptr;
+  // The question of the prompt that asks for it, as the screen shows it; empty for an angle
+  // (its own entry asks) and for a quantity only `solve` takes.
+  std::string_view question = {};
+  // Whether its prompt needs the wide box, for a message longer than the narrow one holds.
+  bool wide_box = false;
 };
 
 // The characters each part of a typed angle may have: degrees, minutes, seconds.

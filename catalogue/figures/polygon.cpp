@@ -1,0 +1,56 @@
+// The regular polygon: from its number of sides and its side, or (`solve` only) the number
+// of sides and another measure.
+#include "records.h"
+
+namespace catalogue::figures {
+namespace {
+
+const Sheet& sheet() {
+  static const Sheet sheet{{
+      title("                                Regular Polygon"),
+      value("                  Number of Sides  =  ######     ", "sides", &W::side_count),
+      value("              Length of Each Side  =  ######.####  ", "side", &W::s),
+      {RowKind::value,
+       "              Each Interior Angle  =  ### deg ## min ##.#### sec ",
+       {{"interior_angle", &W::interior_angle, &W::entry_deg, &W::interior_angle_min,
+         &W::interior_angle_sec}}},
+      value("       Radius of Inscribed Circle  =  ######.#### ", "apothem", &W::inscribed_radius),
+      value("   Radius of Circumscribed Circle  =  ######.#### ", "circumradius",
+            &W::circumscribed_radius),
+      value("                             Area  =  ######.#### ", "area", &W::area),
+      value("                        Perimeter  =  ######.#### ", "perimeter",
+            &W::polygon_perimeter),
+  }};
+  return sheet;
+}
+
+}  // namespace
+
+Figure polygon() {
+  Figure figure{"polygon",
+                "sides (a whole number) and side",
+                Shape::polygon,
+                {{0, {&side_count, &polygon_side}, g::compute_regular_polygon, &sheet()}}};
+  // The polygon's side is the length its calculation reads.
+  add(figure, 0,
+      {{{&side_count, &perimeter},
+        [](W& w) {
+          return store(w.length, geometry::polygon_side_from_perimeter(w.perimeter, w.side_count));
+        }},
+       {{&side_count, &area},
+        [](W& w) {
+          return store(w.length, geometry::polygon_side_from_area(w.area, w.side_count, w.pi));
+        }},
+       {{&side_count, &apothem},
+        [](W& w) {
+          return store(w.length,
+                       geometry::polygon_side_from_apothem(w.inscribed_radius, w.side_count, w.pi));
+        }},
+       {{&side_count, &circumradius}, [](W& w) {
+          return store(w.length,
+                       geometry::polygon_side_from_circumradius(w.radius, w.side_count, w.pi));
+        }}});
+  return figure;
+}
+
+}  // namespace catalogue::figures
