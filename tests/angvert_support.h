@@ -4,29 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "golden_screens.h"
+
 namespace testing_support {
 
-inline const std::vector<std::string> converter_menu_rows = {
-    "      ╔═══════════════════════════════════════════════════════════╗",
-    "      ║                   Degree Converter Menu                   ║",
-    "      ╠═══════════════════════════════════════════════════════════╣",
-    "      ║  Given:                                                   ║",
-    "      ║                                                           ║",
-    "      ║  ╔════╗                                                   ║",
-    "      ║  ║ F1 ║ Decimal Degrees to Deg, Min, Sec and Radians      ║",
-    "      ║  ╚════╝                                                   ║",
-    "      ║  ╔════╗                                                   ║",
-    "      ║  ║ F2 ║ Deg, Min, Sec to Decimal Degrees and Radians      ║",
-    "      ║  ╚════╝                                                   ║",
-    "      ║  ╔════╗                                                   ║",
-    "      ║  ║ F3 ║ Radians to Decimal Degrees and Deg, Min, Sec      ║",
-    "      ║  ╚════╝                                                   ║",
-    "      ║  ╔═════╗                                                  ║",
-    "      ║  ║ Esc ║ Quit                                             ║",
-    "      ║  ╚═════╝                                                  ║",
-    "      ║                                                           ║",
-    "      ╚═══════════════════════════════════════════════════════════╝",
-    "",
-};
+// The converter's menu, and the empty row under it.
+inline const std::vector<std::string> converter_menu_rows = [] {
+  std::vector<std::string> rows = golden_screen("converter_menu");
+  rows.emplace_back();
+  return rows;
+}();
 
 }  // namespace testing_support

@@ -13,6 +13,7 @@
 
 #include "app/startup.h"
 #include "console/console.h"
+#include "golden_screens.h"
 #include "poll_case.h"
 #include "screen_harness.h"
 #include "screens/box_polygon.h"
@@ -55,33 +56,12 @@ std::string action_taken(const PollCase& c) {
   return choice == nullptr ? "none" : action_name(choice->action);
 }
 
-const std::vector<std::string> menu_screen = {
-    " ╔══════════╤════════════════════════════════════════════════════╤══════════╗",
-    " ╠══════════╡            Figurometer Calculations                ╞══════════╣",
-    " ╠══════════╡ Version 1.0  Press or click a box's number/letter  ╞══════════╣",
-    " ╠══════════╧═══════════════════════╤════════════════════════════╧══════════╣",
-    " ║  ╔═══╗                           │    ╔═══╗                              ║",
-    " ║  ║ 1 ║ Triangle                  │    ║ 8 ║ Cylinder                     ║",
-    " ║  ╠═══╣                           │    ╠═══╣                              ║",
-    " ║  ║ 2 ║ Circle                    │    ║ 9 ║ Cone                         ║",
-    " ║  ╠═══╣                           │    ╠═══╣                              ║",
-    " ║  ║ 3 ║ Rectangle                 │    ║ 0 ║ Sphere                       ║",
-    " ║  ╠═══╣                           │    ╚═══╝                              ║",
-    " ║  ║ 4 ║ Trapezoid                 │                                       ║",
-    " ║  ╠═══╣                           │    ╔═══╗                              ║",
-    " ║  ║ 5 ║ Ellipse                   │    ║ D ║ Decimal Degree / Deg,Min,Sec ║",
-    " ║  ╠═══╣                           │    ╚═══╝                              ║",
-    " ║  ║ 6 ║ Cube                      │    ╔═══╗                              ║",
-    " ║  ╠═══╣                           │    ║ R ║ Regular Polygon              ║",
-    " ║  ║ 7 ║ Rectangular Box           │    ╚═══╝                              ║",
-    " ║  ╚═══╝                           │                                       ║",
-    " ║                                  │                                       ║",
-    " ╠══════════════════════════════════╧═══════════════════════════════════════╣",
-    " ║ Esc - to quit                                                            ║",
-    " ╚══════════════════════════════════════════════════════════════════════════╝",
-    "",
-    "",
-};
+// The menu, and rows 24 and 25 empty.
+const std::vector<std::string> menu_screen = [] {
+  std::vector<std::string> rows = testing_support::golden_screen("main_menu");
+  rows.resize(25);
+  return rows;
+}();
 
 class MenuChoice : public ::testing::TestWithParam<PollCase> {};
 

@@ -7,33 +7,13 @@ import subprocess
 import sys
 import unittest
 
-from tmux_driver import SKIP_STATUS, MenuLabel, PaneTest
+from tmux_driver import SKIP_STATUS, MenuLabel, PaneTest, golden_screen
 
 ANGVERT = os.environ.get("ANGVERT_BINARY", "")
 
 BRIGHT_YELLOW, BLUE = 11, 4
 
-MENU_ROWS = [
-    "      ╔═══════════════════════════════════════════════════════════╗",
-    "      ║                   Degree Converter Menu                   ║",
-    "      ╠═══════════════════════════════════════════════════════════╣",
-    "      ║  Given:                                                   ║",
-    "      ║                                                           ║",
-    "      ║  ╔════╗                                                   ║",
-    "      ║  ║ F1 ║ Decimal Degrees to Deg, Min, Sec and Radians      ║",
-    "      ║  ╚════╝                                                   ║",
-    "      ║  ╔════╗                                                   ║",
-    "      ║  ║ F2 ║ Deg, Min, Sec to Decimal Degrees and Radians      ║",
-    "      ║  ╚════╝                                                   ║",
-    "      ║  ╔════╗                                                   ║",
-    "      ║  ║ F3 ║ Radians to Decimal Degrees and Deg, Min, Sec      ║",
-    "      ║  ╚════╝                                                   ║",
-    "      ║  ╔═════╗                                                  ║",
-    "      ║  ║ Esc ║ Quit                                             ║",
-    "      ║  ╚═════╝                                                  ║",
-    "      ║                                                           ║",
-    "      ╚═══════════════════════════════════════════════════════════╝",
-]
+MENU_ROWS = golden_screen("converter_menu")
 
 
 def sheet(title, degrees, triple, radians):

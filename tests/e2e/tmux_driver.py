@@ -495,29 +495,15 @@ class PaneTest(unittest.TestCase):
             self.assertEqual(pane.flag(flag), value, flag)
 
 
+
+def golden_screen(name):
+    """The rows of a screen as it must appear, from row 1: tests/data/screens/NAME.txt, which the
+    C++ screen tests read too."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "screens",
+                        name + ".txt")
+    with open(path, encoding="utf-8") as rows:
+        return rows.read().splitlines()
+
+
 # The main menu as it must appear (rows 1 to 23).
-MENU_ROWS = [
-    " ╔══════════╤════════════════════════════════════════════════════╤══════════╗",
-    " ╠══════════╡            Figurometer Calculations                ╞══════════╣",
-    " ╠══════════╡ Version 1.0  Press or click a box's number/letter  ╞══════════╣",
-    " ╠══════════╧═══════════════════════╤════════════════════════════╧══════════╣",
-    " ║  ╔═══╗                           │    ╔═══╗                              ║",
-    " ║  ║ 1 ║ Triangle                  │    ║ 8 ║ Cylinder                     ║",
-    " ║  ╠═══╣                           │    ╠═══╣                              ║",
-    " ║  ║ 2 ║ Circle                    │    ║ 9 ║ Cone                         ║",
-    " ║  ╠═══╣                           │    ╠═══╣                              ║",
-    " ║  ║ 3 ║ Rectangle                 │    ║ 0 ║ Sphere                       ║",
-    " ║  ╠═══╣                           │    ╚═══╝                              ║",
-    " ║  ║ 4 ║ Trapezoid                 │                                       ║",
-    " ║  ╠═══╣                           │    ╔═══╗                              ║",
-    " ║  ║ 5 ║ Ellipse                   │    ║ D ║ Decimal Degree / Deg,Min,Sec ║",
-    " ║  ╠═══╣                           │    ╚═══╝                              ║",
-    " ║  ║ 6 ║ Cube                      │    ╔═══╗                              ║",
-    " ║  ╠═══╣                           │    ║ R ║ Regular Polygon              ║",
-    " ║  ║ 7 ║ Rectangular Box           │    ╚═══╝                              ║",
-    " ║  ╚═══╝                           │                                       ║",
-    " ║                                  │                                       ║",
-    " ╠══════════════════════════════════╧═══════════════════════════════════════╣",
-    " ║ Esc - to quit                                                            ║",
-    " ╚══════════════════════════════════════════════════════════════════════════╝",
-]
+MENU_ROWS = golden_screen("main_menu")
