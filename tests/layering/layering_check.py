@@ -1,36 +1,12 @@
 """Checks that includes point down the layers only. Each folder is one layer; a source may
-include headers of its own folder and of the folders below it, never of one above or beside it.
-The build enforces the same (each library sees only the include folders of what it links);
-this is the second guard, and it names the layer that a wrong include reaches."""
+include headers of its own folder and of the layers its folder's libraries link, never of one
+above or beside it. The build writes what each layer links (layers.txt, from the layer order in
+cmake/Layers.cmake) and enforces the same (each library sees only the include folders of what it
+links); this is the second guard, and it names the layer that a wrong include reaches."""
 
 import pathlib
 import re
 import sys
-
-# Folder -> the folders below it that its sources may include.
-BELOW = {
-    "worksheet": set(),
-    "text": set(),
-    "format": set(),
-    "geometry": {"worksheet"},
-    # Units and their exact sizes: pure, below the figures.
-    "units": set(),
-    "catalogue": {"geometry", "units", "format", "text", "worksheet"},
-    "console": {"text", "format"},
-    "entry": {"console", "catalogue", "geometry", "units", "text", "format", "worksheet"},
-    "screens": {"entry", "console", "catalogue", "geometry", "units", "text", "format",
-                "worksheet"},
-    # Drawings to scale: SVG text from the catalogue's answers, with no console.
-    "drawing": {"catalogue", "geometry", "units", "format", "worksheet"},
-    # Side by side with screens/: solve reads the catalogue, never a screen nor the console.
-    "cli": {"drawing", "catalogue", "geometry", "units", "text", "format", "worksheet"},
-    "app": {"screens", "cli", "drawing", "entry", "console", "catalogue", "geometry", "units",
-            "text", "format", "worksheet"},
-    "angvert": {"entry", "console", "catalogue", "geometry", "units", "text", "format",
-                "worksheet"},
-    # The build-time writer of the shell completions: the figure table and its questions.
-    "completion": {"catalogue", "units"},
-}
 
 # Include folders named otherwise than their layer: the public API for other programs.
 LAYER_OF_FOLDER = {"figurometer": "catalogue"}
@@ -38,17 +14,30 @@ LAYER_OF_FOLDER = {"figurometer": "catalogue"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
-def main(root):
+def read_layers(path):
+    """Folder -> the layers its libraries link, as the build wrote them."""
+    layers = {}
+    for line in pathlib.Path(path).read_text(encoding="utf-8").splitlines():
+        folder, _, linked = line.partition(":")
+        layers[folder] = set(linked.split())
+    return layers
+
+
+def main(root, layers_path):
     root = pathlib.Path(root)
     wrong = []
-    for folder, below in BELOW.items():
+    layers = read_layers(layers_path)
+    if not layers:
+        print(f"{layers_path} names no layer")
+        return 1
+    for folder, below in layers.items():
         for source in sorted((root / folder).glob("**/*")):
             if source.suffix not in (".h", ".cpp", ".inc"):
                 continue
             path = source.relative_to(root).as_posix()
             for header in INCLUDE.findall(source.read_text(encoding="utf-8")):
-                if "/" not in header:
-                    continue  # a file beside it
+                if "/" not in header or (source.parent / header).exists():
+                    continue  # a file beside it, or in a folder beside it
                 layer = header.split("/", 1)[0]
                 layer = LAYER_OF_FOLDER.get(layer, layer)
                 if layer != folder and layer not in below:
@@ -59,4 +48,4 @@ def main(root):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(sys.argv[1], sys.argv[2]))
