@@ -27,6 +27,7 @@
 #include "console/terminal/escape_delay.h"
 #include "console/terminal/input_decoder.h"
 #include "console/terminal/key_mapping.h"
+#include "console/terminal/scoped_environment.h"
 #include "console/terminal/terminal_probe.h"
 #include "console/terminal/terminal_restore.h"
 
@@ -228,29 +229,29 @@ std::pair<int, int> start_size(const TerminalFacts& facts) {
 }
 
 // Starts curses at start_size. Curses takes LINES and COLUMNS over both the terminal's report
-// and the database entry, so they carry the size, and only while it starts: the programs run
-// from here must see the user's own. Left to itself curses would size its screens for whatever
-// the terminal reports, however large, and with the report ignored an entry without a size
-// (the Linux console's) would leave it none at all.
+// and the database entry, so they carry the size, and only while it starts. Left to itself
+// curses would size its screens for whatever the terminal reports, however large, and with the
+// report ignored an entry without a size (the Linux console's) would leave it none at all.
 SCREEN* new_screen(const TerminalFacts& facts) {
   const auto [rows, columns] = start_size(facts);
-  const char* const names[] = {"LINES", "COLUMNS"};
-  std::optional<std::string> saved[2];
-  for (int i = 0; i < 2; ++i) {
-    if (const char* value = std::getenv(names[i])) saved[i] = value;
-    setenv(names[i], std::to_string(i == 0 ? rows : columns).c_str(), 1);
-  }
+  const ScopedEnvironment size(
+      {{"LINES", std::to_string(rows)}, {"COLUMNS", std::to_string(columns)}});
   use_env(TRUE);
   use_tioctl(FALSE);
-  SCREEN* const screen = newterm(nullptr, stdout, stdin);
-  for (int i = 0; i < 2; ++i) {
-    if (saved[i]) {
-      setenv(names[i], saved[i]->c_str(), 1);
-    } else {
-      unsetenv(names[i]);
-    }
-  }
-  return screen;
+  return newterm(nullptr, stdout, stdin);
+}
+
+// Asks for the mouse buttons' presses and releases; true when the terminal reports them.
+// Where TERM names the Linux console, curses would hand the mouse to the console's mouse
+// library instead, whose events come through a socket of its own that nothing here reads, and
+// which writes its complaints ("zero screen dimension") to standard error, onto the screen.
+// An empty NCURSES_GPM_TERMS, while curses sets its mouse up, keeps the library unloaded: curses
+// asks the terminal for its own reports, as on every other terminal, and the decoder reads them.
+bool start_mouse() {
+  constexpr mmask_t buttons = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
+                              BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED;
+  const ScopedEnvironment no_console_mouse({{"NCURSES_GPM_TERMS", ""}});
+  return mousemask(buttons | REPORT_MOUSE_POSITION, nullptr) != 0 && has_mouse();
 }
 
 // Ctrl-S and Ctrl-Q would stop and restart the output: while the program has the terminal they
@@ -394,9 +395,7 @@ std::string TerminalBackend::start() {
   // NO_COLOR leaves curses' colours unstarted, so no colour is ever sent.
   s.monochrome = colour_refused(std::getenv("NO_COLOR"));
   if (!s.monochrome && has_colors() && start_color() == OK) s.colours = COLORS;
-  constexpr mmask_t buttons = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
-                              BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED;
-  s.mouse = mousemask(buttons | REPORT_MOUSE_POSITION, nullptr) != 0 && has_mouse();
+  s.mouse = start_mouse();
   s.drag_reports_due = s.mouse;
   // Last of the modes: curses sets the terminal from a copy of its own modes that knows nothing
   // of this change.

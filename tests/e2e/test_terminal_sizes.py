@@ -97,6 +97,30 @@ class KeysUnderTheNotice(unittest.TestCase):
                 self.assertEqual(program.process.wait(timeout=10), 0)
 
 
+class ConsoleMouseLibrary(unittest.TestCase):
+    """On the Linux console's terminal type curses may hand the mouse to the console's mouse
+    library, which writes its complaints (a pty of 0 x 0: "zero screen dimension") to standard
+    error, onto the screen; neither the start nor the return from the converter shows one."""
+
+    def test_writes_nothing_onto_the_screen(self):
+        program = PtyProgram(0, 0, term="linux")
+        self.addCleanup(program.close)
+        program.wait_for("Figurometer Calculations")
+        if ANGVERT:
+            since = program.mark()
+            program.send(b"d")
+            program.wait_for("Degree Converter Menu", since)
+            since = program.mark()
+            program.send(b"\x1b")
+            program.wait_for("Figurometer Calculations", since)
+        program.send(b"\x1b")
+        self.assertEqual(program.process.wait(timeout=10), 0)
+        with program.lock:
+            shown = program.output.decode(errors="replace")
+        self.assertNotIn("libgpm", shown)
+        self.assertNotIn("screen dimension", shown)
+
+
 class ResizeOutOfMemory(PaneTest):
     """A resize whose allocations fail partway ends the program cleanly: curses' screens are
     half resized, and drawing on them again would corrupt the heap."""
