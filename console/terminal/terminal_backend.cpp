@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -151,12 +152,17 @@ void draw_border(State& s, int border) {
   }
 }
 
+// What is typed under the notice is dropped (queue_input), so it says so, and names the one key
+// that still acts. Its lines are short, for the narrowest terminals.
 void draw_notice(State& s) {
   werase(stdscr);
   char size[64];
   std::snprintf(size, sizeof size, "this one is %d x %d.", s.columns, s.rows);
-  const char* lines[] = {"The terminal is too small:", "it needs 80 x 24,", size};
-  for (int y = 0; y < 3 && y < LINES; ++y) mvwaddnstr(stdscr, y, 0, lines[y], COLS);
+  const char* lines[] = {"The terminal is too small:", "it needs 80 x 24,", size,
+                         "Keys are dropped until it", "grows; Ctrl-C quits."};
+  for (int y = 0; y < static_cast<int>(std::size(lines)) && y < LINES; ++y) {
+    mvwaddnstr(stdscr, y, 0, lines[y], COLS);
+  }
   s.stale = true;
 }
 

@@ -5,7 +5,8 @@ import re
 import time
 import unittest
 
-from tmux_driver import MENU_ROWS, PaneTest, PtyProgram, require_tmux_and_binary, wait_until
+from tmux_driver import (MENU_ROWS, PaneTest, PtyProgram, require_tmux_and_binary,
+                         too_small_notice, wait_until)
 
 YELLOW, BLUE, CYAN, BRIGHT_YELLOW = 3, 4, 6, 11
 
@@ -296,15 +297,15 @@ class MenuScreen(PaneTest):
 
     def test_too_small_terminal_shows_notice_until_it_grows(self):
         pane = self.open(width=60, height=20)
-        pane.wait_for_text("too small")
+        pane.wait_for_rows(1, too_small_notice(60, 20) + [""])
         pane.resize(80, 24)
         pane.wait_for_rows(1, MENU_ROWS)
         pane.resize(79, 24)
-        pane.wait_for_text("too small")
+        pane.wait_for_rows(1, too_small_notice(79, 24) + [""])
         # Nothing acts unseen: the Esc that would quit is dropped, now and once the menu is back.
         pane.send_keys("Escape")
         time.sleep(0.5)
-        self.assertTrue(any("too small" in r for r in pane.rows()))
+        self.assertEqual(pane.rows()[:5], too_small_notice(79, 24))
         self.assertFalse(any(r.startswith("exit=") for r in pane.rows()))
         pane.resize(80, 24)
         pane.wait_for_rows(1, MENU_ROWS)

@@ -9,7 +9,8 @@ import tempfile
 import time
 import unittest
 
-from tmux_driver import MENU_ROWS, PaneTest, PtyProgram, require_tmux_and_binary
+from tmux_driver import (MENU_ROWS, PaneTest, PtyProgram, require_tmux_and_binary,
+                         too_small_notice)
 
 ANGVERT = os.environ.get("ANGVERT_BINARY", "")
 FAILING_RESIZE_LIBRARY = os.environ.get("FAILING_RESIZE_LIBRARY", "")
@@ -53,8 +54,7 @@ class EntriesWithoutASize(PaneTest):
                 pane.close()
             with self.subTest(term=term, size="60x20"):
                 pane = self.open(term=term, env=env, width=60, height=20)
-                pane.wait_for_rows(1, ["The terminal is too small:", "it needs 80 x 24,",
-                                       "this one is 60 x 20."])
+                pane.wait_for_rows(1, too_small_notice(60, 20))
                 pane.resize(80, 25)
                 pane.wait_for_rows(1, MENU_ROWS)
                 pane.send_keys("Escape")

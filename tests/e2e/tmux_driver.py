@@ -495,6 +495,12 @@ class PaneTest(unittest.TestCase):
             self.assertEqual(pane.flag(flag), value, flag)
 
 
+def too_small_notice(columns, rows):
+    """The notice a terminal of `columns` x `rows` shows instead of the screen (rows 1 to 5)."""
+    return ["The terminal is too small:", "it needs 80 x 24,", f"this one is {columns} x {rows}.",
+            "Keys are dropped until it", "grows; Ctrl-C quits."]
+
+
 # The main menu as it must appear (rows 1 to 23).
 MENU_ROWS = [
     " ╔══════════╤════════════════════════════════════════════════════╤══════════╗",
