@@ -277,6 +277,26 @@ class MenuScreen(PaneTest):
                 self.assertTrue(any("Radius" in r and "5.2000" in r for r in pane.rows()))
                 pane.close()
 
+    def test_refused_decimal_degrees_show_the_triple_refused(self):
+        # 179.9999999 carries to 180 0 0: the row shows that, whole, over the refusal.
+        pane = self.open()
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("1")
+        pane.wait_for_text("side x")
+        pane.send_keys("a")
+        pane.wait_for_text("Enter Angle A:")
+        pane.send_text("179.9999999")
+        pane.send_keys("Enter")
+        pane.wait_for_rows(19, [
+            "║ Deg: 180  Min: 0    Sec: 0                                   ║",
+            "║ Angle error! <hit any key to continue>                       ║"])
+        pane.send_keys("x")
+        pane.wait_for_rows(19, ["║ Deg: _                                                       ║"])
+        pane.send_keys("Escape")
+        pane.wait_for_text("side x")
+        pane.send_keys("Escape")
+        pane.wait_for_rows(1, MENU_ROWS)
+
     def test_larger_terminal_keeps_the_screen_top_left_inside_the_border(self):
         pane = self.open()
         pane.wait_for_rows(1, MENU_ROWS)
