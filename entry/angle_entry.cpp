@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <system_error>
 
 #include "console/console.h"
 #include "entry/acknowledge.h"
@@ -30,21 +31,47 @@ std::string seconds_text(double seconds) {
   return shown;
 }
 
+// The columns of the degrees' field, between "Deg:" and "Min:".
+constexpr int degrees_field = 13 - triple_columns[0];
+
+// Decimal degrees as their row shows them once split: their shortest decimal where it fits the
+// degrees' field, else the split's whole degrees (after its carry), cut to the field as typed
+// whole degrees are. Cut, a longer decimal would read as another angle: 179.9999999 carries to
+// 180 0 0, and its first five characters, 179.9, would stand over the refusal of 180.
+std::string shown_degrees(double degrees, double whole) {
+  char text[degrees_field];
+  const auto [end, error] =
+      std::to_chars(text, text + sizeof text, degrees, std::chars_format::fixed);
+  if (error == std::errc{}) return std::string(text, end);
+  char whole_text[400];  // the largest double in fixed notation fits
+  const auto whole_end =
+      std::to_chars(whole_text, whole_text + sizeof whole_text, whole, std::chars_format::fixed, 0)
+          .ptr;
+  return std::string(whole_text, whole_end).substr(0, degrees_field);
+}
+
 // Decimal degrees typed where the whole degrees go: the minutes and seconds come of the split
 // and are shown where they would have been typed, and the cursor ends where a typed triple
-// leaves it.
+// leaves it. The typed text may run past the degrees' field, and even past the box, so the row
+// is drawn afresh to its end.
 void take_decimal_degrees(int row, double degrees) {
   geometry::split_degrees(degrees, ws.entry_deg, ws.entry_min, ws.entry_sec);
+  console::move_cursor(row, 1);
+  console::print_text(box_inner_line(narrow_box) +
+                      std::string(console::screen_columns - narrow_box, ' '));
+  console::move_cursor(row, 1);
+  console::print_text("║ Deg: ");
+  console::move_cursor(row, triple_columns[0]);
+  console::print_text(shown_degrees(degrees, ws.entry_deg));
   console::move_cursor(row, 13);
-  console::print_text("Min:    ");
+  console::print_text("Min: ");
   console::move_cursor(row, triple_columns[1]);
   console::print_text(std::to_string(static_cast<int>(ws.entry_min)));
   console::move_cursor(row, 23);
-  console::print_text("Sec:    ");
+  console::print_text("Sec: ");
   console::move_cursor(row, triple_columns[2]);
   console::print_text(seconds_text(ws.entry_sec));
-  console::print_text(" ");
-  console::print_line("");
+  console::move_cursor(row + 1, 1);
 }
 
 }  // namespace

@@ -90,15 +90,65 @@ TEST_F(AngleEntry, DecimalDegreesShowTheirSplitWhereMinutesAndSecondsGo) {
   // Where a typed triple leaves it: column 1 of the next row.
   EXPECT_EQ(console::cursor_row(), 7);
   EXPECT_EQ(console::cursor_column(), 1);
-  // The seconds to four decimals at most, as the sheets show them.
-  run = run_script(annulus, {keys("26,57\r")});
-  ASSERT_FALSE(run.script_ended);
-  EXPECT_TRUE(
-      rows_are(Frame{console::screen(), false}, 4, angle_box("║ Deg: 26.57Min: 34   Sec: 12")));
-  run = run_script(annulus, {keys("1.001\r")});
-  EXPECT_TRUE(
-      rows_are(Frame{console::screen(), false}, 4, angle_box("║ Deg: 1.001Min: 0    Sec: 3.6")));
 }
+
+// The row a decimal-degrees entry leaves, accepted or over its refusal: the degrees' field holds
+// the value where it fits and else the whole degrees the split carried to, so that the row reads
+// as the triple that was checked; nothing typed is left beside it.
+struct DecimalRowCase {
+  const char* name;
+  Procedure procedure;
+  std::string typed;
+  std::string row6;
+  std::string refusal;  // row 7 while the refusal waits; empty when accepted
+};
+
+void PrintTo(const DecimalRowCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DecimalDegreesRow : public FreshWorksheetTable<DecimalRowCase> {};
+
+TEST_P(DecimalDegreesRow, ReadsAsTheCheckedTriple) {
+  const DecimalRowCase& c = GetParam();
+  if (c.refusal.empty()) {
+    const ScriptRun run = run_script(c.procedure, {keys(c.typed)});
+    ASSERT_FALSE(run.script_ended);
+    EXPECT_TRUE(rows_are(Frame{console::screen(), false}, 4, angle_box(c.row6)));
+    return;
+  }
+  const ScriptRun run = run_script(c.procedure, {keys(c.typed), keys("x"), key(esc)});
+  ASSERT_FALSE(run.script_ended);
+  ASSERT_EQ(run.frames().size(), 3u);
+  EXPECT_TRUE(rows_are(run.frame(1), 4, angle_box(c.row6, c.refusal)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entry, DecimalDegreesRow,
+    ::testing::Values(
+        DecimalRowCase{"as_typed", sector, "22.5\r", "║ Deg: 22.5 Min: 30   Sec: 0", ""},
+        DecimalRowCase{"comma_fills_the_field", annulus, "26,57\r", "║ Deg: 26.57Min: 34   Sec: 12",
+                       ""},
+        DecimalRowCase{"seconds_to_four_decimals", annulus, "1.001\r",
+                       "║ Deg: 1.001Min: 0    Sec: 3.6", ""},
+        DecimalRowCase{"leading_point", sector, ".5\r", "║ Deg: 0.5  Min: 30   Sec: 0", ""},
+        DecimalRowCase{"leading_and_trailing_zeros", sector, "022.50\r",
+                       "║ Deg: 22.5 Min: 30   Sec: 0", ""},
+        DecimalRowCase{"too_long_shows_whole_degrees", annulus, "30.2578125\r",
+                       "║ Deg: 30   Min: 15   Sec: 28.125", ""},
+        DecimalRowCase{"carried_into_the_degrees", annulus, "10.999999\r",
+                       "║ Deg: 11   Min: 0    Sec: 0", ""},
+        // Past the box's border: the row is drawn again, border and all.
+        DecimalRowCase{"typed_past_the_border", sector, "30.25" + std::string(55, '0') + "\r",
+                       "║ Deg: 30.25Min: 15   Sec: 0", ""},
+        DecimalRowCase{"refused_as_carried", sector, "179.9999999\r",
+                       "║ Deg: 180  Min: 0    Sec: 0", range_message},
+        DecimalRowCase{"annulus_refused_as_carried", annulus, "360.9999999\r",
+                       "║ Deg: 361  Min: 0    Sec: 0", range_message},
+        // Whole degrees too wide for the field are cut as typed ones are: still out of range.
+        DecimalRowCase{"huge_cut_to_the_field", annulus, "1234567.5\r",
+                       "║ Deg: 12345Min: 30   Sec: 0", range_message}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 struct AcceptCase {
   const char* name;

@@ -215,6 +215,18 @@ TEST_F(TriangleScreen, RefusedAnglesAskAgainAndKeepTheTable) {
   }
 }
 
+// Decimal degrees that carry to 180 show the carried triple over the refusal, not a cut 179.9.
+TEST_F(TriangleScreen, RefusedDecimalDegreesShowWhatWasRefused) {
+  const ScriptRun run = run_script(screens::triangle_screen, {keys("a179.9999999\r"), keys("k")});
+  ASSERT_EQ(run.frames().size(), 3u);
+  std::vector<std::string> refused = angle_dialog;
+  refused[2] = box_inner_row("║ Deg: 180  Min: 0    Sec: 0", 64);
+  refused[3] = box_inner_row("║ Angle error! <hit any key to continue>", 64);
+  EXPECT_TRUE(rows_are(run.frame(1), 17, refused));
+  EXPECT_TRUE(rows_are(run.frame(2), 17, angle_dialog));
+  EXPECT_EQ(worksheet::ws.angle_a, 0);
+}
+
 TEST_F(TriangleScreen, LargestAndSmallestAnglesAreAccepted) {
   const ScriptRun run =
       run_script(screens::triangle_screen, {keys("a179\r59\r59.9\r"), keys("b0\r0\r0.5\r")});

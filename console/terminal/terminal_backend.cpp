@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -27,6 +28,7 @@
 #include "console/terminal/escape_delay.h"
 #include "console/terminal/input_decoder.h"
 #include "console/terminal/key_mapping.h"
+#include "console/terminal/scoped_environment.h"
 #include "console/terminal/terminal_probe.h"
 #include "console/terminal/terminal_restore.h"
 
@@ -150,12 +152,17 @@ void draw_border(State& s, int border) {
   }
 }
 
+// What is typed under the notice is dropped (queue_input), so it says so, and names the one key
+// that still acts. Its lines are short, for the narrowest terminals.
 void draw_notice(State& s) {
   werase(stdscr);
   char size[64];
   std::snprintf(size, sizeof size, "this one is %d x %d.", s.columns, s.rows);
-  const char* lines[] = {"The terminal is too small:", "it needs 80 x 24,", size};
-  for (int y = 0; y < 3 && y < LINES; ++y) mvwaddnstr(stdscr, y, 0, lines[y], COLS);
+  const char* lines[] = {"The terminal is too small:", "it needs 80 x 24,", size,
+                         "Keys are dropped until it", "grows; Ctrl-C quits."};
+  for (int y = 0; y < static_cast<int>(std::size(lines)) && y < LINES; ++y) {
+    mvwaddnstr(stdscr, y, 0, lines[y], COLS);
+  }
   s.stale = true;
 }
 
@@ -228,29 +235,29 @@ std::pair<int, int> start_size(const TerminalFacts& facts) {
 }
 
 // Starts curses at start_size. Curses takes LINES and COLUMNS over both the terminal's report
-// and the database entry, so they carry the size, and only while it starts: the programs run
-// from here must see the user's own. Left to itself curses would size its screens for whatever
-// the terminal reports, however large, and with the report ignored an entry without a size
-// (the Linux console's) would leave it none at all.
+// and the database entry, so they carry the size, and only while it starts. Left to itself
+// curses would size its screens for whatever the terminal reports, however large, and with the
+// report ignored an entry without a size (the Linux console's) would leave it none at all.
 SCREEN* new_screen(const TerminalFacts& facts) {
   const auto [rows, columns] = start_size(facts);
-  const char* const names[] = {"LINES", "COLUMNS"};
-  std::optional<std::string> saved[2];
-  for (int i = 0; i < 2; ++i) {
-    if (const char* value = std::getenv(names[i])) saved[i] = value;
-    setenv(names[i], std::to_string(i == 0 ? rows : columns).c_str(), 1);
-  }
+  const ScopedEnvironment size(
+      {{"LINES", std::to_string(rows)}, {"COLUMNS", std::to_string(columns)}});
   use_env(TRUE);
   use_tioctl(FALSE);
-  SCREEN* const screen = newterm(nullptr, stdout, stdin);
-  for (int i = 0; i < 2; ++i) {
-    if (saved[i]) {
-      setenv(names[i], saved[i]->c_str(), 1);
-    } else {
-      unsetenv(names[i]);
-    }
-  }
-  return screen;
+  return newterm(nullptr, stdout, stdin);
+}
+
+// Asks for the mouse buttons' presses and releases; true when the terminal reports them.
+// Where TERM names the Linux console, curses would hand the mouse to the console's mouse
+// library instead, whose events come through a socket of its own that nothing here reads, and
+// which writes its complaints ("zero screen dimension") to standard error, onto the screen.
+// An empty NCURSES_GPM_TERMS, while curses sets its mouse up, keeps the library unloaded: curses
+// asks the terminal for its own reports, as on every other terminal, and the decoder reads them.
+bool start_mouse() {
+  constexpr mmask_t buttons = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
+                              BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED;
+  const ScopedEnvironment no_console_mouse({{"NCURSES_GPM_TERMS", ""}});
+  return mousemask(buttons | REPORT_MOUSE_POSITION, nullptr) != 0 && has_mouse();
 }
 
 // Ctrl-S and Ctrl-Q would stop and restart the output: while the program has the terminal they
@@ -394,9 +401,7 @@ std::string TerminalBackend::start() {
   // NO_COLOR leaves curses' colours unstarted, so no colour is ever sent.
   s.monochrome = colour_refused(std::getenv("NO_COLOR"));
   if (!s.monochrome && has_colors() && start_color() == OK) s.colours = COLORS;
-  constexpr mmask_t buttons = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
-                              BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED;
-  s.mouse = mousemask(buttons | REPORT_MOUSE_POSITION, nullptr) != 0 && has_mouse();
+  s.mouse = start_mouse();
   s.drag_reports_due = s.mouse;
   // Last of the modes: curses sets the terminal from a copy of its own modes that knows nothing
   // of this change.

@@ -5,7 +5,8 @@ import re
 import time
 import unittest
 
-from tmux_driver import MENU_ROWS, PaneTest, PtyProgram, require_tmux_and_binary, wait_until
+from tmux_driver import (MENU_ROWS, PaneTest, PtyProgram, require_tmux_and_binary,
+                         too_small_notice, wait_until)
 
 YELLOW, BLUE, CYAN, BRIGHT_YELLOW = 3, 4, 6, 11
 
@@ -276,6 +277,26 @@ class MenuScreen(PaneTest):
                 self.assertTrue(any("Radius" in r and "5.2000" in r for r in pane.rows()))
                 pane.close()
 
+    def test_refused_decimal_degrees_show_the_triple_refused(self):
+        # 179.9999999 carries to 180 0 0: the row shows that, whole, over the refusal.
+        pane = self.open()
+        pane.wait_for_rows(1, MENU_ROWS)
+        pane.send_keys("1")
+        pane.wait_for_text("side x")
+        pane.send_keys("a")
+        pane.wait_for_text("Enter Angle A:")
+        pane.send_text("179.9999999")
+        pane.send_keys("Enter")
+        pane.wait_for_rows(19, [
+            "║ Deg: 180  Min: 0    Sec: 0                                   ║",
+            "║ Angle error! <hit any key to continue>                       ║"])
+        pane.send_keys("x")
+        pane.wait_for_rows(19, ["║ Deg: _                                                       ║"])
+        pane.send_keys("Escape")
+        pane.wait_for_text("side x")
+        pane.send_keys("Escape")
+        pane.wait_for_rows(1, MENU_ROWS)
+
     def test_larger_terminal_keeps_the_screen_top_left_inside_the_border(self):
         pane = self.open()
         pane.wait_for_rows(1, MENU_ROWS)
@@ -296,15 +317,15 @@ class MenuScreen(PaneTest):
 
     def test_too_small_terminal_shows_notice_until_it_grows(self):
         pane = self.open(width=60, height=20)
-        pane.wait_for_text("too small")
+        pane.wait_for_rows(1, too_small_notice(60, 20) + [""])
         pane.resize(80, 24)
         pane.wait_for_rows(1, MENU_ROWS)
         pane.resize(79, 24)
-        pane.wait_for_text("too small")
+        pane.wait_for_rows(1, too_small_notice(79, 24) + [""])
         # Nothing acts unseen: the Esc that would quit is dropped, now and once the menu is back.
         pane.send_keys("Escape")
         time.sleep(0.5)
-        self.assertTrue(any("too small" in r for r in pane.rows()))
+        self.assertEqual(pane.rows()[:5], too_small_notice(79, 24))
         self.assertFalse(any(r.startswith("exit=") for r in pane.rows()))
         pane.resize(80, 24)
         pane.wait_for_rows(1, MENU_ROWS)

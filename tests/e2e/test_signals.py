@@ -4,7 +4,7 @@ import os
 import signal
 import unittest
 
-from tmux_driver import MENU_ROWS, PaneTest, require_tmux_and_binary
+from tmux_driver import MENU_ROWS, PaneTest, require_tmux_and_binary, too_small_notice
 
 # How the signal reaches the program: typed (the terminal sends it to the program) or sent.
 ENDINGS = [
@@ -50,8 +50,9 @@ class Signals(PaneTest):
                 pane.close()
 
     def test_ctrl_c_ends_while_the_too_small_notice_stands(self):
+        # The notice names the way out, and it works there.
         pane = self.open(width=60, height=20)
-        pane.wait_for_text("too small")
+        pane.wait_for_rows(1, too_small_notice(60, 20))
         pane.send_keys("C-c")
         self.assert_terminal_restored(pane, 128 + signal.SIGINT)
 

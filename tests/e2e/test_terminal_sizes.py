@@ -9,7 +9,8 @@ import tempfile
 import time
 import unittest
 
-from tmux_driver import MENU_ROWS, PaneTest, PtyProgram, require_tmux_and_binary
+from tmux_driver import (MENU_ROWS, PaneTest, PtyProgram, require_tmux_and_binary,
+                         too_small_notice)
 
 ANGVERT = os.environ.get("ANGVERT_BINARY", "")
 FAILING_RESIZE_LIBRARY = os.environ.get("FAILING_RESIZE_LIBRARY", "")
@@ -53,8 +54,7 @@ class EntriesWithoutASize(PaneTest):
                 pane.close()
             with self.subTest(term=term, size="60x20"):
                 pane = self.open(term=term, env=env, width=60, height=20)
-                pane.wait_for_rows(1, ["The terminal is too small:", "it needs 80 x 24,",
-                                       "this one is 60 x 20."])
+                pane.wait_for_rows(1, too_small_notice(60, 20))
                 pane.resize(80, 25)
                 pane.wait_for_rows(1, MENU_ROWS)
                 pane.send_keys("Escape")
@@ -95,6 +95,30 @@ class KeysUnderTheNotice(unittest.TestCase):
                 # Still the menu, reading keys: one Esc ends the program.
                 program.send(b"\x1b")
                 self.assertEqual(program.process.wait(timeout=10), 0)
+
+
+class ConsoleMouseLibrary(unittest.TestCase):
+    """On the Linux console's terminal type curses may hand the mouse to the console's mouse
+    library, which writes its complaints (a pty of 0 x 0: "zero screen dimension") to standard
+    error, onto the screen; neither the start nor the return from the converter shows one."""
+
+    def test_writes_nothing_onto_the_screen(self):
+        program = PtyProgram(0, 0, term="linux")
+        self.addCleanup(program.close)
+        program.wait_for("Figurometer Calculations")
+        if ANGVERT:
+            since = program.mark()
+            program.send(b"d")
+            program.wait_for("Degree Converter Menu", since)
+            since = program.mark()
+            program.send(b"\x1b")
+            program.wait_for("Figurometer Calculations", since)
+        program.send(b"\x1b")
+        self.assertEqual(program.process.wait(timeout=10), 0)
+        with program.lock:
+            shown = program.output.decode(errors="replace")
+        self.assertNotIn("libgpm", shown)
+        self.assertNotIn("screen dimension", shown)
 
 
 class ResizeOutOfMemory(PaneTest):

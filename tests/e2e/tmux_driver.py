@@ -278,13 +278,13 @@ class Pane:
 class PtyProgram:
     """The program on a pty whose size the test sets itself, beyond what tmux allows."""
 
-    def __init__(self, rows, columns, program=None, env=None):
+    def __init__(self, rows, columns, program=None, env=None, term="xterm-256color"):
         self.master, slave = pty.openpty()
         self.slave_name = os.ttyname(slave)
         self.set_size(rows, columns)
         self.output = bytearray()
         self.lock = threading.Lock()
-        env = dict(os.environ, TERM="xterm-256color", NO_COLOR="", **LOCALE_ENV, **(env or {}))
+        env = dict(os.environ, TERM=term, NO_COLOR="", **LOCALE_ENV, **(env or {}))
         self.process = subprocess.Popen([program or BINARY], stdin=slave, stdout=slave,
                                         stderr=slave, env=env, start_new_session=True)
         os.close(slave)
@@ -503,6 +503,12 @@ def golden_screen(name):
                         name + ".txt")
     with open(path, encoding="utf-8") as rows:
         return rows.read().splitlines()
+
+
+def too_small_notice(columns, rows):
+    """The notice a terminal of `columns` x `rows` shows instead of the screen (rows 1 to 5)."""
+    return ["The terminal is too small:", "it needs 80 x 24,", f"this one is {columns} x {rows}.",
+            "Keys are dropped until it", "grows; Ctrl-C quits."]
 
 
 # The main menu as it must appear (rows 1 to 23).

@@ -45,7 +45,9 @@ enum class TripleTyping {
 // "Sec:    " at 23, typing from 8, 18 and 28) into entry_deg, entry_min and entry_sec, each
 // stored as soon as its part is finished. Degrees typed with a fraction (22.5) finish the
 // triple at once: the minutes and seconds are their split (22 30 0), shown in place of the
-// editors. A finished triple leaves the cursor on column 1 of the next row.
+// editors, and the degrees' field keeps the decimal where it fits, else shows the split's whole
+// degrees (179.9999999 as 180 0 0). A finished triple leaves the cursor on column 1 of the next
+// row.
 TripleTyping type_angle_triple(int row);
 
 // The columns where the degrees, the minutes and the seconds are typed.
