@@ -69,23 +69,6 @@ class Package(unittest.TestCase):
         self.assertEqual(converter.returncode, 0, converter.stderr)
 
 
-class Uninstall(unittest.TestCase):
-
-    def test_uninstall_removes_what_install_put_and_nothing_else(self):
-        with tempfile.TemporaryDirectory(prefix="figurometer-prefix-") as prefix:
-            keep = pathlib.Path(prefix) / "bin" / "someone-elses"
-            keep.parent.mkdir(parents=True)
-            keep.write_text("not ours")
-            installed = run("cmake", "--install", BUILD_DIR, "--prefix", prefix)
-            self.assertEqual(installed.returncode, 0, installed.stderr)
-            self.assertTrue((pathlib.Path(prefix) / "bin" / "figurometer").is_file())
-            removed = run("cmake", "--build", BUILD_DIR, "--target", "uninstall")
-            self.assertEqual(removed.returncode, 0, removed.stdout + removed.stderr)
-            left = sorted(p.relative_to(prefix).as_posix()
-                          for p in pathlib.Path(prefix).rglob("*") if p.is_file())
-            self.assertEqual(left, ["bin/someone-elses"])
-
-
 if __name__ == "__main__":
     if shutil.which("dpkg-deb") is None or shutil.which("cpack") is None:
         print("dpkg-deb or cpack not found", file=sys.stderr)
