@@ -1,7 +1,8 @@
 """The Debian package: built with cpack from the test build, unpacked into a temporary root,
-and run from there. Checks what it holds (the shell completions among it) and that its Depends
-names ncursesw."""
+and run from there. Checks what it holds (the shell completions and the compressed man pages
+among it) and that its Depends names ncursesw."""
 
+import gzip
 import os
 import pathlib
 import shutil
@@ -11,6 +12,7 @@ import tempfile
 import unittest
 
 BUILD_DIR = os.environ.get("FIGUROMETER_BUILD_DIR", "")
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
 
 
 def run(*args, **kwargs):
@@ -41,8 +43,7 @@ class Package(unittest.TestCase):
         shutil.rmtree(cls.work, ignore_errors=True)
 
     def test_it_holds_both_programs_their_pages_completions_and_the_licence(self):
-        for path in ("usr/bin/figurometer", "usr/bin/angvert", "usr/share/man/man1/figurometer.1",
-                     "usr/share/man/man1/angvert.1", "usr/share/doc/figurometer/copyright",
+        for path in ("usr/bin/figurometer", "usr/bin/angvert", "usr/share/doc/figurometer/copyright",
                      "usr/share/bash-completion/completions/figurometer",
                      "usr/share/zsh/vendor-completions/_figurometer",
                      "usr/share/fish/vendor_completions.d/figurometer.fish"):
@@ -51,6 +52,20 @@ class Package(unittest.TestCase):
         self.assertIn("MIT", (self.root / "usr/share/doc/figurometer/copyright").read_text())
         bash = (self.root / "usr/share/bash-completion/completions/figurometer").read_text()
         self.assertIn("complete -F _figurometer figurometer", bash)
+
+    def test_its_man_pages_are_compressed_as_gzip_9n_does(self):
+        pages = self.root / "usr/share/man/man1"
+        self.assertEqual(sorted(p.name for p in pages.iterdir()),
+                         ["angvert.1.gz", "figurometer.1.gz"])
+        for name in ("figurometer.1", "angvert.1"):
+            with self.subTest(page=name):
+                data = (pages / (name + ".gz")).read_bytes()
+                # The header: no file name (flag 0x08), no time stamp, best compression (XFL 2).
+                self.assertEqual(data[:3], b"\x1f\x8b\x08")
+                self.assertEqual(data[3] & 0x08, 0)
+                self.assertEqual(data[4:8], b"\0\0\0\0")
+                self.assertEqual(data[8], 2)
+                self.assertEqual(gzip.decompress(data), (SOURCE / "doc" / name).read_bytes())
 
     def test_its_depends_names_ncursesw(self):
         depends = run("dpkg-deb", "-f", str(self.deb), "Depends")
@@ -70,7 +85,8 @@ class Package(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if shutil.which("dpkg-deb") is None or shutil.which("cpack") is None:
-        print("dpkg-deb or cpack not found", file=sys.stderr)
-        sys.exit(1)
+    for tool in ("dpkg-deb", "cpack"):
+        if shutil.which(tool) is None:
+            print(f"{tool} not found", file=sys.stderr)
+            sys.exit(1)
     unittest.main()

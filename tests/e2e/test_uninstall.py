@@ -59,6 +59,7 @@ class Uninstall(unittest.TestCase):
         keep.write_text("not ours")
         install(prefix)
         self.assertTrue((prefix / "bin" / "figurometer").is_file())
+        self.assertIn("share/man/man1/figurometer.1.gz", files_under(prefix))
         self.assert_uninstalled()
         self.assertEqual(files_under(prefix), ["bin/someone-elses"])
         # The record went with the files: a second uninstall says there is nothing to undo.
