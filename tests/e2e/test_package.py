@@ -1,6 +1,6 @@
 """The Debian package: built with cpack from the test build, unpacked into a temporary root,
 and run from there. Checks what it holds (the shell completions and the compressed man pages
-among it) and that its Depends names ncursesw."""
+among it), that its Depends names ncursesw and that it recommends bash-completion."""
 
 import gzip
 import os
@@ -66,6 +66,11 @@ class Package(unittest.TestCase):
                 self.assertEqual(data[4:8], b"\0\0\0\0")
                 self.assertEqual(data[8], 2)
                 self.assertEqual(gzip.decompress(data), (SOURCE / "doc" / name).read_bytes())
+
+    def test_it_recommends_bash_completion(self):
+        recommends = run("dpkg-deb", "-f", str(self.deb), "Recommends")
+        self.assertEqual(recommends.returncode, 0, recommends.stderr)
+        self.assertIn("bash-completion", [name.strip() for name in recommends.stdout.split(",")])
 
     def test_its_depends_names_ncursesw(self):
         depends = run("dpkg-deb", "-f", str(self.deb), "Depends")
