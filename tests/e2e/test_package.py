@@ -1,6 +1,6 @@
 """The Debian package: built with cpack from the test build, unpacked into a temporary root,
-and run from there. Checks what it holds (the shell completions and the compressed man pages
-among it), that its Depends names ncursesw and that it recommends bash-completion."""
+and run from there. Checks what it holds (the shell completions, the compressed man pages and
+the library among it), its Depends and Recommends, and its pkg-config file."""
 
 import gzip
 import os
@@ -13,6 +13,7 @@ import unittest
 
 BUILD_DIR = os.environ.get("FIGUROMETER_BUILD_DIR", "")
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
+LIBRARIES = ("geometry", "calculations", "units", "format", "text", "worksheet")
 
 
 def run(*args, **kwargs):
@@ -53,6 +54,16 @@ class Package(unittest.TestCase):
         bash = (self.root / "usr/share/bash-completion/completions/figurometer").read_text()
         self.assertIn("complete -F _figurometer figurometer", bash)
 
+    def test_it_holds_the_library_header_archives_cmake_package_and_pkg_config_file(self):
+        paths = ["usr/include/figurometer/geometry.h", "usr/lib/pkgconfig/figurometer-geometry.pc",
+                 "usr/lib/cmake/Figurometer/FigurometerConfig.cmake",
+                 "usr/lib/cmake/Figurometer/FigurometerConfigVersion.cmake",
+                 "usr/lib/cmake/Figurometer/FigurometerTargets.cmake"]
+        paths += [f"usr/lib/libfigurometer-{name}.a" for name in LIBRARIES]
+        for path in paths:
+            with self.subTest(path=path):
+                self.assertTrue((self.root / path).is_file(), path)
+
     def test_its_man_pages_are_compressed_as_gzip_9n_does(self):
         pages = self.root / "usr/share/man/man1"
         self.assertEqual(sorted(p.name for p in pages.iterdir()),
@@ -66,6 +77,18 @@ class Package(unittest.TestCase):
                 self.assertEqual(data[4:8], b"\0\0\0\0")
                 self.assertEqual(data[8], 2)
                 self.assertEqual(gzip.decompress(data), (SOURCE / "doc" / name).read_bytes())
+
+    def test_its_pkg_config_file_names_usr(self):
+        environment = dict(os.environ, PKG_CONFIG_LIBDIR=str(self.root / "usr/lib/pkgconfig"),
+                           PKG_CONFIG_PATH="", PKG_CONFIG_ALLOW_SYSTEM_CFLAGS="1",
+                           PKG_CONFIG_ALLOW_SYSTEM_LIBS="1")
+        cflags = run("pkg-config", "--cflags", "figurometer-geometry", env=environment)
+        self.assertEqual(cflags.returncode, 0, cflags.stderr)
+        self.assertEqual(cflags.stdout.split(), ["-I/usr/include", "-std=c++20"])
+        libs = run("pkg-config", "--libs", "figurometer-geometry", env=environment)
+        self.assertEqual(libs.returncode, 0, libs.stderr)
+        self.assertEqual(libs.stdout.split(),
+                         ["-L/usr/lib"] + [f"-lfigurometer-{name}" for name in LIBRARIES])
 
     def test_it_recommends_bash_completion(self):
         recommends = run("dpkg-deb", "-f", str(self.deb), "Recommends")
@@ -90,7 +113,7 @@ class Package(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    for tool in ("dpkg-deb", "cpack"):
+    for tool in ("dpkg-deb", "cpack", "pkg-config"):
         if shutil.which(tool) is None:
             print(f"{tool} not found", file=sys.stderr)
             sys.exit(1)
