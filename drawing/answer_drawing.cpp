@@ -18,13 +18,14 @@ std::string sheet_title(const catalogue::Sheet& sheet) {
 
 }  // namespace
 
-std::string answer_svg(const catalogue::Question& question, const catalogue::Answer& answer) {
+std::string answer_svg(const catalogue::Question& question, const catalogue::Answer& answer,
+                       const ValueWords& words) {
   if (question.figure == nullptr) {
-    const std::vector<Panel> panels = triangle_panels(answer);
+    const std::vector<Panel> panels = triangle_panels(answer, words);
     return svg_document(panels);
   }
   const catalogue::Sheet& sheet = *question.choice->sheet;
-  SheetLabels labels(sheet, answer.w);
+  SheetLabels labels(sheet, answer.w, words);
   FigureDrawing draw = plane_drawing(question.figure->name);
   if (draw == nullptr) draw = solid_drawing(question.figure->name);
   Panel panel = draw != nullptr ? draw(labels, answer.w) : Panel{};

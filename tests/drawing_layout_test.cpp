@@ -227,6 +227,13 @@ TEST(DrawingLayout, OfThinHugeAndLongLabelledFiguresKeepsItsWordsOffItsLines) {
            "circle radius=1e150",
            "sphere radius=1e-100",
            "cube side=123456789012",
+           // Labels made longer by their units.
+           "--unit mm triangle x=10 z=6 A=30",
+           "--unit ft-in sector radius=161in angle=30:15:36",
+           "--unit ft-in polygon sides=1000 side=1",
+           "--unit ft-in cone radius=20'9\" height=1000",
+           "cylinder diameter=1.2m height=2.5m --volume-unit gal",
+           "--unit mi rectangle length=1000000000in width=3in",
        }) {
     SCOPED_TRACE(line);
     expect_clear(drawn(words_of(line)));
