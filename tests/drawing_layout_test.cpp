@@ -234,10 +234,22 @@ TEST(DrawingLayout, OfThinHugeAndLongLabelledFiguresKeepsItsWordsOffItsLines) {
            "--unit ft-in cone radius=20'9\" height=1000",
            "cylinder diameter=1.2m height=2.5m --volume-unit gal",
            "--unit mi rectangle length=1000000000in width=3in",
+           "--unit ft-in polygon sides=3 side=1e20",
        }) {
     SCOPED_TRACE(line);
     expect_clear(drawn(words_of(line)));
   }
+}
+
+// A label too long to stand anywhere beside its figure, however small drawn, is listed under
+// it instead, and not lost.
+TEST(DrawingLayout, ListsALabelWithNoRoomUnderTheFigure) {
+  const std::string svg = drawn(words_of("--unit ft-in polygon sides=3 side=1e20"));
+  EXPECT_NE(svg.find("<text class=\"legend\" x=\"20\" y=\"490\">Radius of Circumscribed Circle "
+                     "57735026918962577408 ft"),
+            std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find("\">Length of Each Side 100000000000000000000 ft"), std::string::npos);
 }
 
 }  // namespace
