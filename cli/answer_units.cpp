@@ -192,6 +192,22 @@ void add_quantity_units(JsonWriter& json, const ShownUnits& shown, std::string_v
   }
 }
 
+std::string value_in_units(const ShownUnits& shown, std::string_view name, double value,
+                           std::string_view sheet_value) {
+  const std::optional<Dimension> dimension = catalogue::dimension_of(name);
+  if (shown.length == nullptr || !dimension || *dimension == Dimension::angle) {
+    return std::string(sheet_value);
+  }
+  if (*dimension == Dimension::volume && shown.volume != nullptr) {
+    return four_decimals(in_volume_unit(shown, value)) + " " + std::string(shown.volume->name);
+  }
+  if (*dimension == Dimension::length && shown.feet_and_inches) {
+    const units::FeetAndInches split = units::feet_and_inches(value);
+    return split.feet + " ft " + split.inches + " in";
+  }
+  return std::string(sheet_value) + " " + units::name_in(*shown.length, *dimension);
+}
+
 std::string unit_help() {
   return "A value may carry its unit: radius=2.5m, height=5ft7in or 5'7\", area=3m2,\n"
          "volume=2l, angle=0.5rad. A number without one is in the answer's unit.\n"

@@ -55,6 +55,13 @@ void add_unit_members(JsonWriter& json, const ShownUnits& shown);
 void add_quantity_units(JsonWriter& json, const ShownUnits& shown, std::string_view name,
                         double value);
 
+// How a drawing's label words quantity `name`'s value, which its sheet shows as `sheet_value`:
+// with its unit as the lines after the sheet name it ("1.2000 m", "4.5239 m2"), the volume in
+// the volume unit shown ("2827.4334 l"), a length under --unit ft-in in feet and inches ("13 ft
+// 5.0000 in"); `sheet_value` alone when no unit is in play or the quantity has none.
+std::string value_in_units(const ShownUnits& shown, std::string_view name, double value,
+                           std::string_view sheet_value);
+
 // The part of --help on units: what a value may carry, and the options.
 std::string unit_help();
 

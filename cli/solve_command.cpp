@@ -134,10 +134,10 @@ bool asks_nothing(std::string_view line) {
 // The status of one question; its answer is appended to `out`, its error to `error`. A batch's
 // answers carry their line number.
 int answer(std::span<const std::string_view> words, bool json, const UnitOptions& unit_options,
-           Question& question, Answer& answered, std::string& out, std::string& error,
-           long line = 0) {
+           Question& question, Answer& answered, ShownUnits& shown, std::string& out,
+           std::string& error, long line = 0) {
   error = catalogue::read_question(words, question, unit_options.length);
-  ShownUnits shown;
+  shown = ShownUnits{};
   if (error.empty()) error = shown_units(unit_options, question, shown);
   if (!error.empty()) return 2;
   catalogue::answer_question(question, answered);
@@ -152,6 +152,15 @@ int answer(std::span<const std::string_view> words, bool json, const UnitOptions
     append_units_text(shown, question, answered, out);
   }
   return 0;
+}
+
+// The drawing of an answer, its labels in the units it is shown in.
+std::string drawing_of(const Question& question, const Answer& answered, const ShownUnits& shown) {
+  if (shown.length == nullptr) return drawing::answer_svg(question, answered);
+  return drawing::answer_svg(question, answered,
+                             [&shown](std::string_view name, double value, std::string_view sheet) {
+                               return value_in_units(shown, name, value, sheet);
+                             });
 }
 
 // A refused command line or question: the message on standard error, and with --json also as
@@ -172,12 +181,14 @@ int solve_one(std::span<const std::string_view> words, bool json, const UnitOpti
               const DrawingOption& svg_out, std::FILE* out, std::FILE* err) {
   Question question;
   Answer answered;
+  ShownUnits shown;
   Output output(out);
   std::string error;
-  const int status = answer(words, json, unit_options, question, answered, output.buffer(), error);
+  const int status =
+      answer(words, json, unit_options, question, answered, shown, output.buffer(), error);
   if (status != 0) return refuse(status, error, json, out, err);
   if (svg_out.given) {
-    std::string svg = drawing::answer_svg(question, answered);
+    std::string svg = drawing_of(question, answered, shown);
     if (svg_out.to_standard_output()) {
       output.buffer() = std::move(svg);  // the drawing alone, instead of the sheet
     } else if (error = write_drawing(AT_FDCWD, "", svg_out.target, svg); !error.empty()) {
@@ -195,6 +206,7 @@ int solve_batch(const UnitOptions& unit_options, int input_fd, int drawings_fd,
                 std::string_view drawings_folder, std::FILE* out, std::FILE* err) {
   Question question;
   Answer answered;
+  ShownUnits shown;
   Output output(out);
   LineReader reader(input_fd, [&] { return output.flush(); });
   std::vector<std::string_view> words;
@@ -213,11 +225,11 @@ int solve_batch(const UnitOptions& unit_options, int input_fd, int drawings_fd,
       line_status = 1;
     } else {
       const std::size_t before = output.buffer().size();
-      line_status = answer(words, true, unit_options, question, answered, output.buffer(), error,
-                           line_number);
+      line_status = answer(words, true, unit_options, question, answered, shown, output.buffer(),
+                           error, line_number);
       if (line_status == 0 && drawings_fd >= 0) {
         error = write_drawing(drawings_fd, drawings_folder, batch_drawing_name(line_number),
-                              drawing::answer_svg(question, answered));
+                              drawing_of(question, answered, shown));
         // A drawing that cannot be written fails its line: the answer gives way to the error.
         if (!error.empty()) {
           output.buffer().resize(before);
