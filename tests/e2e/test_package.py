@@ -1,6 +1,6 @@
 """The Debian package: built with cpack from the test build, unpacked into a temporary root,
 and run from there. Checks what it holds (the shell completions among it) and that its Depends
-names ncursesw."""
+names the libraries the programs load."""
 
 import os
 import pathlib
@@ -52,10 +52,11 @@ class Package(unittest.TestCase):
         bash = (self.root / "usr/share/bash-completion/completions/figurometer").read_text()
         self.assertIn("complete -F _figurometer figurometer", bash)
 
-    def test_its_depends_names_ncursesw(self):
+    def test_its_depends_names_the_libraries(self):
         depends = run("dpkg-deb", "-f", str(self.deb), "Depends")
         self.assertEqual(depends.returncode, 0, depends.stderr)
-        self.assertIn("libncursesw6", depends.stdout)
+        for package in ("libncursesw6", "libutf8proc2"):
+            self.assertIn(package, depends.stdout)
 
     def test_the_unpacked_programs_run(self):
         binary = self.root / "usr/bin/figurometer"
