@@ -1,6 +1,7 @@
 """The Debian package: built with cpack from the test build, unpacked into a temporary root,
 and run from there. Checks what it holds (the shell completions, the compressed man pages and
-the library among it), its Depends and Recommends, and its pkg-config file."""
+the library among it), that its Depends names the libraries the programs load, its Recommends,
+and its pkg-config file."""
 
 import gzip
 import os
@@ -95,10 +96,11 @@ class Package(unittest.TestCase):
         self.assertEqual(recommends.returncode, 0, recommends.stderr)
         self.assertIn("bash-completion", [name.strip() for name in recommends.stdout.split(",")])
 
-    def test_its_depends_names_ncursesw(self):
+    def test_its_depends_names_the_libraries(self):
         depends = run("dpkg-deb", "-f", str(self.deb), "Depends")
         self.assertEqual(depends.returncode, 0, depends.stderr)
-        self.assertIn("libncursesw6", depends.stdout)
+        for package in ("libncursesw6", "libutf8proc2"):
+            self.assertIn(package, depends.stdout)
 
     def test_the_unpacked_programs_run(self):
         binary = self.root / "usr/bin/figurometer"
