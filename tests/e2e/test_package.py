@@ -80,16 +80,23 @@ class Package(unittest.TestCase):
                 self.assertEqual(gzip.decompress(data), (SOURCE / "doc" / name).read_bytes())
 
     def test_its_pkg_config_file_names_usr(self):
-        environment = dict(os.environ, PKG_CONFIG_LIBDIR=str(self.root / "usr/lib/pkgconfig"),
+        # The package's own .pc first, then the system's, where the libraries it requires are.
+        system = run("pkg-config", "--variable", "pc_path", "pkg-config").stdout.strip()
+        environment = dict(os.environ,
+                           PKG_CONFIG_LIBDIR=str(self.root / "usr/lib/pkgconfig") + ":" + system,
                            PKG_CONFIG_PATH="", PKG_CONFIG_ALLOW_SYSTEM_CFLAGS="1",
                            PKG_CONFIG_ALLOW_SYSTEM_LIBS="1")
         cflags = run("pkg-config", "--cflags", "figurometer-geometry", env=environment)
         self.assertEqual(cflags.returncode, 0, cflags.stderr)
-        self.assertEqual(cflags.stdout.split(), ["-I/usr/include", "-std=c++20"])
+        # Its own flags first; the libraries it requires add theirs (utf8proc's define).
+        self.assertEqual(cflags.stdout.split()[:2], ["-I/usr/include", "-std=c++20"])
+        self.assertEqual([flag for flag in cflags.stdout.split() if flag.startswith("-I")],
+                         ["-I/usr/include"])
         libs = run("pkg-config", "--libs", "figurometer-geometry", env=environment)
         self.assertEqual(libs.returncode, 0, libs.stderr)
         self.assertEqual(libs.stdout.split(),
-                         ["-L/usr/lib"] + [f"-lfigurometer-{name}" for name in LIBRARIES])
+                         ["-L/usr/lib"] + [f"-lfigurometer-{name}" for name in LIBRARIES]
+                         + ["-lutf8proc"])
 
     def test_it_recommends_bash_completion(self):
         recommends = run("dpkg-deb", "-f", str(self.deb), "Recommends")
