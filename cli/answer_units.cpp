@@ -311,8 +311,9 @@ std::string value_in_units(const ShownUnits& shown, std::string_view name, doubl
   if (shown.length == nullptr || !dimension || *dimension == Dimension::angle) {
     return std::string(sheet_value);
   }
-  if (*dimension == Dimension::volume && shown.volume != nullptr) {
-    return four_decimals(in_volume_unit(shown, value)) + " " + std::string(shown.volume->name);
+  // A volume (an area) shown in a unit of its own is labelled in that unit.
+  if (const units::Unit* own = own_unit(shown, dimension)) {
+    return four_decimals(in_unit(shown, *dimension, *own, value)) + " " + std::string(own->name);
   }
   if (*dimension == Dimension::length && shown.feet_and_inches) {
     const units::FeetAndInches split = units::feet_and_inches(value);
