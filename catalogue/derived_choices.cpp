@@ -153,16 +153,15 @@ void add_derived_choices(std::vector<Figure>& figures) {
         }},
        {{&side_count, &area},
         [](W& w) {
-          return store(w.length, geometry::polygon_side_from_area(w.area, w.side_count, w.pi));
+          return store(w.length, geometry::polygon_side_from_area(w.area, w.side_count));
         }},
        {{&side_count, &apothem},
         [](W& w) {
           return store(w.length,
-                       geometry::polygon_side_from_apothem(w.inscribed_radius, w.side_count, w.pi));
+                       geometry::polygon_side_from_apothem(w.inscribed_radius, w.side_count));
         }},
        {{&side_count, &circumradius}, [](W& w) {
-          return store(w.length,
-                       geometry::polygon_side_from_circumradius(w.radius, w.side_count, w.pi));
+          return store(w.length, geometry::polygon_side_from_circumradius(w.radius, w.side_count));
         }}});
 
   // From the radius the angle's supplement is known more closely than from the derived angle:

@@ -12,17 +12,20 @@ constexpr double radian_lowest = -1.3427726813345382e-35;  // what the two leave
 constexpr double degree_high = 57.29577951308232;
 constexpr double degree_low = -1.9878495670576283e-15;
 
-// The sine of an angle in degrees, near 0 to 90. The radians are formed with the remainder of
-// pi / 180, and the sine of the rounded radians is moved by what the rounding left out.
-double sine_of(double degrees) {
+// The sine of an angle in degrees (and a part of a degree the double leaves out), near 0 to 90.
+// The radians are formed with the remainder of pi / 180, and the sine of the rounded radians is
+// moved by what the rounding left out.
+double sine_of(double degrees, double rest = 0) {
   const double radians = degrees * radian_high;
-  const double left_out = std::fma(degrees, radian_high, -radians) + degrees * radian_low;
+  const double left_out =
+      std::fma(degrees, radian_high, -radians) + (degrees * radian_low + rest * radian_high);
   return std::sin(radians) + std::cos(radians) * left_out;
 }
 
-double cosine_of(double degrees) {
+double cosine_of(double degrees, double rest = 0) {
   const double radians = degrees * radian_high;
-  const double left_out = std::fma(degrees, radian_high, -radians) + degrees * radian_low;
+  const double left_out =
+      std::fma(degrees, radian_high, -radians) + (degrees * radian_low + rest * radian_high);
   return std::cos(radians) - std::sin(radians) * left_out;
 }
 
@@ -105,17 +108,36 @@ Degrees triple_sum(double degrees, double minutes, double seconds) {
   return add(add(Degrees(degrees), quotient(minutes, 60)), quotient(seconds, 3600));
 }
 
+namespace {
+
+// `whole` - d as a pair of doubles, `whole` - high exact (d from whole / 2 to 2 whole).
+Degrees pair_from(double whole, Degrees degrees) {
+  return two_sum(whole - degrees.high, -degrees.low);
+}
+
+double sine_of(Degrees degrees) {
+  const Degrees sum = two_sum(degrees.high, degrees.low);
+  return sine_of(sum.high, sum.low);
+}
+
+double cosine_of(Degrees degrees) {
+  const Degrees sum = two_sum(degrees.high, degrees.low);
+  return cosine_of(sum.high, sum.low);
+}
+
+}  // namespace
+
 double sin_degrees(Degrees degrees) {
   // 180 - d is exact for d from 90 to 180.
-  if (degrees.high > 90) return sine_of(distance_from(180, degrees));
-  return sine_of(degrees.high + degrees.low);
+  if (degrees.high > 90) return sine_of(pair_from(180, degrees));
+  return sine_of(degrees);
 }
 
 double cos_degrees(Degrees degrees) {
-  // 90 - d is exact from 45 degrees on, 180 - d from 90.
-  if (degrees.high <= 45) return cosine_of(degrees.high + degrees.low);
-  if (degrees.high <= 135) return sine_of(distance_from(90, degrees));
-  return -cosine_of(distance_from(180, degrees));
+  // 90 - d is exact from 45 degrees on, 180 - d from 90; so cos 45 is sin 45 to the last digit.
+  if (degrees.high < 45) return cosine_of(degrees);
+  if (degrees.high <= 135) return sine_of(pair_from(90, degrees));
+  return -cosine_of(pair_from(180, degrees));
 }
 
 Degrees sin_degrees_extended(Degrees degrees) {
