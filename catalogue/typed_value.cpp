@@ -152,9 +152,16 @@ std::string type_angle(std::string_view typed_text, TypedValue& typed, std::stri
              " characters";
     }
   }
+  constexpr std::array<units::Size, 3> part_seconds = {3600, 60, 1};
+  typed.exact = units::Exact{};
+  typed.in_base = false;
+  units::Exact part;
   for (std::size_t i = 0; i < typed_parts.size(); ++i) {
     if (keys != nullptr) keys->append(typed_parts[i]).push_back('\r');
     typed.triple[i] = value_of(typed_parts[i]);
+    units::read_exact(typed_parts[i], part);
+    units::multiply(part, part_seconds[i]);
+    units::add(typed.exact, part);
   }
   // Decimal degrees as typed: the text's own value, not the sum of the triple it splits into.
   const auto& [d, m, sec] = typed.triple;
@@ -187,6 +194,8 @@ std::string type_value(std::string_view text, ValueKind kind, std::size_t room, 
   }
   if (keys != nullptr) keys->assign(decimal).push_back('\r');
   typed.value = value_of(decimal);
+  units::read_exact(decimal, typed.exact);
+  typed.in_base = false;
   if (!std::isfinite(typed.value)) return "too large to hold";
   return "";
 }
