@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "format/number_format.h"
@@ -101,7 +103,12 @@ TypedTriangle typed_triangle(const Question& question) {
   for (const QuestionGiven& g : question.givens) {
     const std::string_view name = g.triangle_given->name;
     if (g.kind == ValueKind::angle) {
-      t.angle[static_cast<std::size_t>(name[0] - 'A')] = g.typed.exact;
+      // Whole degrees and minutes below 180 degrees, as the triangle takes them, are exact
+      // doubles; the seconds are the typed decimal.
+      const auto whole_minutes =
+          static_cast<unsigned long long>(g.typed.triple[0] * 60 + g.typed.triple[1]);
+      t.angle[static_cast<std::size_t>(name[0] - 'A')] =
+          sum(g.typed.exact, Exact{std::to_string(whole_minutes * 60), 0});
     } else {
       t.side[static_cast<std::size_t>(name[0] - 'x')] =
           g.typed.in_base ? g.typed.exact : times(g.typed.exact, answer_unit);
@@ -220,9 +227,21 @@ Decided decided(const TypedTriangle& t) {
   return d;
 }
 
+// Whether two of the computed sides are within a millionth of each other: sides further apart
+// cannot be equal however the decimals were typed, and need no exact comparison.
+bool may_be_equal(const std::array<double, 3>& sides) {
+  constexpr double apart = 1e-6;
+  const auto close = [&](double a, double b) { return std::fabs(a - b) <= apart * std::max(a, b); };
+  return close(sides[0], sides[1]) || close(sides[1], sides[2]) || close(sides[0], sides[2]);
+}
+
 // An angle as its sheet shows it, against 90 degrees: its whole seconds with the seconds'
-// decimals as printed.
+// decimals as printed. Whole degrees and minutes tell alone away from 89°59′ and 90°0′.
 int shown_against_right(double degrees, double minutes, double seconds) {
+  if (minutes >= 0 && minutes < 60 && seconds >= 0 && seconds < 60) {
+    if (degrees < 89 || (degrees == 89 && minutes < 59)) return -1;
+    if (degrees > 90 || (degrees == 90 && minutes > 0)) return 1;
+  }
   constexpr int seconds_decimals = 4;
   const double shown =
       degrees * 3600 + minutes * 60 + format::shown_value(seconds, seconds_decimals);
@@ -232,9 +251,12 @@ int shown_against_right(double degrees, double minutes, double seconds) {
 // The kind of the largest angle shown. Where that shows 90 degrees, what the typed decimals
 // decide of the whole triangle (of a single one: two have a second, obtuse one), or else of
 // each angle shown as 90 degrees, when each is typed; otherwise right.
-AngleKind kind_as_shown(const std::array<int, 3>& against_right, const Decided& typed, int count) {
+template <class TypedDecides>
+AngleKind kind_as_shown(const std::array<int, 3>& against_right, TypedDecides typed_decides,
+                        int count) {
   const int shown = *std::max_element(against_right.begin(), against_right.end());
   if (shown != 0) return kind_of(shown);
+  const Decided& typed = typed_decides();
   if (typed.kind && count == 1) return *typed.kind;
   int decided = -1;
   for (std::size_t i = 0; i < 3; ++i) {
@@ -248,25 +270,34 @@ AngleKind kind_as_shown(const std::array<int, 3>& against_right, const Decided& 
 }  // namespace
 
 void decide_kinds(const Question& question, Answer& answer) {
-  const Decided typed = decided(typed_triangle(question));
+  // What the typed decimals decide is worked out only when it is asked.
+  std::optional<Decided> typed;
+  const auto typed_decides = [&]() -> const Decided& {
+    if (!typed) typed = decided(typed_triangle(question));
+    return *typed;
+  };
   const int count = solution_count(question, answer);
   for (int i = 0; i < count; ++i) {
     std::array<int, 3> against_right{};
+    std::array<double, 3> sides{};
     if (answer.solution.arrangement == 0) {
       const worksheet::Worksheet& w = answer.w;
       against_right = {shown_against_right(w.angle_a_deg, w.angle_a_min, w.angle_a_sec),
                        shown_against_right(w.angle_b_deg, w.angle_b_min, w.angle_b_sec),
                        shown_against_right(w.angle_c_deg, w.angle_c_min, w.angle_c_sec)};
+      sides = {w.x, w.y, w.z};
     } else {
-      const auto& angles = answer.solution.two.triangles[static_cast<std::size_t>(i)].angles;
+      const geometry::TriangleValues& values =
+          answer.solution.two.triangles[static_cast<std::size_t>(i)];
       for (std::size_t j = 0; j < 3; ++j) {
-        against_right[j] =
-            shown_against_right(angles[j].whole_degrees, angles[j].minutes, angles[j].seconds);
+        const geometry::ShownAngle& angle = values.angles[j];
+        against_right[j] = shown_against_right(angle.whole_degrees, angle.minutes, angle.seconds);
       }
+      sides = values.sides;
     }
     geometry::TriangleMeasures& m = answer.solution.measures[static_cast<std::size_t>(i)];
-    m.kind = kind_as_shown(against_right, typed, count);
-    m.sides_kind = typed.sides;
+    m.kind = kind_as_shown(against_right, typed_decides, count);
+    m.sides_kind = may_be_equal(sides) ? typed_decides().sides : SidesKind::scalene;
   }
 }
 

@@ -152,17 +152,12 @@ std::string type_angle(std::string_view typed_text, TypedValue& typed, std::stri
              " characters";
     }
   }
-  constexpr std::array<units::Size, 3> part_seconds = {3600, 60, 1};
-  typed.exact = units::Exact{};
-  typed.in_base = false;
-  units::Exact part;
   for (std::size_t i = 0; i < typed_parts.size(); ++i) {
     if (keys != nullptr) keys->append(typed_parts[i]).push_back('\r');
     typed.triple[i] = value_of(typed_parts[i]);
-    units::read_exact(typed_parts[i], part);
-    units::multiply(part, part_seconds[i]);
-    units::add(typed.exact, part);
   }
+  units::read_exact(parts.seconds, typed.exact);
+  typed.in_base = false;
   // Decimal degrees as typed: the text's own value, not the sum of the triple it splits into.
   const auto& [d, m, sec] = typed.triple;
   typed.decimal_degrees = decimal;

@@ -145,6 +145,22 @@ Degrees sin_degrees_extended(Degrees degrees) {
   return extended_sine_of(add(Degrees(180 - degrees.high), Degrees(-degrees.low)));
 }
 
+Degrees sin_of_sum_extended(Degrees first, Degrees second) {
+  return sin_degrees_extended(add(first, second));
+}
+
+Degrees pair_product(Degrees a, Degrees b) {
+  return multiply(a, b);
+}
+
+Degrees pair_quotient(Degrees a, Degrees b) {
+  // The quotient of the high parts, then of what remains of a once that times b is taken away.
+  const double first = a.high / b.high;
+  const Degrees taken = multiply(Degrees(first), b);
+  const double second = ((a.high - taken.high) - taken.low + a.low) / b.high;
+  return two_sum(first, second);
+}
+
 RestAngle rest_to_180(Degrees first, Degrees second) {
   // The sum is kept with its rounding error, so the rest is rounded only once: once the sum is
   // 90 or more, 180 less it is exact.
@@ -155,8 +171,6 @@ RestAngle rest_to_180(Degrees first, Degrees second) {
   // rounding, some 1e-30 degrees, where the true rest is 0.
   constexpr double pair_rounding = 0x1p-90 * 180;
   if (std::fabs(rest.degrees) <= pair_rounding) rest.degrees = 0;
-  // sin(180 - s) = sin s: take the sine of whichever of the two is at most 90 degrees.
-  rest.sine = sum.high <= 90 ? sine_of(sum.high + sum.low) : sine_of(rest.degrees);
   return rest;
 }
 

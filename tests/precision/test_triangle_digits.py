@@ -18,7 +18,7 @@ import mpmath  # noqa: E402
 
 from oracle import (agrees, agrees_dms_carried, exact_number, exact_seconds,  # noqa: E402
                     parsed, shown, solve_batch, triangle_full_solution, triangle_kind,
-                    typed_kinds)
+                    true_digits, typed_kinds)
 
 SIDES = ("x", "y", "z")
 ANGLES = ("A", "B", "C")
@@ -215,6 +215,20 @@ ISSUE_QUESTIONS = [
     "x=10 A=179:59:58 B=0:0:1",
     "x=3.0 C=0d0.3s B=0.00009",
     "z=800 A=0d24.7392s C=41.49",
+    "C=23.56018948 x=39748.8 y=99443.4859",
+    "x=273.675867061 A=45:41:22.9423470211 z=195.833486069439",
+    "y=432000. A=148:41:8 B=27.501606",
+]
+
+# Values whose true digits lie next to where the shown ones change (within a unit or so in the
+# last place of the double), with their true digits: the angle is the one the program holds, the
+# exact sum of the doubles of its triple (23.56018948 splits into 23:33:36.682128), which its
+# decimal degrees, one double, hold only to their rounding (the tangent case is steep: a unit in
+# the last place of C moves area 1 by 2e-4).
+BOUNDARY_DIGITS = [
+    ("C=23.56018948 x=39748.8 y=99443.4859", "area", "1812479360.9090"),
+    ("x=273.675867061 A=45:41:22.9423470211 z=195.833486069439", "B", "159517.3217"),
+    ("y=432000. A=148:41:8 B=27.501606", "area", "6983855564.7242"),
 ]
 
 
@@ -230,6 +244,22 @@ class IssueQuestions(unittest.TestCase):
         for (question, count), answer in zip(expected.items(), answers):
             self.assertEqual(len(answer.get("solutions", [])), count, question)
             self.assertEqual(count == 0, "error" in answer, question)
+
+
+class BoundaryDigits(unittest.TestCase):
+    def test_values_next_to_a_rounding_boundary_show_their_true_digits(self):
+        answers = solve_batch(["triangle " + q for q, _, _ in BOUNDARY_DIGITS])
+        for (question, name, digits), answer in zip(BOUNDARY_DIGITS, answers):
+            truth = Truth(words(question)).solutions[0][name]
+            solution = answer["solutions"][0]
+            if name in ANGLES:
+                degrees, minutes, seconds = solution[name + "_dms"]
+                value = Decimal(int(degrees) * 3600 + int(minutes) * 60) + shown(seconds)
+                truth *= 3600
+            else:
+                value = shown(solution[name])
+            self.assertEqual(str(true_digits(truth)), digits, question)
+            self.assertEqual(str(value), digits, question)
 
 
 # Triangles of every kind, with each solution's kind by its largest angle and by its sides: every

@@ -19,7 +19,7 @@ struct TypedValue {
   bool decimal_degrees = false;
   // The number exactly as typed, which `value` may hold only to its rounding: a decimal's own
   // digits, in the answer's unit or, typed with a unit, in tenths of a millimetre (`in_base`);
-  // an angle's as seconds, its degrees times 3600 plus its minutes times 60 plus its seconds.
+  // an angle's seconds (its degrees and minutes are whole numbers, the triple's first two).
   units::Exact exact;
   bool in_base = false;
 };
