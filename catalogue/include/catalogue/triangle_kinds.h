@@ -8,8 +8,8 @@
 // the rest of two typed) against 90 degrees, the equal sides of an isosceles triangle; otherwise
 // it is right. Which sides are equal is decided from the typed decimals alone, exactly: equal
 // sides are typed equal, or face angles that are; a side worked out from two sides and an angle
-// equals another only in the equilateral triangle (a whole-degree angle has a rational cosine
-// or sine only at 30, 60, 90, 120 or 150 degrees).
+// equals another only in the equilateral triangle (an angle of a rational number of degrees has
+// a rational cosine only at 60, 90 and 120 degrees, a rational sine only at 30, 90 and 150).
 #pragma once
 
 #include "catalogue/answer.h"
