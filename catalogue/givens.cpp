@@ -124,4 +124,9 @@ constexpr Given arc = unprompted("arc", &W::arc_length, "Arc cannot be zero!");
 // The volume where no prompt asks for it.
 constexpr Given unprompted_volume = unprompted("volume", &W::volume, "Volume cannot be zero!");
 
+// A frustum's radii are taken in either order, and shown as typed.
+constexpr Given unprompted_radius1 = unprompted("radius1", &W::radius1, "Radius cannot be zero!");
+constexpr Given unprompted_radius2 = unprompted("radius2", &W::radius2, "Radius cannot be zero!");
+constexpr Given unprompted_height = unprompted("height", &W::height, "Height cannot be zero!");
+
 }  // namespace catalogue

@@ -104,6 +104,32 @@ Panel cone(SheetLabels& labels, const Worksheet& w) {
   return p;
 }
 
+// Upright on its first circle, its second on top; the bottom's near half drawn, its far half
+// dashed.
+Panel frustum(SheetLabels& labels, const Worksheet& w) {
+  Panel p;
+  const double largest = std::max({2 * w.radius1, 2 * w.radius2, w.height});
+  const double r1 = share(2 * w.radius1, largest, p.widened) / 2;
+  const double r2 = share(2 * w.radius2, largest, p.widened) / 2;
+  const double h = share(w.height, largest, p.widened);
+  const Point top{0, h}, bottom_rim{r1, 0}, top_rim{r2, h};
+  std::vector<Point> body = arc(centre, r1, r1 * flattening, 180, 360);
+  const std::vector<Point> back = arc(top, r2, r2 * flattening, 0, 180);
+  body.insert(body.end(), back.begin(), back.end());
+  p.polyline(Ink::hidden, arc(centre, r1, r1 * flattening, 0, 180));
+  p.polygon(Ink::figure, body);
+  p.ellipse(Ink::face, top, r2, r2 * flattening);
+  p.polyline(Ink::measure, {centre, top});
+  p.polyline(Ink::measure, {centre, bottom_rim});
+  p.polyline(Ink::measure, {top, top_rim});
+  p.label(labels.take("radius1"), midpoint(centre, bottom_rim), down);
+  p.label(labels.take("radius2"), midpoint(top, top_rim), up);
+  p.label(labels.take("height"), midpoint(centre, top), left);
+  // Pushed off the right side, square to it.
+  p.label(labels.take("slant"), midpoint(bottom_rim, top_rim), {h, r1 - r2});
+  return p;
+}
+
 // Its equator's near half drawn, its far half dashed.
 Panel sphere(SheetLabels& labels, const Worksheet&) {
   Panel p;
@@ -123,7 +149,7 @@ struct Drawn {
 constexpr Drawn solids[] = {
     {catalogue::Shape::cube, cube},         {catalogue::Shape::box, box},
     {catalogue::Shape::cylinder, cylinder}, {catalogue::Shape::cone, cone},
-    {catalogue::Shape::sphere, sphere},
+    {catalogue::Shape::sphere, sphere},     {catalogue::Shape::frustum, frustum},
 };
 
 }  // namespace

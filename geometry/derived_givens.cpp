@@ -101,6 +101,26 @@ Result<double> cone_radius_from_slant(double slant_height, double height) {
   return leg(slant_height, height);
 }
 
+// V = πh(a² + ab + b²)/3: a sum of positive terms.
+Result<double> frustum_height_from_volume(double volume, double radius1, double radius2,
+                                          double pi) {
+  const double a = radius1, b = radius2;
+  return finite(3 * volume / (pi * (square(a) + a * b + square(b))));
+}
+
+// h = √(s² − d²) with d = |a − b|, as √((s − d)(s + d)). The difference d is carried in two
+// parts (its rounding error exactly), so that s − d keeps its digits when the slant is barely
+// longer than d even where the radii are far apart.
+Result<double> frustum_height_from_slant(double slant_height, double radius1, double radius2) {
+  const double a = std::max(radius1, radius2), b = std::min(radius1, radius2);
+  const double d = a - b;
+  const double d_error = (a - d) - b;  // exact: a ≥ b ≥ 0
+  const double shorter = (slant_height - d) - d_error;
+  const double longer = (slant_height + d) + d_error;
+  if (shorter < 0) return worksheet::no_figure_result<double>();
+  return finite(std::sqrt(shorter * longer));
+}
+
 Result<double> sphere_radius_from_surface(double surface_area, double pi) {
   return finite(std::sqrt(surface_area / (4 * pi)));
 }

@@ -119,4 +119,17 @@ Outcome compute_rectangular_box(Worksheet& w) {
   return worksheet::solved;
 }
 
+// Every term a sum of positive ones, so none cancels, a frustum almost a cylinder or almost a
+// cone alike; the radii's difference is exact where they are close.
+Outcome compute_frustum(Worksheet& w) {
+  const double a = w.radius1;
+  const double b = w.radius2;
+  const double h = w.height;
+  w.volume = w.pi * h * (square(a) + a * b + square(b)) / 3;
+  w.slant_height = std::hypot(h, a - b);
+  w.lateral_surface = w.pi * (a + b) * w.slant_height;
+  w.total_surface = w.lateral_surface + w.pi * (square(a) + square(b));
+  return worksheet::solved;
+}
+
 }  // namespace geometry

@@ -32,6 +32,7 @@ Figure cylinder();
 Figure cone();
 Figure sphere();
 Figure polygon();
+Figure frustum();
 
 // A sheet's rows.
 inline Row title(std::string_view text) {

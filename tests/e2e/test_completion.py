@@ -82,6 +82,9 @@ BASH_CASES = (
     ("figurometer solve --help ", set()),
     ("figurometer --help ", set()),
     ("figurometer solve polygon pe", {"perimeter="}),
+    # The figures no screen shows, and their givens.
+    ("figurometer solve fru", {"frustum"}),
+    ("figurometer solve frustum r", {"radius1=", "radius2="}),
 )
 
 

@@ -110,8 +110,24 @@ def trapezoid_truth(question, _answer):
     return {sought: side, "area": area}, None
 
 
+def frustum_truth(question, _answer):
+    g = givens(question)
+    a, b = parsed(g["radius1"]), parsed(g["radius2"])
+    if "height" in g:
+        h = parsed(g["height"])
+    elif "volume" in g:
+        h = 3 * parsed(g["volume"]) / (PI * (a * a + a * b + b * b))
+    else:
+        h = mpmath.sqrt(parsed(g["slant"]) ** 2 - (a - b) ** 2)
+    slant = mpmath.sqrt(h * h + (a - b) ** 2)
+    lateral = PI * (a + b) * slant
+    return {"radius1": a, "radius2": b, "height": h, "slant": slant,
+            "volume": PI * h * (a * a + a * b + b * b) / 3, "lateral_surface": lateral,
+            "total_surface": lateral + PI * (a * a + b * b)}, None
+
+
 TRUTHS = {"sector": sector_truth, "rectangle": rectangle_truth, "ellipse": ellipse_truth,
-          "cylinder": cylinder_truth, "trapezoid": trapezoid_truth}
+          "cylinder": cylinder_truth, "trapezoid": trapezoid_truth, "frustum": frustum_truth}
 
 
 def wrong_digits(question, answer):
@@ -179,6 +195,23 @@ class FoundWrong(unittest.TestCase):
         self.assertEqual(answer["result"]["angle_dms"], [179.0, 59.0, 59.99999964])
 
 
+class ThinAndExtremeSolids(unittest.TestCase):
+    """The solids where a plain formula would cancel: a frustum almost a cylinder, or almost flat
+    from its slant, with radii close or far apart."""
+
+    def test_every_shown_value_is_true(self):
+        check_all(self, [
+            "frustum radius1=123456789.123 radius2=123456789.124 height=0.001",
+            "frustum slant=1000000.000001 radius1=2000000 radius2=1000000",
+            # The radii's difference is not a double: its rounding would show in the height.
+            "frustum slant=100000000.0001 radius1=100000000 radius2=0.000000001",
+            "frustum slant=100000000.0001 radius1=0.000000001 radius2=100000000",
+            "frustum volume=0.001 radius1=1000000 radius2=1000000.000001",
+            "frustum radius1=1e15 radius2=1 height=1e15",
+            "frustum radius1=0.0001 radius2=0.0001 height=1e12",
+        ])
+
+
 def decimal_text(value, significant):
     """A positive value as the editors take it: digits with a point, `significant` digits."""
     text = mpmath.nstr(mpmath.mpf(value), significant, min_fixed=-mpmath.inf, max_fixed=mpmath.inf)
@@ -228,11 +261,37 @@ def random_questions(rng):
     return questions
 
 
+def random_solid_questions(rng):
+    """The solids' questions, from a generator of their own so that the others' stay the same."""
+    questions = []
+    for _ in range(300):
+        # A frustum almost a cylinder, almost a cone, or almost flat.
+        r1 = mpmath.mpf(10) ** rng.uniform(-3, 9)
+        r2 = rng.choice([r1 * (1 + mpmath.mpf(10) ** rng.uniform(-12, 0)),
+                         r1 * mpmath.mpf(10) ** rng.uniform(-12, 0)])
+        r1_text, r2_text = decimal_text(r1, rng.randint(6, 15)), decimal_text(r2, rng.randint(6, 15))
+        a, b = parsed(r1_text), parsed(r2_text)
+        h = abs(a - b) * mpmath.mpf(10) ** rng.uniform(-6, 3) + r1 * mpmath.mpf(10) ** -15
+        questions.append(f"frustum radius1={r1_text} radius2={r2_text} height={decimal_text(h, 12)}")
+        volume = PI * h * (a * a + a * b + b * b) / 3
+        questions.append(f"frustum volume={decimal_text(volume, 15)} radius1={r1_text}"
+                         f" radius2={r2_text}")
+        slant = mpmath.sqrt(h * h + (a - b) ** 2)
+        questions.append(f"frustum slant={decimal_text(slant, 17)} radius1={r1_text}"
+                         f" radius2={r2_text}")
+    return questions
+
+
 class RandomFigures(unittest.TestCase):
     """Random questions of the kinds that cancel, every shown value against mpmath."""
 
     def test_every_value_shows_its_true_digits(self):
-        questions = [q for q in random_questions(random.Random(23)) if len(q) < 400]
+        self.check_random([q for q in random_questions(random.Random(23)) if len(q) < 400])
+
+    def test_every_solid_value_shows_its_true_digits(self):
+        self.check_random(random_solid_questions(random.Random(29)))
+
+    def check_random(self, questions):
         answers = batch(questions)
         failures = []
         for question, answer in zip(questions, answers):

@@ -28,6 +28,11 @@ Result<double> cone_height_from_volume(double volume, double radius, double pi);
 Result<double> cone_height_from_slant(double slant_height, double radius);
 Result<double> cone_radius_from_slant(double slant_height, double height);
 
+// Frustum: the height from the volume or the slant height, and the two radii (in either order).
+// No frustum when the slant is shorter than the radii's difference.
+Result<double> frustum_height_from_volume(double volume, double radius1, double radius2, double pi);
+Result<double> frustum_height_from_slant(double slant_height, double radius1, double radius2);
+
 Result<double> sphere_radius_from_surface(double surface_area, double pi);
 Result<double> cube_side_from_surface(double surface_area);
 

@@ -56,6 +56,9 @@ Outcome compute_cube_from_diagonal(Worksheet& w);
 Outcome compute_ellipse(Worksheet& w);
 Outcome compute_trapezoid(Worksheet& w);
 
+// Frustum of a cone from radius1, radius2 (the two circles', in either order) and height.
+Outcome compute_frustum(Worksheet& w);
+
 // Rectangular box from length, width, height; regular polygon from side_count and length.
 Outcome compute_rectangular_box(Worksheet& w);
 Outcome compute_regular_polygon(Worksheet& w);

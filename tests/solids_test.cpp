@@ -1,0 +1,145 @@
+// The solids only `solve` takes (frustum, pyramid, prism, cap, torus): each choice's values
+// against an independent computation, its refusals, and its text sheet.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "solve_support.h"
+
+namespace {
+
+using namespace testing_support;
+using nlohmann::json;
+
+const double pi = std::acos(-1.0);
+
+struct SolidCase {
+  std::string question;
+  std::vector<std::pair<std::string, double>> expected;  // result members, computed apart
+};
+
+void PrintTo(const SolidCase& c, std::ostream* os) {
+  *os << c.question;
+}
+
+// A frustum as a cone less the cone cut off its top: the full cone's height from similar
+// triangles, H = h·R / (R − r).
+double frustum_volume_by_cones(double big, double small, double h) {
+  const double full = h * big / (big - small);
+  return pi / 3 * (big * big * full - small * small * (full - h));
+}
+
+class SolidAnswers : public ::testing::TestWithParam<SolidCase> {};
+
+TEST_P(SolidAnswers, ShowTheValuesComputedApart) {
+  const SolidCase& c = GetParam();
+  std::vector<std::string> args = words_of(c.question);
+  args.insert(args.begin(), "--json");
+  const Solved solved = run_solve(args);
+  ASSERT_EQ(solved.status, 0) << solved.err;
+  const json result = json::parse(solved.out)["result"];
+  for (const auto& [name, value] : c.expected) {
+    ASSERT_TRUE(result.contains(name)) << name;
+    EXPECT_NEAR(result[name].get<double>(), value, 1e-12 * std::max(1.0, std::fabs(value))) << name;
+  }
+}
+
+const double frustum_slant = std::sqrt(17.0);  // radii 3 and 2, height 4
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, SolidAnswers, ::testing::Values(
+    SolidCase{"frustum radius1=3 radius2=2 height=4",
+              {{"volume", frustum_volume_by_cones(3, 2, 4)}, {"slant", frustum_slant},
+               {"lateral_surface", pi * 5 * frustum_slant},
+               {"total_surface", pi * 5 * frustum_slant + pi * 13}}},
+    // The radii in the other order make the same frustum, shown as typed.
+    SolidCase{"frustum radius1=2 radius2=3 height=4",
+              {{"radius1", 2}, {"radius2", 3}, {"volume", frustum_volume_by_cones(3, 2, 4)}}},
+    SolidCase{"frustum volume=100 radius1=3 radius2=2", {{"height", 300 / (19 * pi)}}},
+    SolidCase{"frustum slant=5 radius1=1 radius2=4", {{"height", 4}, {"slant", 5}}},
+    // Equal radii: a cylinder.
+    SolidCase{"frustum radius1=2 radius2=2 height=3",
+              {{"volume", pi * 12}, {"slant", 3}, {"total_surface", pi * 20}}}));
+// clang-format on
+
+struct Refused {
+  std::string question;
+  std::string message;
+};
+
+void PrintTo(const Refused& c, std::ostream* os) {
+  *os << c.question;
+}
+
+class SolidRefusals : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(SolidRefusals, NameTheQuantityOrSayErrorInData) {
+  const Refused& c = GetParam();
+  const Solved solved = run_solve(words_of(c.question));
+  EXPECT_EQ(solved.status, 1);
+  EXPECT_EQ(solved.out, "");
+  EXPECT_EQ(solved.err, "figurometer: " + c.message + "\n");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, SolidRefusals, ::testing::Values(
+    Refused{"frustum radius1=0 radius2=2 height=1", "Radius cannot be zero!"},
+    Refused{"frustum radius1=1 radius2=0 height=1", "Radius cannot be zero!"},
+    Refused{"frustum radius1=1 radius2=2 height=0", "Height cannot be zero!"},
+    Refused{"frustum volume=0 radius1=1 radius2=2", "Volume cannot be zero!"},
+    Refused{"frustum slant=0 radius1=1 radius2=2", "Slant height cannot be zero!"},
+    // The slant shorter than the radii's difference, or just as long (a flat ring).
+    Refused{"frustum slant=0.5 radius1=1 radius2=2", "Error in Data"},
+    Refused{"frustum slant=1 radius1=1 radius2=2", "Error in Data"},
+    // A height too small or too large for a double.
+    Refused{"frustum volume=1e-300 radius1=1e100 radius2=1e100", "Error in Data"},
+    Refused{"frustum volume=1e300 radius1=1e-10 radius2=1e-10", "Error in Data"},
+    Refused{"frustum radius1=1e200 radius2=1 height=1",
+            "Overflow: a result is too large to compute"}));
+// clang-format on
+
+struct SheetCase {
+  std::string question;
+  std::string sheet;
+};
+
+void PrintTo(const SheetCase& c, std::ostream* os) {
+  *os << c.question;
+}
+
+class SolidSheets : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(SolidSheets, AreTitledRowsOfNamesAndValues) {
+  const SheetCase& c = GetParam();
+  const Solved solved = run_solve(words_of(c.question));
+  ASSERT_EQ(solved.status, 0) << solved.err;
+  EXPECT_EQ(solved.out, c.sheet);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, SolidSheets, ::testing::Values(
+    SheetCase{"frustum radius1=3 radius2=2 height=4",
+              "\n"
+              "                                Frustum of a Cone\n"
+              "\n"
+              "                       Radius 1  =       3.0000\n"
+              "\n"
+              "                       Radius 2  =       2.0000\n"
+              "\n"
+              "                         Height  =       4.0000\n"
+              "\n"
+              "                   Slant Height  =       4.1231\n"
+              "\n"
+              "                         Volume  =      79.5870\n"
+              "\n"
+              "                Lateral Surface  =      64.7656\n"
+              "\n"
+              "                  Total Surface  =     105.6063\n"}));
+// clang-format on
+
+}  // namespace
