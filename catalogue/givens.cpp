@@ -128,5 +128,7 @@ constexpr Given unprompted_volume = unprompted("volume", &W::volume, "Volume can
 constexpr Given unprompted_radius1 = unprompted("radius1", &W::radius1, "Radius cannot be zero!");
 constexpr Given unprompted_radius2 = unprompted("radius2", &W::radius2, "Radius cannot be zero!");
 constexpr Given unprompted_height = unprompted("height", &W::height, "Height cannot be zero!");
+constexpr Given unprompted_length = unprompted("length", &W::length, "Length cannot be zero!");
+constexpr Given unprompted_width = unprompted("width", &W::width, "Width cannot be zero!");
 
 }  // namespace catalogue

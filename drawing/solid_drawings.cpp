@@ -130,6 +130,31 @@ Panel frustum(SheetLabels& labels, const Worksheet& w) {
   return p;
 }
 
+// On its base's length (along) and width (into the page), the edges of its far corner dashed;
+// the height of the face in sight on the right drawn on it.
+Panel pyramid(SheetLabels& labels, const Worksheet& w) {
+  Panel p;
+  const double largest = std::max({w.length, w.width, w.height});
+  const double a = share(w.length, largest, p.widened);
+  const double h = share(w.height, largest, p.widened);
+  const double c = share(w.width, largest, p.widened);
+  const Point f0 = seen(0, 0, 0), f1 = seen(a, 0, 0), k0 = seen(0, 0, c), k1 = seen(a, 0, c);
+  const Point apex = seen(a / 2, h, c / 2), foot = seen(a / 2, 0, c / 2);
+  p.polyline(Ink::hidden, {f0, k0, k1});
+  p.polyline(Ink::hidden, {k0, apex});
+  p.polygon(Ink::face, {f0, f1, apex});
+  p.polygon(Ink::face, {f1, k1, apex});
+  const Point front = midpoint(f0, f1), side = midpoint(f1, k1);
+  p.polyline(Ink::measure, {foot, apex});
+  p.polyline(Ink::measure, {side, apex});
+  p.label(labels.take("length"), front, down);
+  p.label(labels.take("width"), side, {1, -1});
+  p.label(labels.take("height"), midpoint(foot, apex), left);
+  p.label(labels.take("edge"), f0 + 0.3 * (apex - f0), left);
+  p.label(labels.take("slant_width"), midpoint(side, apex), right);
+  return p;
+}
+
 // Its equator's near half drawn, its far half dashed.
 Panel sphere(SheetLabels& labels, const Worksheet&) {
   Panel p;
@@ -150,6 +175,7 @@ constexpr Drawn solids[] = {
     {catalogue::Shape::cube, cube},         {catalogue::Shape::box, box},
     {catalogue::Shape::cylinder, cylinder}, {catalogue::Shape::cone, cone},
     {catalogue::Shape::sphere, sphere},     {catalogue::Shape::frustum, frustum},
+    {catalogue::Shape::pyramid, pyramid},
 };
 
 }  // namespace

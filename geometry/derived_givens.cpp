@@ -121,6 +121,11 @@ Result<double> frustum_height_from_slant(double slant_height, double radius1, do
   return finite(std::sqrt(shorter * longer));
 }
 
+// V = LWh/3, divided one side at a time as the box's edge is.
+Result<double> pyramid_height_from_volume(double volume, double length, double width) {
+  return finite(3 * volume / length / width);
+}
+
 Result<double> sphere_radius_from_surface(double surface_area, double pi) {
   return finite(std::sqrt(surface_area / (4 * pi)));
 }

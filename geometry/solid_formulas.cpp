@@ -132,4 +132,18 @@ Outcome compute_frustum(Worksheet& w) {
   return worksheet::solved;
 }
 
+// Each length the hypotenuse of the height and half the base's sides, each a sum of squares.
+Outcome compute_pyramid(Worksheet& w) {
+  const double half_length = w.length / 2;
+  const double half_width = w.width / 2;
+  const double h = w.height;
+  w.volume = w.length * w.width * h / 3;
+  w.slant_length = std::hypot(h, half_width);
+  w.slant_width = std::hypot(h, half_length);
+  w.edge = std::hypot(w.slant_length, half_length);
+  w.lateral_surface = w.length * w.slant_length + w.width * w.slant_width;
+  w.total_surface = w.lateral_surface + w.length * w.width;
+  return worksheet::solved;
+}
+
 }  // namespace geometry

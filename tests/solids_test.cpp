@@ -64,7 +64,14 @@ INSTANTIATE_TEST_SUITE_P(Table, SolidAnswers, ::testing::Values(
     SolidCase{"frustum slant=5 radius1=1 radius2=4", {{"height", 4}, {"slant", 5}}},
     // Equal radii: a cylinder.
     SolidCase{"frustum radius1=2 radius2=2 height=3",
-              {{"volume", pi * 12}, {"slant", 3}, {"total_surface", pi * 20}}}));
+              {{"volume", pi * 12}, {"slant", 3}, {"total_surface", pi * 20}}},
+    // The faces on the length sides stand half the width from the centre.
+    SolidCase{"pyramid length=4 width=3 height=5",
+              {{"volume", 20}, {"edge", std::sqrt(31.25)}, {"slant_length", std::sqrt(27.25)},
+               {"slant_width", std::sqrt(29.0)},
+               {"lateral_surface", 4 * std::sqrt(27.25) + 3 * std::sqrt(29.0)},
+               {"total_surface", 4 * std::sqrt(27.25) + 3 * std::sqrt(29.0) + 12}}},
+    SolidCase{"pyramid volume=20 length=4 width=3", {{"height", 5}, {"edge", std::sqrt(31.25)}}}));
 // clang-format on
 
 struct Refused {
@@ -100,6 +107,13 @@ INSTANTIATE_TEST_SUITE_P(Table, SolidRefusals, ::testing::Values(
     Refused{"frustum volume=1e-300 radius1=1e100 radius2=1e100", "Error in Data"},
     Refused{"frustum volume=1e300 radius1=1e-10 radius2=1e-10", "Error in Data"},
     Refused{"frustum radius1=1e200 radius2=1 height=1",
+            "Overflow: a result is too large to compute"},
+    Refused{"pyramid length=0 width=3 height=5", "Length cannot be zero!"},
+    Refused{"pyramid length=4 width=0 height=5", "Width cannot be zero!"},
+    Refused{"pyramid length=4 width=3 height=0", "Height cannot be zero!"},
+    Refused{"pyramid volume=0 length=4 width=3", "Volume cannot be zero!"},
+    Refused{"pyramid volume=1e300 length=1e-10 width=1e-10", "Error in Data"},
+    Refused{"pyramid length=1e300 width=1e300 height=1",
             "Overflow: a result is too large to compute"}));
 // clang-format on
 
@@ -139,7 +153,28 @@ INSTANTIATE_TEST_SUITE_P(Table, SolidSheets, ::testing::Values(
               "\n"
               "                Lateral Surface  =      64.7656\n"
               "\n"
-              "                  Total Surface  =     105.6063\n"}));
+              "                  Total Surface  =     105.6063\n"},
+    SheetCase{"pyramid length=4 width=3 height=5",
+              "\n"
+              "                                Pyramid\n"
+              "\n"
+              "                         Length  =       4.0000\n"
+              "\n"
+              "                          Width  =       3.0000\n"
+              "\n"
+              "                         Height  =       5.0000\n"
+              "\n"
+              "                         Volume  =      20.0000\n"
+              "\n"
+              "                   Lateral Edge  =       5.5902\n"
+              "\n"
+              "         Slant Height on Length  =       5.2202\n"
+              "\n"
+              "          Slant Height on Width  =       5.3852\n"
+              "\n"
+              "                Lateral Surface  =      37.0361\n"
+              "\n"
+              "                  Total Surface  =      49.0361\n"}));
 // clang-format on
 
 }  // namespace

@@ -33,6 +33,7 @@ Figure cone();
 Figure sphere();
 Figure polygon();
 Figure frustum();
+Figure pyramid();
 
 // A sheet's rows.
 inline Row title(std::string_view text) {

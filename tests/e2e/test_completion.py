@@ -85,6 +85,8 @@ BASH_CASES = (
     # The figures no screen shows, and their givens.
     ("figurometer solve fru", {"frustum"}),
     ("figurometer solve frustum r", {"radius1=", "radius2="}),
+    ("figurometer solve pyramid v", {"volume="}),
+    ("figurometer solve pyr", {"pyramid"}),
 )
 
 

@@ -126,8 +126,22 @@ def frustum_truth(question, _answer):
             "total_surface": lateral + PI * (a * a + b * b)}, None
 
 
+def pyramid_truth(question, _answer):
+    g = givens(question)
+    length, width = parsed(g["length"]), parsed(g["width"])
+    h = parsed(g["height"]) if "height" in g else 3 * parsed(g["volume"]) / (length * width)
+    slant_length = mpmath.sqrt(h * h + width * width / 4)
+    slant_width = mpmath.sqrt(h * h + length * length / 4)
+    lateral = length * slant_length + width * slant_width
+    return {"height": h, "volume": length * width * h / 3,
+            "edge": mpmath.sqrt(h * h + (length * length + width * width) / 4),
+            "slant_length": slant_length, "slant_width": slant_width, "lateral_surface": lateral,
+            "total_surface": lateral + length * width}, None
+
+
 TRUTHS = {"sector": sector_truth, "rectangle": rectangle_truth, "ellipse": ellipse_truth,
-          "cylinder": cylinder_truth, "trapezoid": trapezoid_truth, "frustum": frustum_truth}
+          "cylinder": cylinder_truth, "trapezoid": trapezoid_truth, "frustum": frustum_truth,
+          "pyramid": pyramid_truth}
 
 
 def wrong_digits(question, answer):
@@ -209,6 +223,8 @@ class ThinAndExtremeSolids(unittest.TestCase):
             "frustum volume=0.001 radius1=1000000 radius2=1000000.000001",
             "frustum radius1=1e15 radius2=1 height=1e15",
             "frustum radius1=0.0001 radius2=0.0001 height=1e12",
+            "pyramid length=0.00000001 width=100000000 height=0.001",
+            "pyramid volume=1e-9 length=123456789 width=987654321",
         ])
 
 
@@ -279,6 +295,12 @@ def random_solid_questions(rng):
         slant = mpmath.sqrt(h * h + (a - b) ** 2)
         questions.append(f"frustum slant={decimal_text(slant, 17)} radius1={r1_text}"
                          f" radius2={r2_text}")
+        # A pyramid flat, needle-like or thin.
+        sides = [decimal_text(10 ** rng.uniform(-4, 9), rng.randint(6, 15)) for _ in range(3)]
+        questions.append(f"pyramid length={sides[0]} width={sides[1]} height={sides[2]}")
+        volume = parsed(sides[0]) * parsed(sides[1]) * parsed(sides[2]) / 3
+        questions.append(f"pyramid volume={decimal_text(volume, 15)} length={sides[0]}"
+                         f" width={sides[1]}")
     return questions
 
 

@@ -46,6 +46,7 @@ enum class Shape {
   sphere,
   polygon,
   frustum,
+  pyramid,
 };
 
 struct Figure {

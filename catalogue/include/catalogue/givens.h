@@ -79,7 +79,8 @@ extern const Given sector_angle, annulus_angle;
 extern const Given surface, perimeter, slant, apothem, circumradius, arc, unprompted_volume;
 // The givens of the figures no screen shows, each refused when 0 with the message a prompt for it
 // would give.
-extern const Given unprompted_radius1, unprompted_radius2, unprompted_height;
+extern const Given unprompted_radius1, unprompted_radius2, unprompted_height, unprompted_length,
+    unprompted_width;
 // The cone's and the cylinder's diameter, halved into the radius as soon as it is in.
 extern const Given halved_diameter;
 

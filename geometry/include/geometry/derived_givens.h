@@ -33,6 +33,9 @@ Result<double> cone_radius_from_slant(double slant_height, double height);
 Result<double> frustum_height_from_volume(double volume, double radius1, double radius2, double pi);
 Result<double> frustum_height_from_slant(double slant_height, double radius1, double radius2);
 
+// Pyramid: the height from the volume and the base's sides.
+Result<double> pyramid_height_from_volume(double volume, double length, double width);
+
 Result<double> sphere_radius_from_surface(double surface_area, double pi);
 Result<double> cube_side_from_surface(double surface_area);
 

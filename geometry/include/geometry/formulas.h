@@ -58,6 +58,8 @@ Outcome compute_trapezoid(Worksheet& w);
 
 // Frustum of a cone from radius1, radius2 (the two circles', in either order) and height.
 Outcome compute_frustum(Worksheet& w);
+// Right pyramid on a rectangle, from length, width and height.
+Outcome compute_pyramid(Worksheet& w);
 
 // Rectangular box from length, width, height; regular polygon from side_count and length.
 Outcome compute_rectangular_box(Worksheet& w);
