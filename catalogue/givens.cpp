@@ -130,5 +130,8 @@ constexpr Given unprompted_radius2 = unprompted("radius2", &W::radius2, "Radius 
 constexpr Given unprompted_height = unprompted("height", &W::height, "Height cannot be zero!");
 constexpr Given unprompted_length = unprompted("length", &W::length, "Length cannot be zero!");
 constexpr Given unprompted_width = unprompted("width", &W::width, "Width cannot be zero!");
+constexpr Given unprompted_side_count{
+    "sides", ValueKind::whole, &W::side_count, 2, side_count.message, nullptr, unprompted_room};
+constexpr Given unprompted_side = unprompted("side", &W::length, "Side cannot be zero!");
 
 }  // namespace catalogue

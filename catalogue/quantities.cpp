@@ -53,6 +53,7 @@ constexpr auto table = std::to_array<QuantityRecord>({
     {"edge", linear},
     {"slant_length", linear},
     {"slant_width", linear},
+    {"base_area", square},
     // The triangle's givens and its full solution.
     {"x", linear},
     {"y", linear},

@@ -155,6 +155,58 @@ Panel pyramid(SheetLabels& labels, const Worksheet& w) {
   return p;
 }
 
+constexpr int most_uprights = 36;
+
+// Upright on its regular base, flattened as a round base is, turned a third of a side's angle
+// from square to the viewer so that no side is seen edge on. The sides turned away, and the
+// base's edges behind them, are dashed.
+Panel prism(SheetLabels& labels, const Worksheet& w) {
+  Panel p;
+  const double n = w.side_count;
+  const double circumradius = w.length / (2 * std::sin(radians(180 / n)));
+  const double largest = std::max(2 * circumradius, w.height);
+  const double r = share(2 * circumradius, largest, p.widened) / 2;
+  const double h = share(w.height, largest, p.widened);
+  const int count = static_cast<int>(std::min(n, most_vertices));
+  const double step = 360.0 / count;
+  // Side k, from vertex k to vertex k + 1, faces `facing(k)` degrees.
+  const auto facing = [&](int k) { return -90 + step / 3 + k * step; };
+  std::vector<Point> bottom, top;
+  for (int k = 0; k < count; ++k) {
+    bottom.push_back(on_arc(centre, r, r * flattening, facing(k) - step / 2));
+    top.push_back(bottom.back() + Point{0, h});
+  }
+  const auto at = [&](const std::vector<Point>& ring, int k) {
+    return ring[static_cast<std::size_t>((k % count + count) % count)];
+  };
+  // The sides in sight face down the page: sides -first to last.
+  const auto in_sight = [&](int k) { return std::sin(radians(facing(k))) < 0; };
+  int first = 0, last = 0;
+  while (first + last + 2 < count && in_sight(-first - 1)) ++first;
+  while (first + last + 2 < count && in_sight(last + 1)) ++last;
+  std::vector<Point> body, behind;
+  for (int k = -first; k <= last + 1; ++k) body.push_back(at(bottom, k));
+  for (int k = last + 1; k <= count - first; ++k) {
+    body.push_back(at(top, k));
+    behind.push_back(at(bottom, k));
+  }
+  // Past a few dozen sides their upright edges would run together into a band: the outline and
+  // the ends alone show such a prism.
+  const bool uprights = count <= most_uprights;
+  p.polyline(Ink::hidden, behind);
+  for (int k = last + 2; uprights && k < count - first; ++k) {
+    p.polyline(Ink::hidden, {at(bottom, k), at(top, k)});
+  }
+  p.polygon(Ink::figure, body);
+  p.polygon(Ink::face, top);
+  for (int k = -first + 1; uprights && k <= last; ++k) {
+    p.polyline(Ink::edge, {at(bottom, k), at(top, k)});
+  }
+  p.label(labels.take("side"), midpoint(at(bottom, 0), at(bottom, 1)), down);
+  p.label(labels.take("height"), midpoint(at(bottom, last + 1), at(top, last + 1)), right);
+  return p;
+}
+
 // Its equator's near half drawn, its far half dashed.
 Panel sphere(SheetLabels& labels, const Worksheet&) {
   Panel p;
@@ -175,7 +227,7 @@ constexpr Drawn solids[] = {
     {catalogue::Shape::cube, cube},         {catalogue::Shape::box, box},
     {catalogue::Shape::cylinder, cylinder}, {catalogue::Shape::cone, cone},
     {catalogue::Shape::sphere, sphere},     {catalogue::Shape::frustum, frustum},
-    {catalogue::Shape::pyramid, pyramid},
+    {catalogue::Shape::pyramid, pyramid},   {catalogue::Shape::prism, prism},
 };
 
 }  // namespace

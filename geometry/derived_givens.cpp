@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/formulas.h"
 #include "worksheet/arithmetic.h"
 
 namespace geometry {
@@ -124,6 +125,11 @@ Result<double> frustum_height_from_slant(double slant_height, double radius1, do
 // V = LWh/3, divided one side at a time as the box's edge is.
 Result<double> pyramid_height_from_volume(double volume, double length, double width) {
   return finite(3 * volume / length / width);
+}
+
+// V = base·h, the base's area as the prism's own calculation takes it.
+Result<double> prism_height_from_volume(double volume, double side_count, double side, double pi) {
+  return finite(volume / prism_base_area(side_count, side, pi));
 }
 
 Result<double> sphere_radius_from_surface(double surface_area, double pi) {

@@ -146,4 +146,19 @@ Outcome compute_pyramid(Worksheet& w) {
   return worksheet::solved;
 }
 
+// The base as the regular polygon's area, n·s² / (4·tan(π/n)).
+Outcome compute_prism(Worksheet& w) {
+  const double n = w.side_count;
+  const double side = w.length;
+  w.area = prism_base_area(n, side, w.pi);
+  w.volume = w.area * w.height;
+  w.lateral_surface = n * side * w.height;
+  w.total_surface = w.lateral_surface + 2 * w.area;
+  return worksheet::solved;
+}
+
+double prism_base_area(double side_count, double side, double pi) {
+  return side_count * square(side) / (4 * std::tan(pi / side_count));
+}
+
 }  // namespace geometry

@@ -71,7 +71,14 @@ INSTANTIATE_TEST_SUITE_P(Table, SolidAnswers, ::testing::Values(
                {"slant_width", std::sqrt(29.0)},
                {"lateral_surface", 4 * std::sqrt(27.25) + 3 * std::sqrt(29.0)},
                {"total_surface", 4 * std::sqrt(27.25) + 3 * std::sqrt(29.0) + 12}}},
-    SolidCase{"pyramid volume=20 length=4 width=3", {{"height", 5}, {"edge", std::sqrt(31.25)}}}));
+    SolidCase{"pyramid volume=20 length=4 width=3", {{"height", 5}, {"edge", std::sqrt(31.25)}}},
+    // A hexagon is six equilateral triangles; a square prism is a box.
+    SolidCase{"prism sides=6 side=2 height=3",
+              {{"base_area", 6 * std::sqrt(3.0)}, {"volume", 18 * std::sqrt(3.0)},
+               {"lateral_surface", 36}, {"total_surface", 36 + 12 * std::sqrt(3.0)}}},
+    SolidCase{"prism sides=4 side=2 height=3",
+              {{"base_area", 4}, {"volume", 12}, {"total_surface", 32}}},
+    SolidCase{"prism volume=12 sides=4 side=2", {{"height", 3}, {"lateral_surface", 24}}}));
 // clang-format on
 
 struct Refused {
@@ -114,7 +121,12 @@ INSTANTIATE_TEST_SUITE_P(Table, SolidRefusals, ::testing::Values(
     Refused{"pyramid volume=0 length=4 width=3", "Volume cannot be zero!"},
     Refused{"pyramid volume=1e300 length=1e-10 width=1e-10", "Error in Data"},
     Refused{"pyramid length=1e300 width=1e300 height=1",
-            "Overflow: a result is too large to compute"}));
+            "Overflow: a result is too large to compute"},
+    Refused{"prism sides=2 side=1 height=1", "Number of Sides must be greater than 2!"},
+    Refused{"prism sides=3 side=0 height=1", "Side cannot be zero!"},
+    Refused{"prism sides=3 side=1 height=0", "Height cannot be zero!"},
+    Refused{"prism volume=0 sides=3 side=1", "Volume cannot be zero!"},
+    Refused{"prism volume=1e-300 sides=3 side=1e100", "Error in Data"}));
 // clang-format on
 
 struct SheetCase {
@@ -174,7 +186,24 @@ INSTANTIATE_TEST_SUITE_P(Table, SolidSheets, ::testing::Values(
               "\n"
               "                Lateral Surface  =      37.0361\n"
               "\n"
-              "                  Total Surface  =      49.0361\n"}));
+              "                  Total Surface  =      49.0361\n"},
+    SheetCase{"prism sides=6 side=2 height=3",
+              "\n"
+              "                                Regular Prism\n"
+              "\n"
+              "                Number of Sides  =       6\n"
+              "\n"
+              "            Length of Each Side  =       2.0000\n"
+              "\n"
+              "                         Height  =       3.0000\n"
+              "\n"
+              "               Area of Each End  =      10.3923\n"
+              "\n"
+              "                         Volume  =      31.1769\n"
+              "\n"
+              "                Lateral Surface  =      36.0000\n"
+              "\n"
+              "                  Total Surface  =      56.7846\n"}));
 // clang-format on
 
 }  // namespace

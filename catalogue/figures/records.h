@@ -34,6 +34,7 @@ Figure sphere();
 Figure polygon();
 Figure frustum();
 Figure pyramid();
+Figure prism();
 
 // A sheet's rows.
 inline Row title(std::string_view text) {

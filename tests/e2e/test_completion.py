@@ -87,6 +87,7 @@ BASH_CASES = (
     ("figurometer solve frustum r", {"radius1=", "radius2="}),
     ("figurometer solve pyramid v", {"volume="}),
     ("figurometer solve pyr", {"pyramid"}),
+    ("figurometer solve prism s", {"sides=", "side="}),
 )
 
 

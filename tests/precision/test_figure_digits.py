@@ -139,9 +139,19 @@ def pyramid_truth(question, _answer):
             "total_surface": lateral + length * width}, None
 
 
+def prism_truth(question, _answer):
+    g = givens(question)
+    n, side = parsed(g["sides"]), parsed(g["side"])
+    base = n * side * side / (4 * mpmath.tan(PI / n))
+    h = parsed(g["height"]) if "height" in g else parsed(g["volume"]) / base
+    lateral = n * side * h
+    return {"height": h, "base_area": base, "volume": base * h, "lateral_surface": lateral,
+            "total_surface": lateral + 2 * base}, None
+
+
 TRUTHS = {"sector": sector_truth, "rectangle": rectangle_truth, "ellipse": ellipse_truth,
           "cylinder": cylinder_truth, "trapezoid": trapezoid_truth, "frustum": frustum_truth,
-          "pyramid": pyramid_truth}
+          "pyramid": pyramid_truth, "prism": prism_truth}
 
 
 def wrong_digits(question, answer):
@@ -225,6 +235,9 @@ class ThinAndExtremeSolids(unittest.TestCase):
             "frustum radius1=0.0001 radius2=0.0001 height=1e12",
             "pyramid length=0.00000001 width=100000000 height=0.001",
             "pyramid volume=1e-9 length=123456789 width=987654321",
+            "prism sides=3 side=1e-8 height=1e8",
+            "prism sides=1000000 side=0.000001 height=1000000",
+            "prism volume=1e15 sides=7 side=0.001",
         ])
 
 
@@ -301,6 +314,13 @@ def random_solid_questions(rng):
         volume = parsed(sides[0]) * parsed(sides[1]) * parsed(sides[2]) / 3
         questions.append(f"pyramid volume={decimal_text(volume, 15)} length={sides[0]}"
                          f" width={sides[1]}")
+        # A prism of few sides or many, flat or tall.
+        n = str(rng.choice([3, 4, 5, 6, rng.randint(7, 100), rng.randint(100, 10 ** 7)]))
+        side, height = (decimal_text(10 ** rng.uniform(-4, 9), rng.randint(6, 15)) for _ in range(2))
+        questions.append(f"prism sides={n} side={side} height={height}")
+        base = parsed(n) * parsed(side) ** 2 / (4 * mpmath.tan(PI / parsed(n)))
+        questions.append(f"prism volume={decimal_text(base * parsed(height), 15)} sides={n}"
+                         f" side={side}")
     return questions
 
 

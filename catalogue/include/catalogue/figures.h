@@ -47,6 +47,7 @@ enum class Shape {
   polygon,
   frustum,
   pyramid,
+  prism,
 };
 
 struct Figure {

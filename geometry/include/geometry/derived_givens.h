@@ -36,6 +36,9 @@ Result<double> frustum_height_from_slant(double slant_height, double radius1, do
 // Pyramid: the height from the volume and the base's sides.
 Result<double> pyramid_height_from_volume(double volume, double length, double width);
 
+// Prism: the height from the volume, the number of sides and the side of its regular base.
+Result<double> prism_height_from_volume(double volume, double side_count, double side, double pi);
+
 Result<double> sphere_radius_from_surface(double surface_area, double pi);
 Result<double> cube_side_from_surface(double surface_area);
 

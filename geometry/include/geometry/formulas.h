@@ -60,12 +60,18 @@ Outcome compute_trapezoid(Worksheet& w);
 Outcome compute_frustum(Worksheet& w);
 // Right pyramid on a rectangle, from length, width and height.
 Outcome compute_pyramid(Worksheet& w);
+// Right prism on a regular polygon, from side_count, the polygon's side (length) and height; its
+// base's area goes to area.
+Outcome compute_prism(Worksheet& w);
 
 // Rectangular box from length, width, height; regular polygon from side_count and length.
 Outcome compute_rectangular_box(Worksheet& w);
 Outcome compute_regular_polygon(Worksheet& w);
 
 // What the sheets show beyond the worksheet, from the worksheet's quantities.
+
+// A regular polygon's area from its number of sides and its side.
+double prism_base_area(double side_count, double side, double pi);
 
 // The cone's surfaces, from radius and height.
 struct ConeSurfaces {
