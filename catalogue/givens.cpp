@@ -133,5 +133,8 @@ constexpr Given unprompted_width = unprompted("width", &W::width, "Width cannot 
 constexpr Given unprompted_side_count{
     "sides", ValueKind::whole, &W::side_count, 2, side_count.message, nullptr, unprompted_room};
 constexpr Given unprompted_side = unprompted("side", &W::length, "Side cannot be zero!");
+constexpr Given unprompted_radius = unprompted("radius", &W::radius, "Radius cannot be zero!");
+constexpr Given base_radius =
+    unprompted("base_radius", &W::base_radius, "Base radius cannot be zero!");
 
 }  // namespace catalogue

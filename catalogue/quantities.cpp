@@ -54,6 +54,7 @@ constexpr auto table = std::to_array<QuantityRecord>({
     {"slant_length", linear},
     {"slant_width", linear},
     {"base_area", square},
+    {"base_radius", linear},
     // The triangle's givens and its full solution.
     {"x", linear},
     {"y", linear},

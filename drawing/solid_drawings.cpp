@@ -7,10 +7,12 @@
 
 #include "figure_drawings.h"
 #include "figure_math.h"
+#include "worksheet/arithmetic.h"
 
 namespace drawing {
 namespace {
 
+using worksheet::square;
 using worksheet::Worksheet;
 
 // How much of a depth the view shows, along the diagonal up and to the right.
@@ -207,6 +209,64 @@ Panel prism(SheetLabels& labels, const Worksheet& w) {
   return p;
 }
 
+// The convex hull of `points`, counter-clockwise (Andrew's monotone chain): the outline of a
+// convex solid from points of its surface as the view shows them.
+std::vector<Point> convex_hull(std::vector<Point> points) {
+  std::sort(points.begin(), points.end(),
+            [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  const auto turn = [](Point o, Point a, Point b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  std::vector<Point> hull(2 * points.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    while (k >= 2 && turn(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  for (std::size_t i = points.size() - 1, lower = k + 1; i > 0; --i) {
+    while (k >= lower && turn(hull[k - 2], hull[k - 1], points[i - 1]) <= 0) --k;
+    hull[k++] = points[i - 1];
+  }
+  hull.resize(k > 1 ? k - 1 : k);
+  return hull;
+}
+
+// Standing on its flat circle: its outline the hull of the dome as the view shows it (heights at
+// their size, depth flattened as a round base is). Each half of the circle is dashed where the
+// dome hides it: the far half unless the dome meets it at a slope below the line of sight, the
+// near half under a dome that bulges over it more steeply than that.
+Panel cap(SheetLabels& labels, const Worksheet& w) {
+  Panel p;
+  const double widest = w.height > w.radius ? w.radius : w.base_radius;
+  const double largest = std::max(2 * widest, w.height);
+  const double a = share(2 * w.base_radius, largest, p.widened) / 2;
+  const double h = share(w.height, largest, p.widened);
+  // The sphere through the rim and the top as drawn (the same as the sheet's unless widened),
+  // its centre below the top by its radius; the dome from the top down to the rim.
+  const double r = (square(a) + square(h)) / (2 * h);
+  const double c = h - r;
+  const double lowest = std::acos(std::clamp(-c / r, -1.0, 1.0));
+  std::vector<Point> dome;
+  for (int i = 0; i <= 24; ++i) {
+    const double down = lowest * i / 24;
+    for (int k = 0; k < 120; ++k) {
+      const double around = radians(3.0 * k);
+      dome.push_back({r * std::sin(down) * std::cos(around),
+                      c + r * std::cos(down) + flattening * r * std::sin(down) * std::sin(around)});
+    }
+  }
+  const double sight = std::sqrt(1 - square(flattening)) / flattening;
+  const bool far_rim_seen = -c > a * sight, near_rim_seen = c < a * sight;
+  p.polygon(Ink::figure, convex_hull(std::move(dome)));
+  p.polyline(far_rim_seen ? Ink::edge : Ink::hidden, arc(centre, a, a * flattening, 0, 180));
+  p.polyline(near_rim_seen ? Ink::edge : Ink::hidden, arc(centre, a, a * flattening, 180, 360));
+  p.polyline(Ink::measure, {centre, {0, h}});
+  p.polyline(Ink::measure, {centre, {a, 0}});
+  p.label(labels.take("height"), {0, h / 2}, left);
+  p.label(labels.take("base_radius"), {a / 2, 0}, down);
+  return p;
+}
+
 // Its equator's near half drawn, its far half dashed.
 Panel sphere(SheetLabels& labels, const Worksheet&) {
   Panel p;
@@ -228,6 +288,7 @@ constexpr Drawn solids[] = {
     {catalogue::Shape::cylinder, cylinder}, {catalogue::Shape::cone, cone},
     {catalogue::Shape::sphere, sphere},     {catalogue::Shape::frustum, frustum},
     {catalogue::Shape::pyramid, pyramid},   {catalogue::Shape::prism, prism},
+    {catalogue::Shape::cap, cap},
 };
 
 }  // namespace

@@ -132,6 +132,11 @@ Result<double> prism_height_from_volume(double volume, double side_count, double
   return finite(volume / prism_base_area(side_count, side, pi));
 }
 
+// R = (a² + h²) / (2h), from a² = h(2R − h).
+Result<double> cap_radius_from_base(double base_radius, double height) {
+  return finite((square(base_radius) + square(height)) / (2 * height));
+}
+
 Result<double> sphere_radius_from_surface(double surface_area, double pi) {
   return finite(std::sqrt(surface_area / (4 * pi)));
 }

@@ -157,6 +157,30 @@ Outcome compute_prism(Worksheet& w) {
   return worksheet::solved;
 }
 
+// With R the radius, h the height and a the base radius, a² = h(2R − h): each factor of every
+// quantity below is a sum, or a difference no smaller than R, so none cancels.
+Outcome compute_cap(Worksheet& w) {
+  const double r = w.radius;
+  const double h = w.height;
+  if (h > 2 * r) return worksheet::data_refused;
+  w.base_radius = std::sqrt(h * (2 * r - h));
+  w.volume = w.pi * square(h) * (3 * r - h) / 3;
+  w.surface_area = 2 * w.pi * r * h;
+  w.total_surface = w.pi * h * (4 * r - h);
+  return worksheet::solved;
+}
+
+// From the base radius as given: 2R − h would cancel where the base is narrow beside the
+// height, so everything is written in a and h.
+Outcome compute_cap_from_base_radius(Worksheet& w) {
+  const double a2 = square(w.base_radius);
+  const double h = w.height;
+  w.volume = w.pi * h * (3 * a2 + square(h)) / 6;
+  w.surface_area = w.pi * (a2 + square(h));
+  w.total_surface = w.pi * (2 * a2 + square(h));
+  return worksheet::solved;
+}
+
 double prism_base_area(double side_count, double side, double pi) {
   return side_count * square(side) / (4 * std::tan(pi / side_count));
 }

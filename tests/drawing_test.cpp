@@ -280,6 +280,7 @@ TEST(Drawings, OfExtremeShapesAreWidenedToBeSeenAndSaySo) {
       {"frustum radius1=1e6 radius2=1 height=1e-6", true},
       {"pyramid length=1e-6 width=1 height=1e6", true},
       {"prism sides=5 side=1e6 height=1e-6", true},
+      {"cap radius=1e6 height=1e-6", true},
       {"sector radius=1 angle=0:0:1", true},
       {"annulus radius1=1 radius2=1.000000001 angle=360", true},
       {"rectangle length=4 width=3", false},

@@ -78,7 +78,18 @@ INSTANTIATE_TEST_SUITE_P(Table, SolidAnswers, ::testing::Values(
                {"lateral_surface", 36}, {"total_surface", 36 + 12 * std::sqrt(3.0)}}},
     SolidCase{"prism sides=4 side=2 height=3",
               {{"base_area", 4}, {"volume", 12}, {"total_surface", 32}}},
-    SolidCase{"prism volume=12 sides=4 side=2", {{"height", 3}, {"lateral_surface", 24}}}));
+    SolidCase{"prism volume=12 sides=4 side=2", {{"height", 3}, {"lateral_surface", 24}}},
+    // A cap of a sphere of radius 5, 2 high, stands on a circle of radius 4 (a 3-4-5 triangle).
+    SolidCase{"cap radius=5 height=2",
+              {{"base_radius", 4}, {"volume", 52 * pi / 3}, {"surface", 20 * pi},
+               {"total_surface", 36 * pi}}},
+    SolidCase{"cap base_radius=4 height=2",
+              {{"radius", 5}, {"volume", 52 * pi / 3}, {"surface", 20 * pi}}},
+    SolidCase{"cap radius=5 height=5",
+              {{"base_radius", 5}, {"volume", 250 * pi / 3}, {"surface", 50 * pi}}},
+    // The whole sphere.
+    SolidCase{"cap radius=5 height=10",
+              {{"base_radius", 0}, {"volume", 500 * pi / 3}, {"total_surface", 100 * pi}}}));
 // clang-format on
 
 struct Refused {
@@ -126,7 +137,14 @@ INSTANTIATE_TEST_SUITE_P(Table, SolidRefusals, ::testing::Values(
     Refused{"prism sides=3 side=0 height=1", "Side cannot be zero!"},
     Refused{"prism sides=3 side=1 height=0", "Height cannot be zero!"},
     Refused{"prism volume=0 sides=3 side=1", "Volume cannot be zero!"},
-    Refused{"prism volume=1e-300 sides=3 side=1e100", "Error in Data"}));
+    Refused{"prism volume=1e-300 sides=3 side=1e100", "Error in Data"},
+    Refused{"cap radius=0 height=1", "Radius cannot be zero!"},
+    Refused{"cap radius=1 height=0", "Height cannot be zero!"},
+    Refused{"cap base_radius=0 height=1", "Base radius cannot be zero!"},
+    // Higher than the sphere.
+    Refused{"cap radius=1 height=2.000001", "Error in Data"},
+    Refused{"cap base_radius=1e200 height=1e-200", "Error in Data"},
+    Refused{"cap radius=1e300 height=1e300", "Overflow: a result is too large to compute"}));
 // clang-format on
 
 struct SheetCase {
@@ -203,7 +221,22 @@ INSTANTIATE_TEST_SUITE_P(Table, SolidSheets, ::testing::Values(
               "\n"
               "                Lateral Surface  =      36.0000\n"
               "\n"
-              "                  Total Surface  =      56.7846\n"}));
+              "                  Total Surface  =      56.7846\n"},
+    SheetCase{"cap radius=5 height=2",
+              "\n"
+              "                                Spherical Cap\n"
+              "\n"
+              "                  Sphere Radius  =       5.0000\n"
+              "\n"
+              "                     Cap Height  =       2.0000\n"
+              "\n"
+              "                    Base Radius  =       4.0000\n"
+              "\n"
+              "                         Volume  =      54.4543\n"
+              "\n"
+              "                 Curved Surface  =      62.8319\n"
+              "\n"
+              "                  Total Surface  =     113.0973\n"}));
 // clang-format on
 
 }  // namespace

@@ -35,6 +35,7 @@ Figure polygon();
 Figure frustum();
 Figure pyramid();
 Figure prism();
+Figure cap();
 
 // A sheet's rows.
 inline Row title(std::string_view text) {

@@ -49,7 +49,7 @@ BASH_CASES = (
     ("figurometer so", {"solve"}),
     ("figurometer --v", {"--version"}),
     ("figurometer solve cyl", {"cylinder"}),
-    ("figurometer solve c", {"circle", "cube", "cylinder", "cone"}),
+    ("figurometer solve c", {"circle", "cube", "cylinder", "cone", "cap"}),
     ("figurometer solve cylinder vol", {"volume="}),
     ("figurometer solve triangle ", {"x=", "y=", "z=", "A=", "B=", "C="}),
     ("figurometer solve --js", {"--json"}),
@@ -88,6 +88,7 @@ BASH_CASES = (
     ("figurometer solve pyramid v", {"volume="}),
     ("figurometer solve pyr", {"pyramid"}),
     ("figurometer solve prism s", {"sides=", "side="}),
+    ("figurometer solve cap b", {"base_radius="}),
 )
 
 

@@ -149,9 +149,23 @@ def prism_truth(question, _answer):
             "total_surface": lateral + 2 * base}, None
 
 
+def cap_truth(question, _answer):
+    g = givens(question)
+    h = parsed(g["height"])
+    if "radius" in g:
+        r = parsed(g["radius"])
+        base = mpmath.sqrt(h * (2 * r - h))
+    else:
+        base = parsed(g["base_radius"])
+        r = (base * base + h * h) / (2 * h)
+    return {"radius": r, "base_radius": base, "volume": PI * h * h * (3 * r - h) / 3,
+            "surface": 2 * PI * r * h, "total_surface": PI * h * (4 * r - h)}, None
+
+
 TRUTHS = {"sector": sector_truth, "rectangle": rectangle_truth, "ellipse": ellipse_truth,
           "cylinder": cylinder_truth, "trapezoid": trapezoid_truth, "frustum": frustum_truth,
-          "pyramid": pyramid_truth, "prism": prism_truth}
+          "pyramid": pyramid_truth, "prism": prism_truth,
+          "cap": cap_truth}
 
 
 def wrong_digits(question, answer):
@@ -238,6 +252,12 @@ class ThinAndExtremeSolids(unittest.TestCase):
             "prism sides=3 side=1e-8 height=1e8",
             "prism sides=1000000 side=0.000001 height=1000000",
             "prism volume=1e15 sides=7 side=0.001",
+            "cap radius=100000000 height=0.00000001",
+            "cap radius=1 height=1.9999999999",
+            "cap radius=123456789.123 height=246913578.246",
+            # A base narrow beside the height: 2R - h would cancel.
+            "cap base_radius=0.00001 height=1000000",
+            "cap base_radius=100000000 height=0.000001",
         ])
 
 
@@ -321,6 +341,14 @@ def random_solid_questions(rng):
         base = parsed(n) * parsed(side) ** 2 / (4 * mpmath.tan(PI / parsed(n)))
         questions.append(f"prism volume={decimal_text(base * parsed(height), 15)} sides={n}"
                          f" side={side}")
+        # A cap shallow, near a hemisphere or near the whole sphere.
+        r = mpmath.mpf(10) ** rng.uniform(-3, 9)
+        h = 2 * r * rng.choice([mpmath.mpf(10) ** rng.uniform(-12, 0), mpmath.mpf(rng.uniform(0, 1)),
+                                1 - mpmath.mpf(10) ** rng.uniform(-12, -1)])
+        r_text, h_text = decimal_text(r, rng.randint(6, 15)), decimal_text(h, rng.randint(6, 15))
+        questions.append(f"cap radius={r_text} height={h_text}")
+        base = mpmath.sqrt(abs(parsed(h_text) * (2 * parsed(r_text) - parsed(h_text))))
+        questions.append(f"cap base_radius={decimal_text(base, 15)} height={h_text}")
     return questions
 
 

@@ -48,6 +48,7 @@ enum class Shape {
   frustum,
   pyramid,
   prism,
+  cap,
 };
 
 struct Figure {

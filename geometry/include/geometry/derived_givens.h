@@ -39,6 +39,9 @@ Result<double> pyramid_height_from_volume(double volume, double length, double w
 // Prism: the height from the volume, the number of sides and the side of its regular base.
 Result<double> prism_height_from_volume(double volume, double side_count, double side, double pi);
 
+// Spherical cap: the sphere's radius from the cap's base radius and height.
+Result<double> cap_radius_from_base(double base_radius, double height);
+
 Result<double> sphere_radius_from_surface(double surface_area, double pi);
 Result<double> cube_side_from_surface(double surface_area);
 

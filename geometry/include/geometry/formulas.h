@@ -63,6 +63,10 @@ Outcome compute_pyramid(Worksheet& w);
 // Right prism on a regular polygon, from side_count, the polygon's side (length) and height; its
 // base's area goes to area.
 Outcome compute_prism(Worksheet& w);
+// Spherical cap from the sphere's radius and the cap's height (no cap above twice the radius),
+// or from base_radius and height once the radius is derived from them.
+Outcome compute_cap(Worksheet& w);
+Outcome compute_cap_from_base_radius(Worksheet& w);
 
 // Rectangular box from length, width, height; regular polygon from side_count and length.
 Outcome compute_rectangular_box(Worksheet& w);

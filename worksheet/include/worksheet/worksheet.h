@@ -50,6 +50,7 @@ struct Worksheet {
   // The pyramid's edge from its apex to a corner, and the heights of its faces on a length side
   // and on a width side.
   double edge = 0, slant_length = 0, slant_width = 0;
+  double base_radius = 0;  // a spherical cap's flat circle
   // The angles the rectangle's diagonal makes with the length (1) and the width (2), each in
   // decimal degrees and as whole degrees, whole minutes and seconds.
   double diagonal_angle1 = 0, diagonal_angle1_deg = 0, diagonal_angle1_min = 0,
