@@ -136,5 +136,9 @@ constexpr Given unprompted_side = unprompted("side", &W::length, "Side cannot be
 constexpr Given unprompted_radius = unprompted("radius", &W::radius, "Radius cannot be zero!");
 constexpr Given base_radius =
     unprompted("base_radius", &W::base_radius, "Base radius cannot be zero!");
+constexpr Given major_radius =
+    unprompted("major_radius", &W::major_radius, "Major radius cannot be zero!");
+constexpr Given minor_radius =
+    unprompted("minor_radius", &W::minor_radius, "Minor radius cannot be zero!");
 
 }  // namespace catalogue

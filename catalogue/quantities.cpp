@@ -55,6 +55,8 @@ constexpr auto table = std::to_array<QuantityRecord>({
     {"slant_width", linear},
     {"base_area", square},
     {"base_radius", linear},
+    {"major_radius", linear},
+    {"minor_radius", linear},
     // The triangle's givens and its full solution.
     {"x", linear},
     {"y", linear},

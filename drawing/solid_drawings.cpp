@@ -267,6 +267,32 @@ Panel cap(SheetLabels& labels, const Worksheet& w) {
   return p;
 }
 
+// Lying flat, seen from above its rim as a round base is: its outline, and the hole where the
+// view reaches through it, as flattened circles; the tube's centre line dashed. The hole is cut
+// out of the outline along the tube's width on the right, where the minor radius is drawn.
+Panel torus(SheetLabels& labels, const Worksheet& w) {
+  Panel p;
+  const double largest = 2 * w.outer_radius;
+  const double major = w.major_radius / largest;
+  const double minor = share(2 * w.minor_radius, largest, p.widened) / 2;
+  const double outer_ry = major * flattening + minor;
+  const double hole_ry = major * flattening - minor;
+  std::vector<Point> outline = arc(centre, major + minor, outer_ry, 0, 360);
+  if (hole_ry > 0) {
+    const std::vector<Point> hole = arc(centre, major - minor, hole_ry, 360, 0);
+    outline.insert(outline.end(), hole.begin(), hole.end());
+  }
+  p.polygon(Ink::figure, outline);
+  p.polyline(Ink::hidden, arc(centre, major, major * flattening, 0, 180));
+  p.polyline(Ink::edge, arc(centre, major, major * flattening, 180, 360));
+  const Point tube{major, 0}, rim{major + minor, 0};
+  p.polyline(Ink::measure, {centre, tube});
+  p.polyline(Ink::measure, {tube, rim});
+  p.label(labels.take("major_radius"), midpoint(centre, tube), down);
+  p.label(labels.take("minor_radius"), rim, right);
+  return p;
+}
+
 // Its equator's near half drawn, its far half dashed.
 Panel sphere(SheetLabels& labels, const Worksheet&) {
   Panel p;
@@ -288,7 +314,7 @@ constexpr Drawn solids[] = {
     {catalogue::Shape::cylinder, cylinder}, {catalogue::Shape::cone, cone},
     {catalogue::Shape::sphere, sphere},     {catalogue::Shape::frustum, frustum},
     {catalogue::Shape::pyramid, pyramid},   {catalogue::Shape::prism, prism},
-    {catalogue::Shape::cap, cap},
+    {catalogue::Shape::cap, cap},           {catalogue::Shape::torus, torus},
 };
 
 }  // namespace

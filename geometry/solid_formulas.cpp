@@ -181,6 +181,18 @@ Outcome compute_cap_from_base_radius(Worksheet& w) {
   return worksheet::solved;
 }
 
+// Pappus: the tube's disc and circle swept along the major circle, 2πR·πr² and 2πR·2πr.
+Outcome compute_torus(Worksheet& w) {
+  const double major = w.major_radius;
+  const double minor = w.minor_radius;
+  if (minor > major) return worksheet::data_refused;
+  w.inner_radius = major - minor;
+  w.outer_radius = major + minor;
+  w.volume = 2 * w.pi * major * (w.pi * square(minor));
+  w.surface_area = 4 * w.pi * major * (w.pi * minor);
+  return worksheet::solved;
+}
+
 double prism_base_area(double side_count, double side, double pi) {
   return side_count * square(side) / (4 * std::tan(pi / side_count));
 }

@@ -281,6 +281,7 @@ TEST(Drawings, OfExtremeShapesAreWidenedToBeSeenAndSaySo) {
       {"pyramid length=1e-6 width=1 height=1e6", true},
       {"prism sides=5 side=1e6 height=1e-6", true},
       {"cap radius=1e6 height=1e-6", true},
+      {"torus major_radius=1e6 minor_radius=1e-6", true},
       {"sector radius=1 angle=0:0:1", true},
       {"annulus radius1=1 radius2=1.000000001 angle=360", true},
       {"rectangle length=4 width=3", false},

@@ -89,7 +89,13 @@ INSTANTIATE_TEST_SUITE_P(Table, SolidAnswers, ::testing::Values(
               {{"base_radius", 5}, {"volume", 250 * pi / 3}, {"surface", 50 * pi}}},
     // The whole sphere.
     SolidCase{"cap radius=5 height=10",
-              {{"base_radius", 0}, {"volume", 500 * pi / 3}, {"total_surface", 100 * pi}}}));
+              {{"base_radius", 0}, {"volume", 500 * pi / 3}, {"total_surface", 100 * pi}}},
+    // The tube's disc and circle swept along the major circle (Pappus).
+    SolidCase{"torus major_radius=5 minor_radius=2",
+              {{"inner_radius", 3}, {"outer_radius", 7}, {"volume", 2 * pi * 5 * pi * 4},
+               {"surface", 2 * pi * 5 * 2 * pi * 2}}},
+    // No hole: a horn torus.
+    SolidCase{"torus major_radius=5 minor_radius=5", {{"inner_radius", 0}, {"outer_radius", 10}}}));
 // clang-format on
 
 struct Refused {
@@ -144,7 +150,13 @@ INSTANTIATE_TEST_SUITE_P(Table, SolidRefusals, ::testing::Values(
     // Higher than the sphere.
     Refused{"cap radius=1 height=2.000001", "Error in Data"},
     Refused{"cap base_radius=1e200 height=1e-200", "Error in Data"},
-    Refused{"cap radius=1e300 height=1e300", "Overflow: a result is too large to compute"}));
+    Refused{"cap radius=1e300 height=1e300", "Overflow: a result is too large to compute"},
+    Refused{"torus major_radius=0 minor_radius=1", "Major radius cannot be zero!"},
+    Refused{"torus major_radius=1 minor_radius=0", "Minor radius cannot be zero!"},
+    // A tube wider than the major radius.
+    Refused{"torus major_radius=1 minor_radius=1.000001", "Error in Data"},
+    Refused{"torus major_radius=1e200 minor_radius=1e200",
+            "Overflow: a result is too large to compute"}));
 // clang-format on
 
 struct SheetCase {
@@ -236,7 +248,22 @@ INSTANTIATE_TEST_SUITE_P(Table, SolidSheets, ::testing::Values(
               "\n"
               "                 Curved Surface  =      62.8319\n"
               "\n"
-              "                  Total Surface  =     113.0973\n"}));
+              "                  Total Surface  =     113.0973\n"},
+    SheetCase{"torus major_radius=5 minor_radius=2",
+              "\n"
+              "                                Torus\n"
+              "\n"
+              "                   Major Radius  =       5.0000\n"
+              "\n"
+              "                   Minor Radius  =       2.0000\n"
+              "\n"
+              "                   Inner Radius  =       3.0000\n"
+              "\n"
+              "                   Outer Radius  =       7.0000\n"
+              "\n"
+              "                         Volume  =     394.7842\n"
+              "\n"
+              "                   Surface Area  =     394.7842\n"}));
 // clang-format on
 
 }  // namespace

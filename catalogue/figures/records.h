@@ -36,6 +36,7 @@ Figure frustum();
 Figure pyramid();
 Figure prism();
 Figure cap();
+Figure torus();
 
 // A sheet's rows.
 inline Row title(std::string_view text) {

@@ -89,6 +89,7 @@ BASH_CASES = (
     ("figurometer solve pyr", {"pyramid"}),
     ("figurometer solve prism s", {"sides=", "side="}),
     ("figurometer solve cap b", {"base_radius="}),
+    ("figurometer solve torus m", {"major_radius=", "minor_radius="}),
 )
 
 

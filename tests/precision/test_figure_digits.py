@@ -162,10 +162,17 @@ def cap_truth(question, _answer):
             "surface": 2 * PI * r * h, "total_surface": PI * h * (4 * r - h)}, None
 
 
+def torus_truth(question, _answer):
+    g = givens(question)
+    major, minor = parsed(g["major_radius"]), parsed(g["minor_radius"])
+    return {"inner_radius": major - minor, "outer_radius": major + minor,
+            "volume": 2 * PI ** 2 * major * minor ** 2, "surface": 4 * PI ** 2 * major * minor}, None
+
+
 TRUTHS = {"sector": sector_truth, "rectangle": rectangle_truth, "ellipse": ellipse_truth,
           "cylinder": cylinder_truth, "trapezoid": trapezoid_truth, "frustum": frustum_truth,
           "pyramid": pyramid_truth, "prism": prism_truth,
-          "cap": cap_truth}
+          "cap": cap_truth, "torus": torus_truth}
 
 
 def wrong_digits(question, answer):
@@ -258,6 +265,8 @@ class ThinAndExtremeSolids(unittest.TestCase):
             # A base narrow beside the height: 2R - h would cancel.
             "cap base_radius=0.00001 height=1000000",
             "cap base_radius=100000000 height=0.000001",
+            "torus major_radius=123456789.123456 minor_radius=123456789.123455",
+            "torus major_radius=1e12 minor_radius=1e-6",
         ])
 
 
@@ -349,6 +358,12 @@ def random_solid_questions(rng):
         questions.append(f"cap radius={r_text} height={h_text}")
         base = mpmath.sqrt(abs(parsed(h_text) * (2 * parsed(r_text) - parsed(h_text))))
         questions.append(f"cap base_radius={decimal_text(base, 15)} height={h_text}")
+        # A torus thin, fat or almost without a hole.
+        major = mpmath.mpf(10) ** rng.uniform(-3, 9)
+        minor = major * rng.choice([mpmath.mpf(10) ** rng.uniform(-12, 0),
+                                    1 - mpmath.mpf(10) ** rng.uniform(-12, -1)])
+        questions.append(f"torus major_radius={decimal_text(major, rng.randint(6, 15))}"
+                         f" minor_radius={decimal_text(minor, rng.randint(6, 15))}")
     return questions
 
 

@@ -49,6 +49,7 @@ enum class Shape {
   pyramid,
   prism,
   cap,
+  torus,
 };
 
 struct Figure {

@@ -67,6 +67,8 @@ Outcome compute_prism(Worksheet& w);
 // or from base_radius and height once the radius is derived from them.
 Outcome compute_cap(Worksheet& w);
 Outcome compute_cap_from_base_radius(Worksheet& w);
+// Torus from major_radius and minor_radius; no torus with a tube wider than its major radius.
+Outcome compute_torus(Worksheet& w);
 
 // Rectangular box from length, width, height; regular polygon from side_count and length.
 Outcome compute_rectangular_box(Worksheet& w);

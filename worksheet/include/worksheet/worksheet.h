@@ -51,6 +51,8 @@ struct Worksheet {
   // and on a width side.
   double edge = 0, slant_length = 0, slant_width = 0;
   double base_radius = 0;  // a spherical cap's flat circle
+  // The torus: from its centre to the tube's centre, the tube's, and the hole's and the whole's.
+  double major_radius = 0, minor_radius = 0, inner_radius = 0, outer_radius = 0;
   // The angles the rectangle's diagonal makes with the length (1) and the width (2), each in
   // decimal degrees and as whole degrees, whole minutes and seconds.
   double diagonal_angle1 = 0, diagonal_angle1_deg = 0, diagonal_angle1_min = 0,
