@@ -37,10 +37,20 @@ install(FILES ${PROJECT_BINARY_DIR}/FigurometerConfig.cmake
               ${PROJECT_BINARY_DIR}/FigurometerConfigVersion.cmake
         DESTINATION ${package_dir})
 
-# The .pc file finds its prefix from where it lies, so it holds for any --prefix.
+# The .pc file names its prefix as the install has it (/usr in the Debian package), so it is
+# written when installing: the rest is filled in here, the prefix by the install.
 set(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-file(RELATIVE_PATH PC_PREFIX_FROM_PCFILEDIR /prefix/${pc_dir} /prefix)
-string(REGEX REPLACE "/$" "" PC_PREFIX_FROM_PCFILEDIR "${PC_PREFIX_FROM_PCFILEDIR}")
-configure_file(${PROJECT_SOURCE_DIR}/cmake/figurometer-geometry.pc.in
-               ${PROJECT_BINARY_DIR}/figurometer-geometry.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/figurometer-geometry.pc DESTINATION ${pc_dir})
+foreach(dir LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+    set(PC_${dir} "${CMAKE_INSTALL_${dir}}")
+  else()
+    set(PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+  endif()
+endforeach()
+set(PC_PREFIX "@PC_PREFIX@")
+set(pc_template ${PROJECT_BINARY_DIR}/figurometer-geometry.pc.in)
+set(pc_file ${PROJECT_BINARY_DIR}/pkgconfig/figurometer-geometry.pc)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/figurometer-geometry.pc.in ${pc_template} @ONLY)
+install(CODE "set(PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+configure_file([[${pc_template}]] [[${pc_file}]] @ONLY)")
+install(FILES ${pc_file} DESTINATION ${pc_dir})

@@ -49,10 +49,10 @@ CompletionWords completion_words() {
   return words;
 }
 
-std::string joined(const std::vector<std::string_view>& words) {
+std::string joined(const std::vector<std::string_view>& words, std::string_view between) {
   std::string text;
   for (std::string_view word : words) {
-    if (!text.empty()) text += ' ';
+    if (!text.empty()) text += between;
     text += word;
   }
   return text;

@@ -24,5 +24,5 @@ struct CompletionWords {
 
 CompletionWords completion_words();
 
-// `words` joined by single blanks.
-std::string joined(const std::vector<std::string_view>& words);
+// `words` joined by single blanks, or by `between`.
+std::string joined(const std::vector<std::string_view>& words, std::string_view between = " ");

@@ -24,13 +24,14 @@ FigureDrawing figure_drawing(catalogue::Shape shape) {
 
 }  // namespace
 
-std::string answer_svg(const catalogue::Question& question, const catalogue::Answer& answer) {
+std::string answer_svg(const catalogue::Question& question, const catalogue::Answer& answer,
+                       const ValueWords& words) {
   if (question.figure == nullptr) {
-    const std::vector<Panel> panels = triangle_panels(answer);
+    const std::vector<Panel> panels = triangle_panels(answer, words);
     return svg_document(panels);
   }
   const catalogue::Sheet& sheet = *question.choice->sheet;
-  SheetLabels labels(sheet, answer.w);
+  SheetLabels labels(sheet, answer.w, words);
   Panel panel = figure_drawing(question.figure->shape)(labels, answer.w);
   panel.title = sheet_title(sheet);
   const std::vector<std::string> rest = labels.rest();

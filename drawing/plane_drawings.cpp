@@ -113,10 +113,13 @@ Panel trapezoid(SheetLabels& labels, const Worksheet& w) {
   return p;
 }
 
-// The long diameter along, the short one up.
+// The long diameter along, the short one up; a "long" diameter typed shorter than the short
+// one stays along, and is widened as any thin part when too thin to be seen.
 Panel ellipse(SheetLabels& labels, const Worksheet& w) {
   Panel p;
-  const double rx = 0.5, ry = 0.5 * share(w.short_diameter, w.long_diameter, p.widened);
+  const double largest = std::max(w.long_diameter, w.short_diameter);
+  const double rx = 0.5 * share(w.long_diameter, largest, p.widened);
+  const double ry = 0.5 * share(w.short_diameter, largest, p.widened);
   p.ellipse(Ink::figure, centre, rx, ry);
   p.polyline(Ink::measure, {{-rx, 0}, {rx, 0}});
   p.polyline(Ink::measure, {{0, -ry}, {0, ry}});

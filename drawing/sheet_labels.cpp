@@ -26,11 +26,25 @@ std::string label_of(std::string_view template_text, std::span<const double> val
   return label;
 }
 
+std::string label_in_units(std::string_view template_text, std::string_view json, double value,
+                           const ValueWords& words) {
+  const std::array<double, 1> values{value};
+  const std::size_t field = template_text.find('#');
+  if (!words || field == std::string_view::npos) return label_of(template_text, values);
+  const std::string name = label_of(template_text.substr(0, field), {});
+  const std::string shown = label_of(template_text.substr(field), values);
+  return name + ' ' + words(json, value, shown);
+}
+
 SheetLabels::SheetLabels(const catalogue::Sheet& sheet, const worksheet::Worksheet& w,
-                         std::size_t own_columns) {
+                         const ValueWords& words, std::size_t own_columns) {
   for (const catalogue::Row& row : sheet.rows) {
     const std::string_view text = row.text.substr(0, own_columns);
-    if (row.kind == catalogue::RowKind::value && !row.quantities.empty()) {
+    if (row.kind == catalogue::RowKind::value && row.quantities.size() == 1 &&
+        !row.quantities.front().is_angle()) {
+      const catalogue::Quantity& q = row.quantities.front();
+      entries_.push_back({q.json, label_in_units(text, q.json, w.*q.value, words)});
+    } else if (row.kind == catalogue::RowKind::value && !row.quantities.empty()) {
       std::array<double, 4> values{};
       const int count = catalogue::row_values(row, w, values.data());
       entries_.push_back({row.quantities.front().json,

@@ -1,5 +1,7 @@
 #include "drawing/svg_writer.h"
 
+#include "label_layout.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -24,11 +26,15 @@ constexpr std::string_view style_sheet =
     ".title{font-size:20px;font-weight:bold}"
     ".vertex{font-size:17px;font-weight:bold}"
     ".note{font-style:italic;fill:#6b7280}"
+    // A halo in the page's colour under a label's letters, should a face wider than expected
+    // bring one near a line.
+    ".label,.vertex{paint-order:stroke;stroke:#fff;stroke-width:2px;stroke-linejoin:round}"
     "@media (prefers-color-scheme:dark){"
     ".figure,.triangle,.face{fill:#60a5fa;stroke:#93c5fd}"
     ".hidden,.edge{stroke:#93c5fd}"
     ".measure,.angle{stroke:#fb923c}"
     "text{fill:#f3f4f6}"
+    ".label,.vertex{stroke:#111827}"
     ".note{fill:#9ca3af}}";
 
 // Where things stand in a panel, in the document's units.
@@ -38,9 +44,8 @@ constexpr double figure_side = 100;  // the panel's edge to the figure, left and
 constexpr double figure_top = 84, figure_bottom = 444;
 constexpr double legend_top = 476, legend_step = 20;
 
-constexpr double label_size = 14, vertex_size = 17;
-// The average width of a character of the common sans-serif faces, in font sizes: a label's
-// box is estimated from it, so labels keep clear of one another.
+// The average width of a character of a long line in the common sans-serif faces, in font
+// sizes: the legend's lines are cut by it.
 constexpr double character_width = 0.56;
 
 std::string_view ink_class(Ink ink) {
@@ -62,16 +67,6 @@ std::string_view ink_class(Ink ink) {
   }
   return "figure";
 }
-
-struct Box {
-  double left = 0, top = 0, right = 0, bottom = 0;
-
-  bool overlaps(const Box& other) const {
-    constexpr double clearance = 2;
-    return left < other.right + clearance && other.left < right + clearance &&
-           top < other.bottom + clearance && other.top < bottom + clearance;
-  }
-};
 
 // The extent of a panel's shapes in the figure's units.
 struct Extent {
@@ -184,112 +179,6 @@ void write_text(std::string& out, std::string_view css_class, double x, double y
   out += "</text>\n";
 }
 
-double text_width(std::string_view text, double size) {
-  return static_cast<double>(text.size()) * character_width * size;
-}
-
-// A straight piece of a drawn line, in the document's units.
-struct Segment {
-  Point a, b;
-};
-
-// Whether the segment passes through the box (Liang and Barsky's clipping: something of it is
-// left inside).
-bool crosses(const Segment& s, const Box& box) {
-  const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {s.a.x - box.left, box.right - s.a.x, s.a.y - box.top, box.bottom - s.a.y};
-  double from = 0, to = 1;
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      from = std::max(from, t);
-    } else {
-      to = std::min(to, t);
-    }
-    if (from > to) return false;
-  }
-  return true;
-}
-
-// Sets each label off its point at the first place along its direction, or beside it, that
-// covers no label set before it, stays inside the panel between the title and the legend and
-// crosses none of the drawing's lines; where no place does all three, the one that fails the
-// least of them.
-class LabelSetter {
- public:
-  LabelSetter(std::string& out, double panel_left, std::vector<Segment> lines)
-      : out_(out), left_(panel_left), lines_(std::move(lines)) {}
-
-  void set(const Label& label, Point at) {
-    const double size = label.vertex ? vertex_size : label_size;
-    const double width = text_width(label.text, size);
-    double dx = label.toward.x, dy = -label.toward.y;  // the document's y points down
-    const double length = std::hypot(dx, dy);
-    if (length > 0) {
-      dx /= length;
-      dy /= length;
-    }
-    const std::string_view anchor = dx > 0.35 ? "start" : dx < -0.35 ? "end" : "middle";
-    const double from_left = anchor == "start" ? 0 : anchor == "end" ? width : width / 2;
-    // The box's top below the reference point, by where the label stands from its point.
-    const double from_top = dy > 0.35 ? 0 : dy < -0.35 ? size : size / 2;
-    const double gap = length > 0 ? 7 : 0;
-    // Where it may stand, nearest first: along its direction, then beside that line by a
-    // label's width or height at a time, one way and the other.
-    const double side_x = length > 0 ? -dy : 1, side_y = length > 0 ? dx : 0;
-    const double side_unit = std::fabs(side_x) * (width + 4) + std::fabs(side_y) * (size + 3);
-    Box chosen;
-    int least = 8;
-    for (int beside = 0; beside < 7 && least > 0; ++beside) {
-      const double shift = side_unit * ((beside + 1) / 2) * (beside % 2 == 1 ? 1 : -1);
-      for (int step = 0; step < 8 && least > 0; ++step) {
-        const double away = gap + 12 * step;
-        const double x = at.x + dx * away + side_x * shift - from_left;
-        const double y = at.y + dy * away + side_y * shift - from_top;
-        const Box wanted{x, y, x + width, y + size};
-        const Box box = inside(wanted);
-        const int fails = 4 * covers_a_label(box) +
-                          2 * (box.left != wanted.left || box.top != wanted.top) +
-                          crosses_a_line(box);
-        if (fails < least) {
-          least = fails;
-          chosen = box;
-        }
-      }
-    }
-    set_.push_back(chosen);
-    // The baseline sits a quarter of the size above the box's bottom, under the letters.
-    write_text(out_, label.vertex ? "vertex" : "label", chosen.left + from_left,
-               chosen.bottom - 0.25 * size, anchor, label.text);
-  }
-
- private:
-  Box inside(Box box) const {
-    const double shift_x = std::max(left_ + margin - box.left, 0.0) -
-                           std::max(box.right - (left_ + panel_width - margin), 0.0);
-    const double shift_y =
-        std::max(title_baseline + 8 - box.top, 0.0) - std::max(box.bottom - (legend_top - 6), 0.0);
-    return {box.left + shift_x, box.top + shift_y, box.right + shift_x, box.bottom + shift_y};
-  }
-  bool covers_a_label(const Box& box) const {
-    return std::any_of(set_.begin(), set_.end(), [&](const Box& b) { return b.overlaps(box); });
-  }
-  bool crosses_a_line(const Box& box) const {
-    return std::any_of(lines_.begin(), lines_.end(),
-                       [&](const Segment& s) { return crosses(s, box); });
-  }
-
-  std::string& out_;
-  double left_;
-  std::vector<Segment> lines_;
-  std::vector<Box> set_;
-};
-
 // The drawn lines of a panel's shapes as segments in the document's units; an ellipse as a
 // polygon of many sides.
 std::vector<Segment> lines_of(const Panel& panel, const Placement& place) {
@@ -297,8 +186,8 @@ std::vector<Segment> lines_of(const Panel& panel, const Placement& place) {
   for (const Shape& shape : panel.shapes) {
     std::vector<Point> points;
     if (shape.kind == Shape::ellipse) {
-      for (int i = 0; i <= 72; ++i) {
-        const double t = i * std::numbers::pi / 36;
+      for (int i = 0; i <= 144; ++i) {
+        const double t = i * std::numbers::pi / 72;
         points.push_back(place(
             {shape.centre.x + shape.rx * std::cos(t), shape.centre.y + shape.ry * std::sin(t)}));
       }
@@ -317,12 +206,12 @@ struct LegendLine {
   bool continued = false;
 };
 
-std::vector<LegendLine> legend_lines(const Panel& panel) {
+std::vector<LegendLine> legend_lines(const std::vector<std::string>& legend) {
   const auto longest =
       static_cast<std::size_t>((panel_width - 2 * margin) / (character_width * label_size));
   constexpr std::size_t indent = 4;
   std::vector<LegendLine> lines;
-  for (const std::string& line : panel.legend) {
+  for (const std::string& line : legend) {
     std::string_view rest = line;
     bool continued = false;
     while ((continued ? indent : 0) + rest.size() > longest) {
@@ -339,27 +228,84 @@ std::vector<LegendLine> legend_lines(const Panel& panel) {
   return lines;
 }
 
-void write_panel(std::string& out, const Panel& panel, double left, double scale) {
-  const Extent extent = extent_of(panel);
+// A panel as it is written: where its figure stands, its labels that found a place, and the
+// ones that did not.
+struct Layout {
   Placement place;
+  std::vector<std::pair<const Label*, SetLabel>> set;
+  std::vector<const Label*> unset;
+};
+
+Layout layout_of(const Panel& panel, double left, double scale, double widest_turn) {
+  const Extent extent = extent_of(panel);
+  Layout layout;
+  Placement& place = layout.place;
   place.scale = scale;
   if (!extent.empty()) {
     place.figure_centre = {(extent.min_x + extent.max_x) / 2, (extent.min_y + extent.max_y) / 2};
   }
   place.frame_centre = {left + panel_width / 2, (figure_top + figure_bottom) / 2};
+  // Labels stand between the title and the legend, inside the panel's margins.
+  const Box room{left + margin, title_baseline + 8, left + panel_width - margin, legend_top - 6};
+  LabelLayout labels(room, lines_of(panel, place));
+  // The vertices' letters first: they belong nearest their points.
+  for (const bool vertex : {true, false}) {
+    for (const Label& label : panel.labels) {
+      if (label.vertex != vertex) continue;
+      if (const std::optional<SetLabel> set = labels.set(label, place(label.at), widest_turn)) {
+        layout.set.emplace_back(&label, *set);
+      } else {
+        layout.unset.push_back(&label);
+      }
+    }
+  }
+  return layout;
+}
+
+// How the labels are tried, in turn while one finds no place: each on its own side of what it
+// names (turned at most a right angle off its direction) with the figures filling their frames,
+// then drawn smaller, and last anywhere round its point.
+struct Attempt {
+  double shrink;  // the figures' share of the frame they fill
+  double widest_turn;
+};
+constexpr Attempt attempts[] = {{1, 90}, {0.85, 90}, {0.7, 90}, {0.55, 90}, {0.55, 180}};
+
+// The panels laid out by the first of `attempts` that leaves no label without its place, or by
+// the last.
+std::vector<Layout> layouts_of(std::span<const Panel> panels) {
+  const double scale = shared_scale(panels);
+  std::vector<Layout> layouts;
+  for (const auto& [shrink, widest_turn] : attempts) {
+    layouts.clear();
+    bool all_set = true;
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+      layouts.push_back(
+          layout_of(panels[i], panel_width * static_cast<double>(i), scale * shrink, widest_turn));
+      all_set = all_set && layouts.back().unset.empty();
+    }
+    if (all_set) break;
+  }
+  return layouts;
+}
+
+void write_panel(std::string& out, const Panel& panel, const Layout& layout, double left) {
   out += "<g class=\"panel\">\n";
   write_text(out, "title", left + margin + 4, title_baseline, "start", panel.title);
-  for (const Shape& shape : panel.shapes) write_shape(out, shape, place);
-  LabelSetter setter(out, left, lines_of(panel, place));
-  // The vertices' letters first: they belong nearest their points.
-  for (const Label& label : panel.labels) {
-    if (label.vertex) setter.set(label, place(label.at));
+  for (const Shape& shape : panel.shapes) write_shape(out, shape, layout.place);
+  for (const auto& [label, set] : layout.set) {
+    write_text(out, label->vertex ? "vertex" : "label", set.x, set.baseline, set.anchor,
+               label->text);
   }
-  for (const Label& label : panel.labels) {
-    if (!label.vertex) setter.set(label, place(label.at));
+  // A quantity's label that has no place on the figure goes first in the legend; a mark that
+  // names nothing of its own ("1" at an angle its legend line names) is left out.
+  std::vector<std::string> legend;
+  for (const Label* label : layout.unset) {
+    if (label->text.find(' ') != std::string::npos) legend.push_back(label->text);
   }
+  legend.insert(legend.end(), panel.legend.begin(), panel.legend.end());
   double y = legend_top + label_size;
-  for (const LegendLine& line : legend_lines(panel)) {
+  for (const LegendLine& line : legend_lines(legend)) {
     write_text(out, "legend", left + margin + 4 + (line.continued ? 24 : 0), y, "start", line.text);
     y += legend_step;
   }
@@ -421,9 +367,9 @@ std::string svg_document(std::span<const Panel> panels) {
   out += "</title>\n<style>";
   out += style_sheet;
   out += "</style>\n";
-  const double scale = shared_scale(panels);
+  const std::vector<Layout> layouts = layouts_of(panels);
   for (std::size_t i = 0; i < panels.size(); ++i) {
-    write_panel(out, panels[i], panel_width * static_cast<double>(i), scale);
+    write_panel(out, panels[i], layouts[i], panel_width * static_cast<double>(i));
   }
   out += "</svg>\n";
   return out;

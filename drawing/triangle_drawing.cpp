@@ -89,24 +89,26 @@ Panel triangle_panel(std::array<Point, 3> v, const std::array<std::string, 3>& s
 // The values a two-solution sheet's area and perimeter rows are printed with, as labels: the
 // first triangle's, then the second's (its rows in brackets).
 struct RestLabels {
+  const ValueWords& words;
   std::array<std::vector<std::string>, 2> of;
   void filled(std::string_view template_text, std::initializer_list<double> values) {
     std::string text(template_text);
     const bool second = text.find('[') != std::string::npos;
     std::erase(text, '[');
     std::erase(text, ']');
-    of[second ? 1 : 0].push_back(label_of(text, std::span<const double>(values)));
+    const std::string_view json = text.find("area") != std::string::npos ? "area" : "perimeter";
+    of[second ? 1 : 0].push_back(label_in_units(text, json, *values.begin(), words));
   }
   void line(std::string_view) {}
   void at(int, int, std::string_view) {}
 };
 
 // The one triangle of a combination solved to three sides, from the worksheet and the sheet.
-Panel one_triangle(const worksheet::Worksheet& w) {
+Panel one_triangle(const worksheet::Worksheet& w, const ValueWords& words) {
   TriangleValues t;
   t.sides = {w.x, w.y, w.z};
   t.angles[1].degrees = w.angle_b;
-  SheetLabels labels(catalogue::one_triangle_sheet(), w, catalogue::picture_column - 1);
+  SheetLabels labels(catalogue::one_triangle_sheet(), w, words, catalogue::picture_column - 1);
   const std::array<std::string, 3> sides = {labels.take("x"), labels.take("y"), labels.take("z")};
   Panel p = triangle_panel(vertices(t, std::max({w.x, w.y, w.z})), sides);
   p.title = "Triangle";
@@ -114,20 +116,22 @@ Panel one_triangle(const worksheet::Worksheet& w) {
   return p;
 }
 
-std::vector<Panel> two_triangles(const geometry::TwoSolutionValues& values) {
+std::vector<Panel> two_triangles(const geometry::TwoSolutionValues& values,
+                                 const ValueWords& words) {
   const int count = values.second_triangle ? 2 : 1;
   double unit = 0;
   for (int i = 0; i < count; ++i) {
     for (double side : values.triangles[i].sides) unit = std::max(unit, side);
   }
-  RestLabels rest;
+  RestLabels rest{words, {}};
   catalogue::compose_two_solution_rest(values, rest);
   std::vector<Panel> panels;
   for (int i = 0; i < count; ++i) {
     const TriangleValues& t = values.triangles[i];
     std::array<std::string, 3> sides;
+    constexpr std::string_view names[] = {"x", "y", "z"};
     for (std::size_t s = 0; s < 3; ++s) {
-      sides[s] = label_of(catalogue::two_solution_side_lines[s], std::array{t.sides[s]});
+      sides[s] = label_in_units(catalogue::two_solution_side_lines[s], names[s], t.sides[s], words);
     }
     Panel p = triangle_panel(vertices(t, unit), sides);
     p.title = count == 1 ? "Triangle" : "Triangle " + std::to_string(i + 1);
@@ -144,9 +148,9 @@ std::vector<Panel> two_triangles(const geometry::TwoSolutionValues& values) {
 
 }  // namespace
 
-std::vector<Panel> triangle_panels(const catalogue::Answer& answer) {
-  if (answer.solution.arrangement == 0) return {one_triangle(answer.w)};
-  return two_triangles(answer.solution.two);
+std::vector<Panel> triangle_panels(const catalogue::Answer& answer, const ValueWords& words) {
+  if (answer.solution.arrangement == 0) return {one_triangle(answer.w, words)};
+  return two_triangles(answer.solution.two, words);
 }
 
 }  // namespace drawing

@@ -56,6 +56,18 @@ INSTANTIATE_TEST_SUITE_P(Table, ErrorLine, ::testing::Values(
     ShownCase{"tab_and_line_end", "a\tb\nc\rd", "a?b?c?d"},
     ShownCase{"delete", "a\x7f" "b", "a?b"},
     ShownCase{"c1_as_code_points", "a\u0085b\u009bc", "a?b?c"},
+    // Format controls, one '?' each: the bidirectional ones would reorder the rest of the line.
+    ShownCase{"bidi_embeddings_and_overrides", "a\u202ab\u202bc\u202cd\u202de\u202ef",
+              "a?b?c?d?e?f"},
+    ShownCase{"bidi_isolates", "a\u2066b\u2067c\u2068d\u2069e", "a?b?c?d?e"},
+    ShownCase{"bidi_marks", "a\u200eb\u200fc\u061cd", "a?b?c?d"},
+    ShownCase{"other_format_controls", "a\u200bb\ufeffc\u2060d\u00ade\U000E0001f",
+              "a?b?c?d?e?f"},
+    // The joiners and a flag's tags are part of the character they build.
+    ShownCase{"joiners_kept", "\U0001F468\u200d\U0001F469 a\u200cb",
+              "\U0001F468\u200d\U0001F469 a\u200cb"},
+    ShownCase{"flag_tags_kept", "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E007F",
+              "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E007F"},
     // Bytes that are not UTF-8, one '?' each.
     ShownCase{"lone_c1_byte", "a\x9b" "2J", "a?2J"},
     ShownCase{"lone_continuation", "\x80x", "?x"},
@@ -97,6 +109,10 @@ const std::size_t kept = text::quoted_characters;
 const std::string before_cut(kept - 1, '1');
 // Man, woman, girl, joined by ZWJs.
 const std::string family = "\U0001F468\u200d\U0001F469\u200d\U0001F467";
+// Two regional indicators make a flag (France); a waving black flag and tags, Scotland's.
+const std::string france = "\U0001F1EB\U0001F1F7";
+const std::string scotland =
+    "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, QuotedArgument, ::testing::Values(
@@ -133,7 +149,25 @@ INSTANTIATE_TEST_SUITE_P(Table, QuotedArgument, ::testing::Values(
     QuotedCase{"marks_before_and_after_the_cap",
                std::string(kept - 3, '1') + "a" + repeated("\u0301", 31),
                "'" + std::string(kept - 3, '1') + "...'"},
-    QuotedCase{"a_flood_of_marks_alone", repeated("\u0301", 10000), "'...'"}),
+    QuotedCase{"a_flood_of_marks_alone", repeated("\u0301", 10000), "'...'"},
+    // Nor is any other cluster split: a syllable and its vowel sign, a flag's two letters (and
+    // the next flag cut off whole), a Hangul syllable of jamo, a flag of tags.
+    QuotedCase{"vowel_sign_kept", before_cut + "\u0915\u093f" + "x",
+               "'" + before_cut + "\u0915\u093f...'"},
+    QuotedCase{"flag_kept", before_cut + france + "x", "'" + before_cut + france + "...'"},
+    QuotedCase{"flags_pair_from_the_start", std::string(kept - 2, '1') + france + france,
+               "'" + std::string(kept - 2, '1') + france + "...'"},
+    QuotedCase{"hangul_jamo_kept", before_cut + "\u1100\u1161\u11a8" + "x",
+               "'" + before_cut + "\u1100\u1161\u11a8...'"},
+    QuotedCase{"tag_flag_kept", before_cut + scotland + "x", "'" + before_cut + scotland + "...'"},
+    // A stray byte stands alone, and what follows it begins anew.
+    QuotedCase{"stray_byte_before_a_mark", before_cut + "\xff\u0301" + "x",
+               "'" + before_cut + "\xff...'"},
+    // Format controls are quoted as '?', a cluster of their own; control characters are left
+    // to what shows the message (an error line's '?', JSON's escapes).
+    QuotedCase{"bidi_override_hidden", "circ\u202ele", "'circ?le'"},
+    QuotedCase{"format_control_at_the_cap", before_cut + "\u202ex", "'" + before_cut + "?...'"},
+    QuotedCase{"control_kept_for_the_line", "a\x1b" "b", "'a\x1b" "b'"}),
     [](const auto& p) { return std::string(p.param.name); });
 // clang-format on
 

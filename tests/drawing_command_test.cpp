@@ -109,7 +109,7 @@ TEST(DrawingOptions, AreRefusedAsABadCommandLine) {
       {"--json --svg - circle radius=1", "--svg - and --json would both write standard output"},
       {"--batch --svg -", "--batch writes its drawings into a folder"},
       {"--pretty circle radius=1",
-       "(options: --json, --batch, --svg, --unit, --volume-unit, --help)"},
+       "(options: --json, --batch, --first-line, --svg, --unit, --volume-unit, --help)"},
   };
   for (const auto& c : cases) {
     const Solved solved = run_solve(words_of(c.args));
@@ -207,6 +207,69 @@ TEST_F(DrawingOutput, BatchDrawsEachLineSolvedIntoItsOwnFile) {
             run_solve({"--svg", "-", "triangle", "x=10", "z=6", "A=30"}).out);
   EXPECT_EQ(read_file(folder_ / "line-000004.svg"),
             run_solve({"--svg", "-", "cone", "radius=3", "height=4"}).out);
+}
+
+// The labels as the drawing writes them, one a line.
+std::string labels_of(const std::string& svg) {
+  std::string labels;
+  for (std::size_t at = 0; (at = svg.find("<text class=", at)) != std::string::npos;) {
+    const std::size_t begin = svg.find('>', at) + 1, end = svg.find("</text>", begin);
+    labels += svg.substr(begin, end - begin) + "\n";
+    at = end;
+  }
+  return labels;
+}
+
+TEST(DrawingUnits, LabelEachValueInItsUnitAndTheVolumeInTheVolumeUnit) {
+  const struct {
+    std::string args;
+    std::vector<std::string> shown, not_shown;
+  } cases[] = {
+      {"circle radius=1.2m", {"Radius 1.2000 m", "Area 4.5239 m2", "Circumference 7.5398 m"}, {}},
+      {"cylinder diameter=1.2m height=2.5m --volume-unit l",
+       {"Volume 2827.4334 l", "Height 2.5000 m", "Surface Area 11.6867 m2"},
+       {"Volume 2.8274"}},
+      {"cube volume=2l",
+       {"Volume 2.0000 l", "Side Length 1.2599 dm", "Surface Area 9.5244 dm2"},
+       {}},
+      {"--unit ft-in circle radius=161in",
+       {"Radius 13 ft 5.0000 in", "Diameter 26 ft 10.0000 in", "Area 565.5085 ft2"},
+       {"Radius 13.4167"}},
+      {"--unit mm triangle x=10 z=6 A=30",
+       {"side y 11.9769 mm", "side y 5.3436 mm", "area 2 13.3591 mm2", "perimeter 1 27.9769 mm",
+        "angle A 30 deg 0 min 0.0000 sec"},
+       {}},
+      {"triangle x=3in y=4in z=5in",
+       {"side x 3.0000 in", "area 6.0000 in2", "angle C 36 deg 52 min 11.6315 sec"},
+       {}},
+      // A count and an angle carry no unit.
+      {"polygon sides=6 side=2cm",
+       {"Length of Each Side 2.0000 cm", "Number of Sides 6",
+        "Each Interior Angle 120 deg 0 min 0.0000 sec", "Area 10.3923 cm2"},
+       {}},
+      {"circle radius=2", {"Radius 2.0000", "Area 12.5664"}, {" m\n", " in\n"}},
+  };
+  for (const auto& c : cases) {
+    const std::string labels = labels_of(run_solve(with({"--svg", "-"}, words_of(c.args))).out);
+    for (const std::string& label : c.shown) {
+      EXPECT_NE(labels.find(label + "\n"), std::string::npos) << c.args << ": " << label << " in\n"
+                                                              << labels;
+    }
+    for (const std::string& label : c.not_shown) {
+      EXPECT_EQ(labels.find(label), std::string::npos) << c.args << ": " << label;
+    }
+  }
+}
+
+TEST_F(DrawingOutput, BatchLabelsEachLineInItsUnits) {
+  const Solved drawn = run_solve({"--batch", "--unit", "cm", "--svg", folder_.string()},
+                                 "circle radius=1m\ncube volume=2l\n");
+  EXPECT_EQ(drawn.status, 0) << drawn.err;
+  const std::string circle = read_file(folder_ / "line-000001.svg");
+  EXPECT_NE(labels_of(circle).find("Radius 100.0000 cm\n"), std::string::npos) << circle;
+  EXPECT_EQ(circle, run_solve({"--unit", "cm", "--svg", "-", "circle", "radius=1m"}).out);
+  EXPECT_NE(labels_of(read_file(folder_ / "line-000002.svg")).find("Volume 2000.0000 cm3\n"),
+            std::string::npos);
 }
 
 TEST_F(DrawingOutput, BatchRefusesAFolderThatIsNotThere) {

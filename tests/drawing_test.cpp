@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <numbers>
 #include <regex>
 #include <set>
 #include <string>
@@ -251,12 +252,25 @@ TEST(Drawings, OfEveryFigureShowEveryNumberOfTheSheet) {
   }
 }
 
-// The widest of the figure's polygons (its outline, a solid's face), as the document draws it.
+// The widest of the figure's polygons (its outline, a solid's face) and ellipses (as polygons
+// through 72 of their points), as the document draws them.
 std::vector<Pixel> largest_polygon(const std::string& svg) {
   static const std::regex polygon(R"re(<polygon class="[a-z]+" points="([^"]*)")re");
+  static const std::regex ellipse(
+      R"re(<ellipse class="[a-z]+" cx="([-0-9.]+)" cy="([-0-9.]+)" rx="([-0-9.]+)" ry="([-0-9.]+)")re");
+  std::vector<std::vector<Pixel>> shapes;
+  for (const std::smatch& m : all(svg, polygon)) shapes.push_back(points_of(m[1]));
+  for (const std::smatch& m : all(svg, ellipse)) {
+    std::vector<Pixel> p;
+    for (int i = 0; i < 72; ++i) {
+      const double t = i * std::numbers::pi / 36;
+      p.push_back({std::stod(m[1]) + std::stod(m[3]) * std::cos(t),
+                   std::stod(m[2]) + std::stod(m[4]) * std::sin(t)});
+    }
+    shapes.push_back(p);
+  }
   std::vector<Pixel> largest;
-  for (const std::smatch& m : all(svg, polygon)) {
-    std::vector<Pixel> p = points_of(m[1]);
+  for (const std::vector<Pixel>& p : shapes) {
     if (area(p) > area(largest)) largest = p;
   }
   return largest;
@@ -284,6 +298,9 @@ TEST(Drawings, OfExtremeShapesAreWidenedToBeSeenAndSaySo) {
       {"torus major_radius=1e6 minor_radius=1e-6", true},
       {"sector radius=1 angle=0:0:1", true},
       {"annulus radius1=1 radius2=1.000000001 angle=360", true},
+      {"ellipse long=1e6 short=1", true},
+      {"ellipse area=300 short=5000", true},  // the "long" diameter the shorter
+      {"ellipse area=30000 short=100", false},
       {"rectangle length=4 width=3", false},
   };
   for (const auto& c : cases) {

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <utf8proc.h>
+
 #include "text/utf8.h"
 
 namespace text {
@@ -13,6 +15,17 @@ bool is_control(char32_t code_point) {
   return code_point < 0x20 || (code_point >= 0x7f && code_point <= 0x9f);
 }
 
+// Format characters that steer how the text around them is shown: the bidirectional controls
+// that reorder the rest of a line, zero-width spaces, the byte order mark and the like. Those
+// that belong inside a character (the joiners of an emoji sequence, the tags of a flag) are
+// shown: they reorder nothing and the character would be broken without them.
+bool is_format_control(char32_t code_point) {
+  const auto c = static_cast<utf8proc_int32_t>(code_point);
+  if (utf8proc_category(c) != UTF8PROC_CATEGORY_CF) return false;
+  const auto boundclass = utf8proc_get_property(c)->boundclass;
+  return boundclass != UTF8PROC_BOUNDCLASS_EXTEND && boundclass != UTF8PROC_BOUNDCLASS_ZWJ;
+}
+
 // The length of the character at `at`: its UTF-8 sequence, or the one byte that begins none
 // (`valid` false then).
 std::size_t character_at(std::string_view text, std::size_t at, char32_t& code_point, bool& valid) {
@@ -21,13 +34,54 @@ std::size_t character_at(std::string_view text, std::size_t at, char32_t& code_p
   return valid ? length : 1;
 }
 
+// `text` with each format control shown as '?'.
+std::string format_controls_hidden(std::string_view text) {
+  std::string shown;
+  for (std::size_t at = 0; at < text.size();) {
+    char32_t code_point = 0;
+    bool valid = false;
+    const std::size_t length = character_at(text, at, code_point, valid);
+    if (valid && is_format_control(code_point)) {
+      shown += '?';
+    } else {
+      shown.append(text.substr(at, length));
+    }
+    at += length;
+  }
+  return shown;
+}
+
+// Where the grapheme clusters of a text begin (what a reader takes for one character: a letter
+// and its marks, a syllable, a flag, a joined emoji), told one character at a time. A byte that
+// is not UTF-8 stands alone.
+class ClusterStarts {
+ public:
+  bool begins_one(char32_t code_point, bool valid) {
+    const bool begins =
+        !valid || !last_valid_ ||
+        utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(last_),
+                                         static_cast<utf8proc_int32_t>(code_point), &state_);
+    // The state goes with each pair in order; after a break that was not asked of it, it
+    // starts anew.
+    if (!valid || !last_valid_) state_ = 0;
+    last_ = code_point;
+    last_valid_ = valid;
+    return begins;
+  }
+
+ private:
+  char32_t last_ = 0;
+  bool last_valid_ = false;  // false before the first character, as after a stray byte
+  utf8proc_int32_t state_ = 0;
+};
+
 std::string shown_safely(std::string_view text) {
   std::string shown;
   for (std::size_t at = 0; at < text.size();) {
     char32_t code_point = 0;
     bool valid = false;
     const std::size_t length = character_at(text, at, code_point, valid);
-    if (valid && !is_control(code_point)) {
+    if (valid && !is_control(code_point) && !is_format_control(code_point)) {
       shown.append(text.substr(at, length));
     } else {
       shown += '?';
@@ -43,19 +97,6 @@ bool write_all(std::string_view text, std::FILE* out) {
   return std::fflush(out) == 0 && written && std::ferror(out) == 0;
 }
 
-constexpr char32_t zero_width_joiner = 0x200d;
-
-// Marks that belong to the character before them, so a cut is never put before one: combining
-// marks, variation selectors, emoji skin tones, tag characters, and the joiners (ZWJ also joins
-// the character after it).
-bool extends_the_last(char32_t c) {
-  return (c >= 0x0300 && c <= 0x036f) || (c >= 0x1ab0 && c <= 0x1aff) ||
-         (c >= 0x1dc0 && c <= 0x1dff) || (c >= 0x20d0 && c <= 0x20ff) ||
-         (c >= 0xfe20 && c <= 0xfe2f) || (c >= 0xfe00 && c <= 0xfe0f) ||
-         (c >= 0xe0100 && c <= 0xe01ef) || (c >= 0x1f3fb && c <= 0x1f3ff) ||
-         (c >= 0xe0020 && c <= 0xe007f) || c == 0x200c || c == zero_width_joiner;
-}
-
 }  // namespace
 
 void report_error(std::string_view name, const std::string& message, std::FILE* err) {
@@ -64,36 +105,36 @@ void report_error(std::string_view name, const std::string& message, std::FILE* 
 }
 
 std::string quoted(std::string_view argument) {
-  // Past the cap a character's marks are kept with it, up to more than any real text carries
-  // (Unicode's stream-safe form allows 30 in a row); past those the character and all its marks
-  // are left out, so a run of marks cannot flood the message and none is shown without its base.
-  constexpr std::size_t most_extending = 30;
+  // The cap counts characters, but a cut comes only where a cluster begins. The cluster that
+  // reaches past the cap is kept whole up to more than any real text puts in one (Unicode's
+  // stream-safe form allows 30 marks in a row); a longer one is left out, so a run of marks
+  // cannot flood the message and none is shown without its base.
+  constexpr std::size_t most_in_a_cluster = 31;
   std::size_t end = 0;
   std::size_t characters = 0;
-  std::size_t base = 0;       // where the character the current marks belong to begins
-  std::size_t extending = 0;  // its marks so far
-  bool joined = false;        // the last one was a ZWJ: the next character belongs with it
+  std::size_t cluster = 0;     // where the last cluster begins
+  std::size_t in_cluster = 0;  // its characters so far
+  ClusterStarts starts;
   while (end < argument.size()) {
     char32_t code_point = 0;
     bool valid = false;
     const std::size_t length = character_at(argument, end, code_point, valid);
-    const bool extends = valid && (joined || extends_the_last(code_point));
-    if (!extends) {
+    if (starts.begins_one(code_point, valid)) {
       if (characters >= quoted_characters) break;
-      base = end;
-      extending = 0;
-    } else if (++extending > most_extending && characters >= quoted_characters) {
-      end = base;
+      cluster = end;
+      in_cluster = 0;
+    }
+    ++characters;
+    if (++in_cluster > most_in_a_cluster && characters > quoted_characters) {
+      end = cluster;
       break;
     }
-    joined = valid && code_point == zero_width_joiner;
     end += length;
-    ++characters;
   }
   const std::string_view more = end < argument.size() ? "..." : "";
   // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "'" + std::string in Release.
   std::string text = "'";
-  text.append(argument.substr(0, end)).append(more) += '\'';
+  text.append(format_controls_hidden(argument.substr(0, end))).append(more) += '\'';
   return text;
 }
 

@@ -1,5 +1,6 @@
 """Arguments, and refusing to start where there is no usable terminal. Needs no tmux."""
 
+import json
 import os
 import pty
 import re
@@ -13,6 +14,10 @@ BINARY = os.environ.get("FIGUROMETER_BINARY", "")
 VERSION = os.environ.get("FIGUROMETER_VERSION", "")
 MAN_PAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "doc",
                         "figurometer.1")
+
+
+# Reverses the rest of the line it is written on, as a terminal shows it.
+RIGHT_TO_LEFT_OVERRIDE = "\u202e".encode()
 
 
 def run(args=(), env=None, stdin=None, stdout=subprocess.PIPE):
@@ -76,6 +81,24 @@ class Arguments(unittest.TestCase):
                 self.assertEqual(len(lines), 1, lines)
                 self.assertIn(f"'{refused}'", lines[0])
 
+    def test_format_controls_in_solve_are_shown_as_question_marks(self):
+        # The bidirectional controls and a zero-width space; a joined emoji keeps its joiner.
+        word = "c\u202ei\u2067r\u200fc\u200ble\U0001F468\u200d\U0001F469"
+        shown = "c?i?r?c?le\U0001F468\u200d\U0001F469"
+        with self.subTest("a message"):
+            result = run(["solve", word, "radius=1"], stdin=subprocess.DEVNULL)
+            self.assertEqual(result.returncode, 2)
+            self.assertIn(f"unknown figure '{shown}'", result.stderr.decode())
+        with self.subTest("a batch's JSON error"):
+            result = subprocess.run([BINARY, "solve", "--batch"],
+                                    input=f"{word} radius=1\n".encode(), capture_output=True,
+                                    timeout=20, check=False)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn(f"unknown figure '{shown}'", json.loads(result.stdout)["error"])
+        with self.subTest("a given"):
+            result = run(["solve", "circle", "radius=1\u2066m"], stdin=subprocess.DEVNULL)
+            self.assertEqual(result.returncode, 2)
+            self.assertIn("'radius=1?m'", result.stderr.decode())
 
     def test_output_that_cannot_be_written_is_an_error(self):
         for arg in ("--help", "--version"):
@@ -117,13 +140,14 @@ class NoUsableTerminal(unittest.TestCase):
     def test_unusable_terminal_type(self):
         # "x\x1b[2J" would clear the screen if its name were echoed as it is; a runaway name is
         # quoted in part, as an argument is.
-        for term in ("dumb", "no-such-terminal-type", "", "x\x1b[2J", "x" * 5000):
+        for term in ("dumb", "no-such-terminal-type", "", "x\x1b[2J", "x" * 5000, "x\u202ey"):
             with self.subTest(term=term[:20]):
                 master, slave = pty.openpty()
                 try:
                     result = run(env={"TERM": term}, stdin=slave, stdout=slave)
                     self.assert_refused(result, master)
                     self.assertLess(len(result.stderr), 160, result.stderr[:200])
+                    self.assertNotIn(RIGHT_TO_LEFT_OVERRIDE, result.stderr)
                 finally:
                     os.close(master)
                     os.close(slave)

@@ -71,6 +71,18 @@ BASH_CASES = (
     ("figurometer solve --svg out.svg cyl", {"cylinder"}),
     ("figurometer solve --svg out.svg --", {"--json", "--batch", "--unit", "--volume-unit",
                                             "--help"}),
+    # A quoted word is one word, whatever blanks it holds, and a drawing's file after "=" is
+    # part of its option.
+    ("figurometer solve --svg 'my drawing.svg' cyl", {"cylinder"}),
+    ('figurometer solve --svg "my drawing.svg" --', {"--json", "--batch", "--unit",
+                                                     "--volume-unit", "--help"}),
+    ("figurometer solve --svg my\\ drawing.svg cyl", {"cylinder"}),
+    ("figurometer solve --svg=out.svg --", {"--json", "--batch", "--unit", "--volume-unit",
+                                            "--help"}),
+    ("figurometer solve --svg='my drawing.svg' cylinder h", {"height="}),
+    ("figurometer solve 'cylinder' h", {"height="}),
+    ("figurometer solve cylinder 'radius=2' ", {"height=", "diameter=", "volume=", "surface="}),
+    ("figurometer solve --unit 'c", {"cm"}),
     # Options before the figure, a figure in capitals.
     ("figurometer solve --json CYLINDER h", {"height="}),
     # The triangle's names keep their case.
@@ -127,11 +139,21 @@ class Bash(unittest.TestCase):
                 self.assertEqual(set(words), offered)
 
     def test_a_drawings_file_is_completed_from_the_files_there(self):
+        # Each reply is what readline puts in place of the word it completes: the text after
+        # the quote left open, or else after the last "=" or ":".
         with tempfile.TemporaryDirectory() as folder:
-            for name in ("drawing.svg", "draft.txt", "other.svg"):
+            for name in ("drawing.svg", "draft.txt", "other.svg", "my drawing.svg", "a:b.svg"):
                 pathlib.Path(folder, name).touch()
-            offered = bash_complete(f"figurometer solve --svg {folder}/dr")
-            self.assertEqual(set(offered), {f"{folder}/drawing.svg", f"{folder}/draft.txt"})
+            drafts = {f"{folder}/drawing.svg", f"{folder}/draft.txt"}
+            mine = {f"{folder}/my drawing.svg"}
+            # What follows --svg on the line, what is offered.
+            for after, offered in ((f" {folder}/dr", drafts), (f"={folder}/dr", drafts),
+                                   (f" '{folder}/my d", mine), (f" {folder}/my\\ d", mine),
+                                   (f'="{folder}/my d', mine), (f" {folder}/a:", {"b.svg"}),
+                                   (f"={folder}/a:", {"b.svg"})):
+                line = "figurometer solve --svg" + after
+                with self.subTest(line=line):
+                    self.assertEqual(set(bash_complete(line)), offered)
 
     def test_the_word_under_the_cursor_is_completed_not_the_line_after_it(self):
         line = "figurometer solve cyl radius=2"

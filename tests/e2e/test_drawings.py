@@ -245,6 +245,93 @@ class Triangles(unittest.TestCase):
                 self.assertGreater(contrast, 150)
 
 
+# Run in the page over every inline drawing: each text's box as the browser sets it in its own
+# face, every drawn shape walked a unit at a time, and what falls where it should not.
+MEASURE_SCRIPT = """
+const found = [];
+document.querySelectorAll('svg').forEach((svg) => {
+  const name = svg.parentNode.id;
+  const boxes = [...svg.querySelectorAll('text')].map((t) => {
+    const b = t.getBBox();
+    return {text: t.textContent, left: b.x, top: b.y, right: b.x + b.width, bottom: b.y + b.height};
+  });
+  const points = [];
+  svg.querySelectorAll('polygon,polyline,ellipse,circle,line,path,rect').forEach((shape) => {
+    const length = shape.getTotalLength();
+    for (let d = 0; d <= length; d += 1) {
+      const p = shape.getPointAtLength(d);
+      points.push([p.x, p.y]);
+    }
+  });
+  boxes.forEach((b, i) => {
+    // Half the widest stroke round the letters.
+    const hit = points.find(([x, y]) => x > b.left - 1 && x < b.right + 1 &&
+                                        y > b.top - 1 && y < b.bottom + 1);
+    if (hit) found.push(`${name}: "${b.text}" crossed at ${hit}`);
+    boxes.slice(i + 1).forEach((o) => {
+      if (b.left < o.right && o.left < b.right && b.top < o.bottom && o.top < b.bottom) {
+        found.push(`${name}: "${b.text}" over "${o.text}"`);
+      }
+    });
+    if (b.left < 0 || b.right > svg.width.baseVal.value || b.bottom > svg.height.baseVal.value) {
+      found.push(`${name}: "${b.text}" leaves the drawing`);
+    }
+  });
+});
+document.body.textContent = JSON.stringify({drawings: document.querySelectorAll('svg').length,
+                                            found: found});
+"""
+
+
+def measured(folder, paths):
+    """What MEASURE_SCRIPT finds in the drawings at `paths`, set inline in one page."""
+    parts = []
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            svg = f.read()
+        parts.append(f'<div id="{os.path.basename(path)}">{svg[svg.index("<svg"):]}</div>')
+    page = os.path.join(folder, "measure.html")
+    with open(page, "w", encoding="utf-8") as f:
+        f.write("<html><body>" + "".join(parts) + f"<script>{MEASURE_SCRIPT}</script></body></html>")
+    with tempfile.TemporaryDirectory() as profile:
+        result = subprocess.run([CHROMIUM, *CHROMIUM_FLAGS, f"--user-data-dir={profile}",
+                                 "--dump-dom", "file://" + page],
+                                capture_output=True, text=True, timeout=60, check=False)
+    body = result.stdout[result.stdout.index("<body>") + 6:result.stdout.rindex("</body>")]
+    return json.loads(body)
+
+
+class Labels(unittest.TestCase):
+    """The labels as the browser sets them in its own face: no line through one, none over
+    another, for the batch of every figure and for thin, huge and unit-labelled figures."""
+
+    QUESTIONS = [
+        "rectangle length=4 width=3", "rectangle length=1000000 width=0.000001",
+        "triangle z=12 y=6 C=90", "triangle x=1 y=1 z=1.9999999", "triangle x=10 z=6 A=30",
+        "sector radius=2 angle=30:15:36", "sector radius=2 angle=0:0:1",
+        "polygon sides=1000 side=1", "polygon sides=3 side=1", "ellipse area=300 short=5000",
+        "annulus radius1=1 radius2=1000000 angle=1", "box length=1e6 width=1e-6 height=1e6",
+        "cone radius=1e-6 height=1e6", "--unit ft-in polygon sides=1000 side=1",
+        "--unit ft-in sector radius=161in angle=30:15:36", "--unit mm triangle x=10 z=6 A=30",
+        "cylinder diameter=1.2m height=2.5m --volume-unit gal",
+    ]
+
+    def test_no_line_crosses_a_label_nor_a_label_another(self):
+        with tempfile.TemporaryDirectory() as folder:
+            with open(EVERY_FIGURE, encoding="utf-8") as f:
+                solve("--batch", "--svg", folder, input_text=f.read())
+            paths = sorted(os.path.join(folder, n) for n in os.listdir(folder))
+            for number, question in enumerate(self.QUESTIONS):
+                path = os.path.join(folder, f"extra-{number:02d}.svg")
+                result = solve("--svg", path, *question.split())
+                self.assertEqual(result.returncode, 0, (question, result.stderr))
+                paths.append(path)
+            self.assertGreater(len(paths), 60 + len(self.QUESTIONS))
+            report = measured(folder, paths)
+            self.assertEqual(report["drawings"], len(paths))
+            self.assertEqual(report["found"], [])
+
+
 class EveryFigure(unittest.TestCase):
 
     def test_each_line_solved_is_drawn_visibly_and_no_other(self):

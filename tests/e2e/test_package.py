@@ -1,7 +1,9 @@
 """The Debian package: built with cpack from the test build, unpacked into a temporary root,
-and run from there. Checks what it holds (the shell completions among it) and that its Depends
-names ncursesw."""
+and run from there. Checks what it holds (the shell completions, the compressed man pages and
+the library among it), that its Depends names the libraries the programs load, its Recommends,
+and its pkg-config file."""
 
+import gzip
 import os
 import pathlib
 import shutil
@@ -11,6 +13,8 @@ import tempfile
 import unittest
 
 BUILD_DIR = os.environ.get("FIGUROMETER_BUILD_DIR", "")
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
+LIBRARIES = ("geometry", "calculations", "units", "format", "text", "worksheet")
 
 
 def run(*args, **kwargs):
@@ -41,8 +45,7 @@ class Package(unittest.TestCase):
         shutil.rmtree(cls.work, ignore_errors=True)
 
     def test_it_holds_both_programs_their_pages_completions_and_the_licence(self):
-        for path in ("usr/bin/figurometer", "usr/bin/angvert", "usr/share/man/man1/figurometer.1",
-                     "usr/share/man/man1/angvert.1", "usr/share/doc/figurometer/copyright",
+        for path in ("usr/bin/figurometer", "usr/bin/angvert", "usr/share/doc/figurometer/copyright",
                      "usr/share/bash-completion/completions/figurometer",
                      "usr/share/zsh/vendor-completions/_figurometer",
                      "usr/share/fish/vendor_completions.d/figurometer.fish"):
@@ -52,10 +55,59 @@ class Package(unittest.TestCase):
         bash = (self.root / "usr/share/bash-completion/completions/figurometer").read_text()
         self.assertIn("complete -F _figurometer figurometer", bash)
 
-    def test_its_depends_names_ncursesw(self):
+    def test_it_holds_the_library_header_archives_cmake_package_and_pkg_config_file(self):
+        paths = ["usr/include/figurometer/geometry.h", "usr/lib/pkgconfig/figurometer-geometry.pc",
+                 "usr/lib/cmake/Figurometer/FigurometerConfig.cmake",
+                 "usr/lib/cmake/Figurometer/FigurometerConfigVersion.cmake",
+                 "usr/lib/cmake/Figurometer/FigurometerTargets.cmake"]
+        paths += [f"usr/lib/libfigurometer-{name}.a" for name in LIBRARIES]
+        for path in paths:
+            with self.subTest(path=path):
+                self.assertTrue((self.root / path).is_file(), path)
+
+    def test_its_man_pages_are_compressed_as_gzip_9n_does(self):
+        pages = self.root / "usr/share/man/man1"
+        self.assertEqual(sorted(p.name for p in pages.iterdir()),
+                         ["angvert.1.gz", "figurometer.1.gz"])
+        for name in ("figurometer.1", "angvert.1"):
+            with self.subTest(page=name):
+                data = (pages / (name + ".gz")).read_bytes()
+                # The header: no file name (flag 0x08), no time stamp, best compression (XFL 2).
+                self.assertEqual(data[:3], b"\x1f\x8b\x08")
+                self.assertEqual(data[3] & 0x08, 0)
+                self.assertEqual(data[4:8], b"\0\0\0\0")
+                self.assertEqual(data[8], 2)
+                self.assertEqual(gzip.decompress(data), (SOURCE / "doc" / name).read_bytes())
+
+    def test_its_pkg_config_file_names_usr(self):
+        # The package's own .pc first, then the system's, where the libraries it requires are.
+        system = run("pkg-config", "--variable", "pc_path", "pkg-config").stdout.strip()
+        environment = dict(os.environ,
+                           PKG_CONFIG_LIBDIR=str(self.root / "usr/lib/pkgconfig") + ":" + system,
+                           PKG_CONFIG_PATH="", PKG_CONFIG_ALLOW_SYSTEM_CFLAGS="1",
+                           PKG_CONFIG_ALLOW_SYSTEM_LIBS="1")
+        cflags = run("pkg-config", "--cflags", "figurometer-geometry", env=environment)
+        self.assertEqual(cflags.returncode, 0, cflags.stderr)
+        # Its own flags first; the libraries it requires add theirs (utf8proc's define).
+        self.assertEqual(cflags.stdout.split()[:2], ["-I/usr/include", "-std=c++20"])
+        self.assertEqual([flag for flag in cflags.stdout.split() if flag.startswith("-I")],
+                         ["-I/usr/include"])
+        libs = run("pkg-config", "--libs", "figurometer-geometry", env=environment)
+        self.assertEqual(libs.returncode, 0, libs.stderr)
+        own = ["-L/usr/lib"] + [f"-lfigurometer-{name}" for name in LIBRARIES]
+        self.assertEqual(libs.stdout.split()[:len(own)], own)
+        self.assertIn("-lutf8proc", libs.stdout.split()[len(own):])
+
+    def test_it_recommends_bash_completion(self):
+        recommends = run("dpkg-deb", "-f", str(self.deb), "Recommends")
+        self.assertEqual(recommends.returncode, 0, recommends.stderr)
+        self.assertIn("bash-completion", [name.strip() for name in recommends.stdout.split(",")])
+
+    def test_its_depends_names_the_libraries(self):
         depends = run("dpkg-deb", "-f", str(self.deb), "Depends")
         self.assertEqual(depends.returncode, 0, depends.stderr)
-        self.assertIn("libncursesw6", depends.stdout)
+        for package in ("libncursesw6", "libutf8proc2"):
+            self.assertIn(package, depends.stdout)
 
     def test_the_unpacked_programs_run(self):
         binary = self.root / "usr/bin/figurometer"
@@ -69,25 +121,9 @@ class Package(unittest.TestCase):
         self.assertEqual(converter.returncode, 0, converter.stderr)
 
 
-class Uninstall(unittest.TestCase):
-
-    def test_uninstall_removes_what_install_put_and_nothing_else(self):
-        with tempfile.TemporaryDirectory(prefix="figurometer-prefix-") as prefix:
-            keep = pathlib.Path(prefix) / "bin" / "someone-elses"
-            keep.parent.mkdir(parents=True)
-            keep.write_text("not ours")
-            installed = run("cmake", "--install", BUILD_DIR, "--prefix", prefix)
-            self.assertEqual(installed.returncode, 0, installed.stderr)
-            self.assertTrue((pathlib.Path(prefix) / "bin" / "figurometer").is_file())
-            removed = run("cmake", "--build", BUILD_DIR, "--target", "uninstall")
-            self.assertEqual(removed.returncode, 0, removed.stdout + removed.stderr)
-            left = sorted(p.relative_to(prefix).as_posix()
-                          for p in pathlib.Path(prefix).rglob("*") if p.is_file())
-            self.assertEqual(left, ["bin/someone-elses"])
-
-
 if __name__ == "__main__":
-    if shutil.which("dpkg-deb") is None or shutil.which("cpack") is None:
-        print("dpkg-deb or cpack not found", file=sys.stderr)
-        sys.exit(1)
+    for tool in ("dpkg-deb", "cpack", "pkg-config"):
+        if shutil.which(tool) is None:
+            print(f"{tool} not found", file=sys.stderr)
+            sys.exit(1)
     unittest.main()

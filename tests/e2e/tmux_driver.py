@@ -495,7 +495,6 @@ class PaneTest(unittest.TestCase):
             self.assertEqual(pane.flag(flag), value, flag)
 
 
-
 def golden_screen(name):
     """The rows of a screen as it must appear, from row 1: tests/data/screens/NAME.txt, which the
     C++ screen tests read too."""

@@ -6,10 +6,13 @@
 
 #include "catalogue/answer.h"
 #include "catalogue/question.h"
+#include "drawing/sheet_labels.h"
 
 namespace drawing {
 
-// The drawing of a solved answer (`answer.error` empty).
-std::string answer_svg(const catalogue::Question& question, const catalogue::Answer& answer);
+// The drawing of a solved answer (`answer.error` empty), its values worded by `words` when
+// the answer is in units.
+std::string answer_svg(const catalogue::Question& question, const catalogue::Answer& answer,
+                       const ValueWords& words = {});
 
 }  // namespace drawing

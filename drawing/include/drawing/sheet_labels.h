@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,13 +19,25 @@ namespace drawing {
 // its fields left out.
 std::string label_of(std::string_view template_text, std::span<const double> values);
 
+// How a label words a quantity's value when the answer is in units: given the quantity's JSON
+// name, its value and the value as its row shows it ("1.2000"), the words for it ("1.2000 m").
+// Empty: the row's value alone.
+using ValueWords =
+    std::function<std::string(std::string_view json, double value, std::string_view shown)>;
+
+// The label of a row of one value, `json`'s, with that value worded by `words`: "Radius 1.2000
+// m". Without `words`, label_of's.
+std::string label_in_units(std::string_view template_text, std::string_view json, double value,
+                           const ValueWords& words);
+
 // The labels of a sheet's value rows by the JSON names of their quantities. A drawing takes the
 // ones it sets on the figure; the rest make its legend.
 class SheetLabels {
  public:
   // Only the first `own_columns` characters of a row are its own: the triangle's sheet has its
   // picture beside them.
-  SheetLabels(const catalogue::Sheet& sheet, const worksheet::Worksheet& w,
+  // Each value worded by `words`.
+  SheetLabels(const catalogue::Sheet& sheet, const worksheet::Worksheet& w, const ValueWords& words,
               std::size_t own_columns = std::string_view::npos);
 
   // The label of the row that shows `json`, taken off the legend; "" when no row shows it.

@@ -23,10 +23,12 @@ struct ProgramInfo {
 std::optional<int> answer_arguments(const ProgramInfo& program, std::span<char* const> args,
                                     std::FILE* out, std::FILE* err);
 
-// Writes "name: message" as one line on `err`. Control characters (C0 and C1, as code points)
+// Writes "name: message" as one line on `err`. Control characters (C0 and C1, as code points),
+// format controls (Unicode's Cf: the bidirectional controls that reorder the rest of a line, a
+// zero-width space, a byte order mark; not the joiners and tags that are part of a character)
 // and bytes that are not UTF-8, as text from outside may hold (an argument, TERM), are each shown
-// as '?', so a message can never send a control sequence to the terminal; every other character
-// is shown as it is.
+// as '?', so a message can never send a control sequence to the terminal nor reorder what it
+// shows; every other character is shown as it is.
 void report_error(std::string_view name, const std::string& message, std::FILE* err);
 
 // How many characters of an argument a message quotes.
@@ -34,10 +36,12 @@ inline constexpr std::size_t quoted_characters = 60;
 
 // `argument` in single quotes for a message: its first `quoted_characters` characters (code
 // points; a byte that is not UTF-8 counts as one), then "..." when there are more, so a runaway
-// argument cannot flood the message. No character is cut in two, and none is parted from the
-// marks that belong to it: combining accents, variation selectors, skin tones and what a
-// zero-width joiner joins stay with it past the cap (a character with more than 30 such marks
-// that reaches past the cap is left out whole).
+// argument cannot flood the message. The cut comes only between grapheme clusters (what a reader
+// sees as one character: a letter and its marks, a syllable with its vowel sign, a flag, a
+// joined emoji), so the cluster that reaches past the cap is kept whole; one of more than 31
+// characters is left out whole instead. Format controls are quoted as '?', so that the quote
+// reads the same wherever it is shown (a JSON error too); control characters are left to what
+// shows the message.
 std::string quoted(std::string_view argument);
 
 }  // namespace text
