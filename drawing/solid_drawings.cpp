@@ -269,7 +269,8 @@ Panel cap(SheetLabels& labels, const Worksheet& w) {
 
 // Lying flat, seen from above its rim as a round base is: its outline, and the hole where the
 // view reaches through it, as flattened circles; the tube's centre line dashed. The hole is cut
-// out of the outline along the tube's width on the right, where the minor radius is drawn.
+// out of the outline along the tube's width on the left, where the minor radius is drawn; the
+// major radius runs to the tube's centre on the right.
 Panel torus(SheetLabels& labels, const Worksheet& w) {
   Panel p;
   const double largest = 2 * w.outer_radius;
@@ -277,19 +278,19 @@ Panel torus(SheetLabels& labels, const Worksheet& w) {
   const double minor = share(2 * w.minor_radius, largest, p.widened) / 2;
   const double outer_ry = major * flattening + minor;
   const double hole_ry = major * flattening - minor;
-  std::vector<Point> outline = arc(centre, major + minor, outer_ry, 0, 360);
+  std::vector<Point> outline = arc(centre, major + minor, outer_ry, 180, 540);
   if (hole_ry > 0) {
-    const std::vector<Point> hole = arc(centre, major - minor, hole_ry, 360, 0);
+    const std::vector<Point> hole = arc(centre, major - minor, hole_ry, 540, 180);
     outline.insert(outline.end(), hole.begin(), hole.end());
   }
   p.polygon(Ink::figure, outline);
   p.polyline(Ink::hidden, arc(centre, major, major * flattening, 0, 180));
   p.polyline(Ink::edge, arc(centre, major, major * flattening, 180, 360));
-  const Point tube{major, 0}, rim{major + minor, 0};
+  const Point tube{major, 0}, left_tube{-major, 0}, rim{-major - minor, 0};
   p.polyline(Ink::measure, {centre, tube});
-  p.polyline(Ink::measure, {tube, rim});
+  p.polyline(Ink::measure, {left_tube, rim});
   p.label(labels.take("major_radius"), midpoint(centre, tube), down);
-  p.label(labels.take("minor_radius"), rim, right);
+  p.label(labels.take("minor_radius"), rim, left);
   return p;
 }
 
