@@ -1,9 +1,11 @@
 """The Debian package: built with cpack from the test build, unpacked into a temporary root,
-and run from there. Checks what it holds (the shell completions among it) and that its Depends
-names ncursesw."""
+and run from there. Checks what it holds (the shell completions among it), that its Depends
+names the packages of exactly the shared libraries its programs load, and that a static build's
+programs load none."""
 
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -11,6 +13,9 @@ import tempfile
 import unittest
 
 BUILD_DIR = os.environ.get("FIGUROMETER_BUILD_DIR", "")
+# ON when the build links its programs statically.
+STATIC_PROGRAMS = os.environ.get("FIGUROMETER_STATIC_PROGRAMS", "") == "ON"
+PROGRAMS = ("usr/bin/figurometer", "usr/bin/angvert")
 
 
 def run(*args, **kwargs):
@@ -52,10 +57,48 @@ class Package(unittest.TestCase):
         bash = (self.root / "usr/share/bash-completion/completions/figurometer").read_text()
         self.assertIn("complete -F _figurometer figurometer", bash)
 
-    def test_its_depends_names_ncursesw(self):
+    def needed(self, program):
+        """The shared libraries an unpacked program names as needed (their sonames)."""
+        dump = run("objdump", "-p", str(self.root / program))
+        self.assertEqual(dump.returncode, 0, dump.stderr)
+        return set(re.findall(r"^\s*NEEDED\s+(\S+)", dump.stdout, re.M))
+
+    def package_of(self, path):
+        """The package that installed the library at `path`, as the loader found it; dpkg may
+        know it under /lib or /usr/lib."""
+        candidates = [path, os.path.realpath(path)]
+        candidates += [p[len("/usr"):] if p.startswith("/usr/") else "/usr" + p
+                       for p in list(candidates)]
+        for candidate in candidates:
+            found = run("dpkg", "-S", candidate)
+            if found.returncode == 0:
+                packages = found.stdout.splitlines()[0].rsplit(": ", 1)[0]
+                return {package.split(":")[0] for package in packages.split(", ")}
+        self.fail(f"no package holds {path}")
+
+    def test_its_depends_are_the_packages_of_the_libraries_its_programs_load(self):
         depends = run("dpkg-deb", "-f", str(self.deb), "Depends")
         self.assertEqual(depends.returncode, 0, depends.stderr)
-        self.assertIn("libncursesw6", depends.stdout)
+        named = {entry.split()[0] for entry in depends.stdout.replace("|", ",").split(",")
+                 if entry.strip()}
+        owners = set()
+        for program in PROGRAMS:
+            needed = self.needed(program)
+            if not needed:
+                continue
+            # Where the loader finds each library: "libncursesw.so.6 => /lib/…/libncursesw.so.6".
+            found = run("ldd", str(self.root / program))
+            self.assertEqual(found.returncode, 0, found.stderr)
+            for soname, path in re.findall(r"^\s*(\S+) => (/\S+)", found.stdout, re.M):
+                if soname in needed:
+                    owners |= self.package_of(path)
+        self.assertEqual(named, owners, depends.stdout)
+
+    def test_a_static_build_s_programs_load_no_shared_library(self):
+        if not STATIC_PROGRAMS:
+            self.skipTest("the programs of this build are linked dynamically")
+        for program in PROGRAMS:
+            self.assertEqual(self.needed(program), set(), program)
 
     def test_the_unpacked_programs_run(self):
         binary = self.root / "usr/bin/figurometer"
@@ -87,7 +130,7 @@ class Uninstall(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if shutil.which("dpkg-deb") is None or shutil.which("cpack") is None:
-        print("dpkg-deb or cpack not found", file=sys.stderr)
+    if any(shutil.which(tool) is None for tool in ("dpkg-deb", "cpack", "objdump")):
+        print("dpkg-deb, cpack or objdump not found", file=sys.stderr)
         sys.exit(1)
     unittest.main()
