@@ -18,7 +18,8 @@ bool no_degrees_refused(double) {
 
 // Any number of whole degrees; minutes or seconds of 60 or more are refused (and, as in every
 // angle dialog, all three parts zero).
-constexpr catalogue::AngleRule any_degrees_rule{no_degrees_refused, "Angle error!"};
+constexpr catalogue::AngleRule any_degrees_rule{no_degrees_refused, "Angle error!",
+                                                "more than 0 degrees"};
 
 constexpr entry::AngleDialog triple_dialog{
     .top_row = entry::dialog_top_row,

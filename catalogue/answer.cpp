@@ -8,6 +8,7 @@
 #include "geometry/degrees.h"
 #include "geometry/derived_givens.h"
 #include "worksheet/arithmetic.h"
+#include "worksheet/reason_text.h"
 
 namespace catalogue {
 namespace {
@@ -38,10 +39,15 @@ const TypedValue* typed_for(const Question& question, const Given& given) {
   return nullptr;
 }
 
-// Whether any of `givens` is refused for what the worksheet holds.
-bool any_refused(const std::vector<const Given*>& givens, const Worksheet& w) {
-  return std::any_of(givens.begin(), givens.end(),
-                     [&](const Given* given) { return refusal(*given, w).refused(); });
+// The first of `givens` refused for what the worksheet holds, as derived: the reason calls it
+// "the NAME these give".
+worksheet::Refusal derived_refusal(const std::vector<const Given*>& givens, const Worksheet& w) {
+  for (const Given* given : givens) {
+    if (refusal(*given, w).refused()) {
+      return refusal(*given, w, "the " + std::string(given->name) + " these give");
+    }
+  }
+  return {};
 }
 
 bool is_angle(const Given* given) {
@@ -71,16 +77,17 @@ worksheet::Refusal answer_figure(const Question& question, Worksheet& w) {
   }
   if (choice.derived()) {
     // What is derived meets the checks of the prompts the menu would have asked. Their messages
-    // would name a quantity nobody typed, so a refusal is the choice's own.
-    if (choice.derive(w).refused() ||
-        any_refused(menu_choice_for(*question.figure, choice).givens, w)) {
-      return choice.derived_refusal;
-    }
+    // would name a quantity nobody typed, so a refusal is the choice's own; its reason says
+    // what was derived.
+    worksheet::Refusal derived = choice.derive(w);
+    if (!derived.refused())
+      derived = derived_refusal(menu_choice_for(*question.figure, choice).givens, w);
+    if (derived.refused()) return {choice.derived_refusal.message, std::move(derived.reason)};
   }
-  const worksheet::Refusal refused = choice.compute(w).refusal();
-  if (refused.refused()) return refused;
+  worksheet::Outcome outcome = choice.compute(w);
+  if (outcome.any_box()) return outcome.refusal();
   if (angle_split_by_solve(question)) format::carry_as_shown(w.entry_deg, w.entry_min, w.entry_sec);
-  return worksheet::taken;
+  return {};
 }
 
 // The row (0 for A to 2 for C) of a triangle's angle given.
@@ -103,6 +110,19 @@ void carry_typed_angles(const Question& question, Answer& answer) {
   }
 }
 
+constexpr std::string_view asks_for_more =
+    "the screen still asks for more (a triangle side of 0 counts as not given)";
+
+// Why three givens with a side of 0 among them are two: the sides given as 0.
+std::string sides_of_zero(const Question& question) {
+  std::string zero;
+  for (const QuestionGiven& g : question.givens) {
+    if (g.triangle_given->kind == ValueKind::angle || g.typed.value != 0) continue;
+    zero += (zero.empty() ? "" : ", ") + std::string(g.name) + " = 0";
+  }
+  return zero + " counts as not given, which leaves fewer than three givens";
+}
+
 worksheet::Refusal answer_triangle(const Question& question, Answer& answer) {
   Worksheet& w = answer.w;
   for (const QuestionGiven& g : question.givens) {
@@ -112,42 +132,48 @@ worksheet::Refusal answer_triangle(const Question& question, Answer& answer) {
       continue;
     }
     const auto& [d, m, s] = g.typed.triple;
-    const worksheet::Refusal refused = angle_refusal(triangle_angle_rule, d, m, s);
+    worksheet::Refusal refused = angle_refusal(triangle_angle_rule, d, m, s, given.name);
     if (refused.refused()) return refused;
     store_triple(g.typed, w.*given.degrees, w.*given.minutes, w.*given.seconds);
     w.*given.quantity =
         geometry::triple_degrees(w.*given.degrees, w.*given.minutes, w.*given.seconds);
   }
   const geometry::Combination* combination = geometry::first_admissible(w);
-  if (combination == nullptr) {
-    return {"the screen still asks for more (a triangle side of 0 counts as not given)"};
-  }
+  if (combination == nullptr) return {asks_for_more, sides_of_zero(question)};
   answer.solution = geometry::solve_combination(*combination, w);
-  const worksheet::Refusal refused = answer.solution.outcome.refusal();
-  if (refused.refused()) return refused;
+  if (answer.solution.outcome.any_box()) return answer.solution.outcome.refusal();
   geometry::measure_solution(*combination, w, answer.solution);
   carry_typed_angles(question, answer);
   decide_kinds(question, answer);
-  return worksheet::taken;
+  return {};
 }
 
 // Whether a value the sheet shows is not finite: the sheet would show it as stars. The full
 // solution after it may hold one: a degenerate triangle's infinite circumradius.
 struct NonFinite {
   bool found = false;
-  void value(std::string_view, double v) { found |= !std::isfinite(v); }
-  void angle(std::string_view, double degrees, const std::array<double, 3>& triple) {
-    found |= !std::isfinite(degrees);
-    for (double part : triple) found |= !std::isfinite(part);
+  std::string_view name;  // the first found
+  double number = 0;
+  void see(std::string_view quantity, double v) {
+    if (found || std::isfinite(v)) return;
+    found = true, name = quantity, number = v;
+  }
+  void value(std::string_view quantity, double v) { see(quantity, v); }
+  void angle(std::string_view quantity, double degrees, const std::array<double, 3>& triple) {
+    see(quantity, degrees);
+    for (double part : triple) see(quantity, part);
   }
 };
 
-bool shows_non_finite(const Question& question, const Answer& answer) {
+// Why a solved answer overflows, or "" when nothing it shows does.
+std::string non_finite_reason(const Question& question, const Answer& answer) {
   NonFinite check;
   for (int i = 0; i < solution_count(question, answer); ++i) {
     each_sheet_quantity(question, answer, i, check);
   }
-  return check.found;
+  if (!check.found) return {};
+  return std::string(check.name) + " comes to " + worksheet::reason_number(check.number) +
+         ", beyond the largest number a double holds (about 1.8e+308)";
 }
 
 }  // namespace
@@ -159,10 +185,14 @@ void answer_question(const Question& question, Answer& answer) {
   // Only a triangle's answer reads its solution: a figure's leaves it alone, which spares a
   // batch of figures clearing it line after line.
   if (question.figure == nullptr) answer.solution = geometry::Solution{};
-  const worksheet::Refusal refused = question.figure == nullptr ? answer_triangle(question, answer)
-                                                                : answer_figure(question, answer.w);
+  worksheet::Refusal refused = question.figure == nullptr ? answer_triangle(question, answer)
+                                                          : answer_figure(question, answer.w);
   answer.error = refused.message;
-  if (answer.error.empty() && shows_non_finite(question, answer)) answer.error = overflow_error;
+  answer.reason = std::move(refused.reason);
+  if (answer.error.empty()) {
+    answer.reason = non_finite_reason(question, answer);
+    if (!answer.reason.empty()) answer.error = overflow_error;
+  }
 }
 
 }  // namespace catalogue

@@ -1,9 +1,11 @@
 #include "catalogue/givens.h"
 
 #include <cmath>
+#include <string>
 
 #include "geometry/formulas.h"
 #include "text/utf8.h"
+#include "worksheet/reason_text.h"
 
 namespace catalogue {
 namespace {
@@ -40,27 +42,50 @@ constexpr Given unprompted(std::string_view name, double W::*field, std::string_
 
 }  // namespace
 
-Refusal number_refusal(const Given& given, double number) {
-  return number > given.highest_refused ? worksheet::taken : Refusal{given.message};
+Refusal number_refusal(const Given& given, double number, std::string_view name) {
+  if (number > given.highest_refused) return {};
+  const std::string called(name.empty() ? given.name : name);
+  return {given.message, called + " is " + worksheet::reason_number(number) +
+                             ": it must be more than " +
+                             worksheet::reason_number(given.highest_refused)};
 }
 
-Refusal angle_refusal(const AngleRule& rule, double degrees, double minutes, double seconds) {
-  if (degrees == 0 && minutes == 0 && seconds == 0) return {"Angle cannot be zero!"};
-  if (rule.degrees_refused(degrees)) return {rule.range_message};
-  if (std::fabs(minutes) >= 60 || std::fabs(seconds) >= 60) return {rule.range_message};
-  return worksheet::taken;
-}
-
-Refusal refusal(const Given& given, const Worksheet& w) {
-  if (given.angle != nullptr) {
-    return angle_refusal(*given.angle, w.entry_deg, w.entry_min, w.entry_sec);
+Refusal angle_refusal(const AngleRule& rule, double degrees, double minutes, double seconds,
+                      std::string_view name) {
+  using worksheet::reason_number;
+  const std::string called(name);
+  if (degrees == 0 && minutes == 0 && seconds == 0) {
+    return {"Angle cannot be zero!", called + " is 0: it must be " + std::string(rule.range)};
   }
-  return number_refusal(given, w.*given.field);
+  if (rule.degrees_refused(degrees)) {
+    return {rule.range_message, called + " must be " + std::string(rule.range) +
+                                    ", and its degrees are " + reason_number(degrees)};
+  }
+  if (std::fabs(minutes) >= 60) {
+    return {rule.range_message,
+            "the minutes of " + called + ", " + reason_number(minutes) + ", must be less than 60"};
+  }
+  if (std::fabs(seconds) >= 60) {
+    return {rule.range_message,
+            "the seconds of " + called + ", " + reason_number(seconds) + ", must be less than 60"};
+  }
+  return {};
 }
 
-constexpr AngleRule sector_angle_rule{below_half_turn_refused, "Angle angle error!"};
-constexpr AngleRule annulus_angle_rule{above_full_turn_refused, "Angle angle error!"};
-constexpr AngleRule triangle_angle_rule{below_half_turn_refused, "Angle error!"};
+Refusal refusal(const Given& given, const Worksheet& w, std::string_view name) {
+  if (given.angle != nullptr) {
+    return angle_refusal(*given.angle, w.entry_deg, w.entry_min, w.entry_sec,
+                         name.empty() ? "the angle" : name);
+  }
+  return number_refusal(given, w.*given.field, name);
+}
+
+constexpr std::string_view below_half_turn = "more than 0 and less than 180 degrees";
+constexpr AngleRule sector_angle_rule{below_half_turn_refused, "Angle angle error!",
+                                      below_half_turn};
+constexpr AngleRule annulus_angle_rule{above_full_turn_refused, "Angle angle error!",
+                                       "more than 0 and at most 360 degrees"};
+constexpr AngleRule triangle_angle_rule{below_half_turn_refused, "Angle error!", below_half_turn};
 
 // Each with the question of its prompt.
 constexpr Given radius = number("radius", &W::radius, "Radius cannot be zero!", "║ Enter Radius: ");

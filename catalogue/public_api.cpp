@@ -35,6 +35,7 @@ Answer solve(std::string_view question) {
   catalogue::Answer answered;
   catalogue::answer_question(read, answered);
   answer.error = answered.error;
+  answer.reason = answered.reason;
   if (!answer.solved()) return answer;
   const int count = catalogue::solution_count(read, answered);
   answer.solutions.resize(static_cast<std::size_t>(count));

@@ -93,10 +93,12 @@ void append_result_json(const Question& question, const Answer& answer, std::str
   json.end_line();
 }
 
-void append_error_json(std::string_view error, std::string& out, long line) {
+void append_error_json(std::string_view error, std::string& out, long line,
+                       std::string_view reason) {
   JsonWriter json(out);
   begin_answer(json, line);
   json.member("error", error);
+  if (!reason.empty()) json.member("reason", reason);
   json.end_object();
   json.end_line();
 }

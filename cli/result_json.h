@@ -18,8 +18,10 @@ namespace cli {
 void append_result_json(const catalogue::Question& question, const catalogue::Answer& answer,
                         std::string& out, long line = 0, const ShownUnits& shown = {});
 
-// {"error": ...} on one line, after a batch's line number.
-void append_error_json(std::string_view error, std::string& out, long line = 0);
+// {"error": ..., "reason": ...} on one line, after a batch's line number; no reason when it is
+// empty.
+void append_error_json(std::string_view error, std::string& out, long line = 0,
+                       std::string_view reason = {});
 
 // An angle by name: its decimal degrees, and as "NAME_dms" its degrees, minutes and seconds
 // (the degrees and minutes as integers).

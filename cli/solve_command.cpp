@@ -175,11 +175,12 @@ bool asks_nothing(std::string_view line) {
   return first == std::string_view::npos || line[first] == '#';
 }
 
-// The status of one question; its answer is appended to `out`, its error to `error`. A batch's
-// answers carry their line number.
+// The status of one question; its answer is appended to `out`, its error to `error` (and why
+// the data were refused to `answered.reason`). A batch's answers carry their line number.
 int answer(std::span<const std::string_view> words, bool json, const UnitOptions& unit_options,
            Question& question, Answer& answered, ShownUnits& shown, std::string& out,
            std::string& error, long line = 0) {
+  answered.reason.clear();
   error = catalogue::read_question(words, question, unit_options.length);
   shown = ShownUnits{};
   if (error.empty()) error = shown_units(unit_options, question, shown);
@@ -207,15 +208,17 @@ std::string drawing_of(const Question& question, const Answer& answered, const S
                              });
 }
 
-// A refused command line or question: the message on standard error, and with --json also as
-// {"error": ...} on standard output, so a script that reads the output always reads one object.
+// A refused command line or question: the message on standard error, then why on a line of its
+// own when the data are refused, and with --json also as {"error": ..., "reason": ...} on
+// standard output, so a script that reads the output always reads one object.
 int refuse(int status, const std::string& error, bool json, std::FILE* out, std::FILE* err,
-           bool with_hint = true) {
+           bool with_hint = true, std::string_view reason = {}) {
   const std::string hint = status == 2 && with_hint ? " (try 'figurometer solve --help')" : "";
   text::report_error(program, error + hint, err);
+  if (!reason.empty()) text::report_error("why", std::string(reason), err);
   if (json) {
     Output output(out);
-    append_error_json(error, output.buffer());
+    append_error_json(error, output.buffer(), 0, reason);
     if (!output.flush()) output.report_failure(err);
   }
   return status;
@@ -230,7 +233,7 @@ int solve_one(std::span<const std::string_view> words, bool json, const UnitOpti
   std::string error;
   const int status =
       answer(words, json, unit_options, question, answered, shown, output.buffer(), error);
-  if (status != 0) return refuse(status, error, json, out, err);
+  if (status != 0) return refuse(status, error, json, out, err, true, answered.reason);
   if (svg_out.given) {
     std::string svg = drawing_of(question, answered, shown);
     if (svg_out.to_standard_output()) {
@@ -283,7 +286,8 @@ int solve_batch(const UnitOptions& unit_options, long first_line, int input_fd, 
     }
     if (line_status != 0) {
       status = 1;
-      append_error_json(error, output.buffer(), line_number);
+      append_error_json(error, output.buffer(), line_number,
+                        too_long ? std::string_view() : std::string_view(answered.reason));
     }
     if (output.buffer().size() >= (1 << 16) && !output.flush()) break;
   }

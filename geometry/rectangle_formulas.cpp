@@ -3,6 +3,7 @@
 #include "geometry/degrees.h"
 #include "geometry/formulas.h"
 #include "worksheet/arithmetic.h"
+#include "worksheet/reason_text.h"
 
 namespace geometry {
 namespace {
@@ -24,6 +25,13 @@ Outcome finish_rectangle(Worksheet& w) {
   return worksheet::solved;
 }
 
+// Why a diagonal shorter than the side it was given with admits no rectangle.
+Outcome diagonal_too_short(double diagonal, std::string_view side_name, double side) {
+  return worksheet::data_refused_because(
+      "no rectangle: diagonal = " + worksheet::reason_number(diagonal, side) + " is shorter than " +
+      std::string(side_name) + " = " + worksheet::reason_number(side, diagonal));
+}
+
 // The missing side from the diagonal and the given one; false when the diagonal is shorter than
 // the side.
 bool other_side(double diagonal, double side, double& other) {
@@ -41,7 +49,9 @@ Outcome compute_rectangle_from_length_and_width(Worksheet& w) {
 }
 
 Outcome compute_rectangle_from_length_and_diagonal(Worksheet& w) {
-  if (!other_side(w.diagonal, w.length, w.width)) return worksheet::data_refused;
+  if (!other_side(w.diagonal, w.length, w.width)) {
+    return diagonal_too_short(w.diagonal, "length", w.length);
+  }
   w.area = w.width * w.length;
   return finish_rectangle(w);
 }
@@ -53,7 +63,9 @@ Outcome compute_rectangle_from_length_and_area(Worksheet& w) {
 }
 
 Outcome compute_rectangle_from_width_and_diagonal(Worksheet& w) {
-  if (!other_side(w.diagonal, w.width, w.length)) return worksheet::data_refused;
+  if (!other_side(w.diagonal, w.width, w.length)) {
+    return diagonal_too_short(w.diagonal, "width", w.width);
+  }
   w.area = w.width * w.length;
   return finish_rectangle(w);
 }
@@ -74,7 +86,13 @@ Outcome compute_rectangle_from_width_and_area(Worksheet& w) {
 Outcome compute_rectangle_from_area_and_diagonal(Worksheet& w) {
   const double d2 = square(w.diagonal);
   const double spread = std::fma(w.diagonal, w.diagonal, -2 * w.area);
-  if (spread < 0) return worksheet::data_refused;
+  if (spread < 0) {
+    // The square on the diagonal encloses the most, D²/2.
+    return worksheet::data_refused_because(
+        "no rectangle: a diagonal of " + worksheet::reason_number(w.diagonal) +
+        " encloses at most " + worksheet::reason_number(d2 / 2, w.area) +
+        ", less than area = " + worksheet::reason_number(w.area, d2 / 2));
+  }
   const double q = std::sqrt(spread) * std::sqrt(d2 + 2 * w.area);
   w.length = std::sqrt((d2 + q) / 2);
   w.width = w.area / w.length;

@@ -1,9 +1,12 @@
 #include "geometry/reduction.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "geometry/degree_trig.h"
 #include "geometry/three_sides.h"
+#include "worksheet/reason_text.h"
 
 namespace geometry {
 namespace {
@@ -13,10 +16,20 @@ using Quantity = double Worksheet::*;
 // A side worked out from angles or the other sides, and the area: a side that is not a positive
 // finite number (0 for a typed angle that rounds to 180 degrees) describes no triangle to show.
 Outcome finish(Worksheet& w, double area) {
-  for (double side : {w.x, w.y, w.z}) {
-    if (!(side > 0) || !std::isfinite(side)) return worksheet::data_refused;
+  for (Quantity side : {&Worksheet::x, &Worksheet::y, &Worksheet::z}) {
+    const double value = w.*side;
+    if (!(value > 0) || !std::isfinite(value)) {
+      return worksheet::data_refused_because(
+          "no triangle: side " + std::string(triangle_name_of(side)) +
+          (std::isfinite(value)
+               ? " comes to " + worksheet::reason_number(value)
+               : std::string(" comes to more than 1.8e+308, too large to compute")));
+    }
   }
-  if (!std::isfinite(area)) return worksheet::data_refused;
+  if (!std::isfinite(area)) {
+    return worksheet::data_refused_because(
+        "no triangle: the area comes to more than 1.8e+308, too large to compute");
+  }
   w.area = area;
   w.s = (w.x + w.y + w.z) * 0.5;
   w.triangle_perimeter = perimeter_of_sides(w);
@@ -101,17 +114,33 @@ bool rest_angle(const AngleSlots& missing, Angle& angle, const Angle& one, const
 // the side, and the area half the side times the first other side times the sine of the angle
 // between them (the second end's). Each is formed from the sines to about 32 digits and rounded
 // once, so that a value next to where its shown digits change shows the true ones.
+// Why two typed angles leave no third: their sum is 180 degrees or more.
+Outcome no_rest(const AngleSlots& one, const AngleSlots& other, const Worksheet& w) {
+  const double sum = w.*one.decimal + w.*other.decimal;
+  std::string_view first = triangle_name_of(one.decimal), second = triangle_name_of(other.decimal);
+  if (second < first) std::swap(first, second);
+  return worksheet::data_refused_because(
+      "no triangle: " + std::string(first) + " + " + std::string(second) + " = " +
+      worksheet::reason_number(sum, 180) + "°, which leaves nothing of 180°");
+}
+
 Outcome complete_by_sines(const SineLaw& law, const AngleSlots& missing, Worksheet& w) {
   Angle facing{}, first{}, second{};
   if (missing.decimal == law.facing.decimal) {
     first = typed(law.first_end, w), second = typed(law.second_end, w);
-    if (!rest_angle(law.facing, facing, first, second, w)) return worksheet::data_refused;
+    if (!rest_angle(law.facing, facing, first, second, w)) {
+      return no_rest(law.first_end, law.second_end, w);
+    }
   } else if (missing.decimal == law.first_end.decimal) {
     facing = typed(law.facing, w), second = typed(law.second_end, w);
-    if (!rest_angle(law.first_end, first, facing, second, w)) return worksheet::data_refused;
+    if (!rest_angle(law.first_end, first, facing, second, w)) {
+      return no_rest(law.facing, law.second_end, w);
+    }
   } else {
     facing = typed(law.facing, w), first = typed(law.first_end, w);
-    if (!rest_angle(law.second_end, second, facing, first, w)) return worksheet::data_refused;
+    if (!rest_angle(law.second_end, second, facing, first, w)) {
+      return no_rest(law.facing, law.first_end, w);
+    }
   }
   const Degrees side = w.*law.side;
   const Degrees facing_first = pair_product(pair_quotient(first.sine, facing.sine), side);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "geometry/degree_trig.h"
 #include "geometry/degrees.h"
 #include "geometry/three_sides.h"
+#include "worksheet/reason_text.h"
 #include "worksheet/worksheet.h"
 
 namespace geometry {
@@ -99,6 +101,9 @@ struct Roots {
   double sine = 0;      // sin A
   double height = 0;    // x sin A: how far the end of x is from the line of the missing side
   double half_gap = 0;  // sqrt(z^2 - (x sin A)^2): half the distance between the roots
+  // Why there is no root: the facing side does not reach the line of the missing side, or
+  // faces a right or obtuse angle without being longer than the side next to it.
+  enum class Missing { none, facing_too_short, facing_not_longer } missing = Missing::none;
 };
 
 // The angle between x and z (B) and the one between the missing side and z (C), in degrees,
@@ -188,6 +193,7 @@ bool solve_roots(Worksheet& w, Roots& roots) {
   const Discriminant d = quarter_discriminant(x, z, roots.degrees);
   if (d.value < -d.rounding) {
     w.data_error = worksheet::DataError::yes;
+    roots.missing = Roots::Missing::facing_too_short;
     return false;
   }
   const bool tangent = d.value <= d.rounding;
@@ -205,9 +211,38 @@ bool solve_roots(Worksheet& w, Roots& roots) {
   }
   if (!(w.missing_side1 > 0) || !std::isfinite(w.missing_side1)) {
     w.data_error = worksheet::DataError::yes;
+    roots.missing = Roots::Missing::facing_not_longer;
     return false;
   }
   return true;
+}
+
+// Why the arranged data admit no triangle, under the names the user gave them.
+std::string no_root_reason(int arrangement, const Roots& roots, const Worksheet& w) {
+  using worksheet::reason_number;
+  const Arrangement& from = arranged_from[arrangement - 1];
+  const std::string angle(triangle_name_of(from.angle));
+  const std::string next(triangle_name_of(from.next_side));
+  const std::string facing(triangle_name_of(from.facing_side));
+  const std::string degrees = reason_number(roots.degrees.high) + "°";
+  switch (roots.missing) {
+    case Roots::Missing::facing_too_short:
+      return "no triangle: " + facing + " = " + reason_number(w.z, roots.height) +
+             ", the side facing " + angle + ", is shorter than " + next + "·sin " + angle + " = " +
+             reason_number(roots.height, w.z);
+    case Roots::Missing::facing_not_longer:
+      if (roots.degrees.high >= 90) {
+        return "no triangle: " + angle + " = " + degrees + " is not acute, so " + facing +
+               ", the side facing it, must be longer than " + next + " = " +
+               reason_number(w.x, w.z) + ", and it is " + reason_number(w.z, w.x);
+      }
+      break;
+    case Roots::Missing::none:
+      break;
+  }
+  return "no triangle: the missing side comes to " + reason_number(w.missing_side1) + " for " +
+         next + " = " + reason_number(w.x) + ", " + facing + " = " + reason_number(w.z) + " and " +
+         angle + " = " + degrees;
 }
 
 }  // namespace
@@ -222,8 +257,9 @@ Outcome compute_side_side_angle(int arrangement, Worksheet& w, TwoSolutionValues
   Roots roots;
   roots.degrees = typed_degrees(slots_of(arranged_from[arrangement - 1].angle), w);
   arrange(arrangement, w);
-  if (!solve_roots(w, roots)) return worksheet::data_refused;
-  if (w.x * w.z == 0 || w.z * w.missing_side1 == 0) return worksheet::data_refused;
+  if (!solve_roots(w, roots) || w.x * w.z == 0 || w.z * w.missing_side1 == 0) {
+    return worksheet::data_refused_because(no_root_reason(arrangement, roots, w));
+  }
   values = named_values(arrangement, root_angles(roots), w);
   add_areas(values, roots, w);
   return worksheet::solved;

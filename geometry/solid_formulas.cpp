@@ -2,6 +2,7 @@
 
 #include "geometry/formulas.h"
 #include "worksheet/arithmetic.h"
+#include "worksheet/reason_text.h"
 
 namespace geometry {
 namespace {
@@ -162,7 +163,11 @@ Outcome compute_prism(Worksheet& w) {
 Outcome compute_cap(Worksheet& w) {
   const double r = w.radius;
   const double h = w.height;
-  if (h > 2 * r) return worksheet::data_refused;
+  if (h > 2 * r) {
+    return worksheet::data_refused_because(
+        "no cap: height = " + worksheet::reason_number(h, 2 * r) +
+        " is more than the sphere's diameter 2·radius = " + worksheet::reason_number(2 * r, h));
+  }
   w.base_radius = std::sqrt(h * (2 * r - h));
   w.volume = w.pi * square(h) * (3 * r - h) / 3;
   w.surface_area = 2 * w.pi * r * h;
@@ -185,7 +190,11 @@ Outcome compute_cap_from_base_radius(Worksheet& w) {
 Outcome compute_torus(Worksheet& w) {
   const double major = w.major_radius;
   const double minor = w.minor_radius;
-  if (minor > major) return worksheet::data_refused;
+  if (minor > major) {
+    return worksheet::data_refused_because(
+        "no torus: minor_radius = " + worksheet::reason_number(minor, major) +
+        " is more than major_radius = " + worksheet::reason_number(major, minor));
+  }
   w.inner_radius = major - minor;
   w.outer_radius = major + minor;
   w.volume = 2 * w.pi * major * (w.pi * square(minor));

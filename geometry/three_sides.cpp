@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "geometry/arc_cosine_heron.h"
 #include "geometry/degree_trig.h"
 #include "geometry/degrees.h"
+#include "worksheet/reason_text.h"
 #include "worksheet/worksheet.h"
 
 namespace geometry {
@@ -18,6 +20,28 @@ using worksheet::Worksheet;
 bool sides_refused(const Worksheet& w) {
   return w.x * w.y == 0 || w.z * w.y == 0 || w.x * w.z == 0 || w.x + w.y < w.z || w.z + w.x < w.y ||
          w.z + w.y < w.x;
+}
+
+// Which of sides_refused's conditions failed, with the numbers.
+std::string sides_reason(const Worksheet& w) {
+  using worksheet::reason_number;
+  const double sides[3] = {w.x, w.y, w.z};
+  constexpr const char* names[3] = {"x", "y", "z"};
+  for (int i = 0; i < 3; ++i) {
+    if (sides[i] == 0) return std::string("no triangle: side ") + names[i] + " is 0";
+  }
+  for (int i = 0; i < 3; ++i) {
+    const double rest = sides[(i + 1) % 3] + sides[(i + 2) % 3];
+    if (rest < sides[i]) {
+      const char* first = names[std::min((i + 1) % 3, (i + 2) % 3)];
+      const char* second = names[std::max((i + 1) % 3, (i + 2) % 3)];
+      return std::string("no triangle: ") + names[i] + " = " + reason_number(sides[i], rest) +
+             " is longer than " + first + " + " + second + " = " + reason_number(rest, sides[i]);
+    }
+  }
+  // The products of two sides came to 0: sides too small for a double to multiply.
+  return "no triangle: the sides " + reason_number(w.x) + ", " + reason_number(w.y) + " and " +
+         reason_number(w.z) + " are too small to multiply";
 }
 
 // The angles facing the sides x, y and z, in degrees, from the half-angle tangents
@@ -54,6 +78,15 @@ Degrees typed_degrees(const AngleSlots& slots, const Worksheet& w) {
   return triple_sum(degrees, minutes, seconds);
 }
 
+std::string_view triangle_name_of(double Worksheet::*quantity) {
+  if (quantity == &Worksheet::x) return "x";
+  if (quantity == &Worksheet::y) return "y";
+  if (quantity == &Worksheet::z) return "z";
+  if (quantity == &Worksheet::angle_a) return "A";
+  if (quantity == &Worksheet::angle_b) return "B";
+  return "C";
+}
+
 const AngleSlots& slots_of(double Worksheet::*decimal) {
   if (decimal == angle_a_slots.decimal) return angle_a_slots;
   if (decimal == angle_b_slots.decimal) return angle_b_slots;
@@ -66,13 +99,18 @@ void write_angle(const AngleSlots& slots, double degrees, Worksheet& w) {
 }
 
 Outcome compute_from_sides(Worksheet& w) {
-  if (sides_refused(w)) return worksheet::data_refused;
+  if (sides_refused(w)) return worksheet::data_refused_because(sides_reason(w));
   const std::array<double, 3> facing = angles_facing_sides(w);
   write_angle(angle_a_slots, facing[2], w);
   write_angle(angle_b_slots, facing[1], w);
   write_angle(angle_c_slots, facing[0], w);
   w.triangle_perimeter = perimeter_of_sides(w);
-  if (!heron_area(w.x, w.y, w.z, w.area, w)) return {true, 1, 0};
+  if (!heron_area(w.x, w.y, w.z, w.area, w)) {
+    return {true, 1, 0,
+            "no triangle: Heron's product s·(s − x)·(s − y)·(s − z) comes out below 0 for x = " +
+                worksheet::reason_number(w.x) + ", y = " + worksheet::reason_number(w.y) +
+                ", z = " + worksheet::reason_number(w.z)};
+  }
   return worksheet::solved;
 }
 

@@ -114,7 +114,11 @@ TEST_P(SolidRefusals, NameTheQuantityOrSayErrorInData) {
   const Solved solved = run_solve(words_of(c.question));
   EXPECT_EQ(solved.status, 1);
   EXPECT_EQ(solved.out, "");
-  EXPECT_EQ(solved.err, "figurometer: " + c.message + "\n");
+  // The message line as the screen words it, then why, with the numbers.
+  const PrintedRefusal printed = printed_refusal(solved.err);
+  EXPECT_EQ(printed.message, "figurometer: " + c.message);
+  EXPECT_EQ(printed.lines, 2) << solved.err;
+  EXPECT_TRUE(names_a_number(printed.reason)) << solved.err;
 }
 
 // clang-format off

@@ -146,10 +146,14 @@ TEST(SolveBatch, AnswersEveryLineInOrderAndGoesOnAfterAnError) {
   for (const json& line : lines) numbers.push_back(line["line"]);
   EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 7, 8, 9}));
   EXPECT_EQ(lines[0]["solutions"][0]["area"], 6.0);
-  EXPECT_EQ(lines[1], json({{"line", 2}, {"error", "Radius cannot be zero!"}}));
+  EXPECT_EQ(lines[1], json({{"line", 2},
+                            {"error", "Radius cannot be zero!"},
+                            {"reason", "radius is 0: it must be more than 0"}}));
   EXPECT_EQ(lines[2]["solutions"].size(), 2u);
   EXPECT_EQ(lines[3]["result"]["diameter"], 4.0);
-  EXPECT_EQ(lines[4], json({{"line", 8}, {"error", "Error in Data"}}));
+  EXPECT_EQ(lines[4], json({{"line", 8},
+                            {"error", "Error in Data"},
+                            {"reason", "no rectangle: diagonal = 3 is shorter than length = 5"}}));
   EXPECT_EQ(lines[5]["result"]["volume"], 6.0);
   // The same lines as a part of a larger file whose line 1001 they start at.
   const Solved part = run_solve({"--batch", "--first-line", "1001"}, input);

@@ -64,6 +64,28 @@ inline Solved run_solve(std::vector<std::string> args, const std::string& input 
   return solved;
 }
 
+// A refusal as `solve` prints it on standard error: the message line, then the reason on the
+// line after it ("why: no triangle: ..."). `lines` counts the lines printed.
+struct PrintedRefusal {
+  std::string message, reason;
+  int lines = 0;
+};
+
+inline PrintedRefusal printed_refusal(const std::string& err) {
+  PrintedRefusal printed;
+  std::istringstream in(err);
+  for (std::string line; std::getline(in, line); ++printed.lines) {
+    if (printed.lines == 0) printed.message = line;
+    if (printed.lines == 1 && line.starts_with("why: ")) printed.reason = line.substr(5);
+  }
+  return printed;
+}
+
+// Whether a reason gives the numbers of the condition it names: a digit at least.
+inline bool names_a_number(const std::string& reason) {
+  return reason.find_first_of("0123456789") != std::string::npos;
+}
+
 // The frame's rows, one a line, trailing blanks and trailing empty rows dropped.
 inline std::string frame_text(const console::Frame& frame) {
   std::vector<std::string> rows;

@@ -53,17 +53,22 @@ class Statuses(unittest.TestCase):
                     self.assertEqual(result.stderr, "")
                     self.assertIn(expected, result.stdout)
                 else:
+                    # A bad command line is one line; refused data add why on a second.
                     self.assertEqual(result.stdout, "")
-                    self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+                    lines = result.stderr.splitlines()
+                    self.assertEqual(len(lines), {1: 2, 2: 1}[status], result.stderr)
                     self.assertIn(expected, result.stderr)
+                    if status == 1:
+                        self.assertRegex(lines[1], r"^why: .*\d")
 
     def test_an_overflow_is_refused_in_json_and_in_a_batch(self):
         for args, _, _ in OVERFLOWING:
             with self.subTest(args=args):
                 result = solve("--json", *args)
                 self.assertEqual(result.returncode, 1)
-                self.assertEqual(json.loads(result.stdout),
-                                 {"error": "Overflow: a result is too large to compute"})
+                answer = json.loads(result.stdout)
+                self.assertEqual(answer["error"], "Overflow: a result is too large to compute")
+                self.assertRegex(answer["reason"], r"comes to infinity")
         batch = "\n".join(" ".join(args) for args, _, _ in OVERFLOWING) + "\ncube side=2\n"
         result = solve("--batch", input_text=batch)
         self.assertEqual(result.returncode, 1)
@@ -99,7 +104,8 @@ class ReaderGone(unittest.TestCase):
             (["--json", "cube", "side=2"], None, ""),
             (["--help"], None, ""),
             (["--batch"], "circle radius=1\ncube side=2\n", ""),
-            (["--json", "circle", "radius=0"], None, "figurometer: Radius cannot be zero!\n"),
+            (["--json", "circle", "radius=0"], None,
+             "figurometer: Radius cannot be zero!\nwhy: radius is 0: it must be more than 0\n"),
         )
         for args, input_text, message in cases:
             for disposition, preexec, status in self.DISPOSITIONS:

@@ -22,6 +22,9 @@ struct Answer {
   // Why no sheet follows, in one line: the refusal's own message ("Radius cannot be zero!"),
   // "Error in Data", ...; "" when solved.
   std::string error;
+  // Which condition refused it, with the numbers ("no triangle: z = 8 is longer than x + y =
+  // 7"); "" when solved.
+  std::string reason;
 };
 
 // Why a solved question is refused when a value it would show overflows (is not finite).

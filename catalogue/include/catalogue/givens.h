@@ -26,6 +26,7 @@ enum class ValueKind {
 struct AngleRule {
   bool (*degrees_refused)(double);
   std::string_view range_message;
+  std::string_view range;  // the angles taken, in words: "more than 0 and less than 180 degrees"
 };
 
 struct Given {
@@ -56,14 +57,18 @@ inline constexpr std::size_t angle_part_rooms[3] = {67, 57, 47};
 // The characters a triangle's side typed into its dialog may have.
 inline constexpr std::size_t triangle_side_room = 56;
 
-// Why `number` (a magnitude) is refused for `given`, or taken.
-Refusal number_refusal(const Given& given, double number);
+// Why `number` (a magnitude) is refused for `given`, or taken; the reason calls the number
+// `name` ("" for the given's own name).
+Refusal number_refusal(const Given& given, double number, std::string_view name = {});
 
-// Why an angle's typed triple is refused under `rule`, or taken.
-Refusal angle_refusal(const AngleRule& rule, double degrees, double minutes, double seconds);
+// Why an angle's typed triple is refused under `rule`, or taken; the reason calls the angle
+// `name`.
+Refusal angle_refusal(const AngleRule& rule, double degrees, double minutes, double seconds,
+                      std::string_view name = "the angle");
 
-// Why the value the worksheet holds for `given` is refused, or taken.
-Refusal refusal(const Given& given, const Worksheet& w);
+// Why the value the worksheet holds for `given` is refused, or taken; the reason calls the
+// value `name` ("" for the given's own name).
+Refusal refusal(const Given& given, const Worksheet& w, std::string_view name = {});
 
 // The angle rules: a sector's central angle (below 180 degrees), an annulus sector's (up to 360
 // degrees) and a triangle's angles (below 180 degrees).

@@ -4,7 +4,7 @@
 //   #include <figurometer/geometry.h>
 //   figurometer::Answer a = figurometer::solve("cone radius=3 height=4");
 //   if (a.solved()) for (const auto& q : a.solutions[0].quantities) use(q.name, q.value);
-//   else report(a.error);  // "Radius cannot be zero!", "Error in Data", ...
+//   else report(a.error, a.reason);  // "Error in Data", "no triangle: z = 8 is longer ..."
 //
 // Link the CMake target Figurometer::geometry (find_package(Figurometer)) or use pkg-config's
 // figurometer-geometry.
@@ -48,6 +48,10 @@ struct Solution {
 struct Answer {
   std::vector<Solution> solutions;
   std::string error;  // "" when solved
+  // Why the data were refused, naming the condition that failed with its numbers ("no
+  // triangle: z = 8 is longer than x + y = 7"); "" when solved or when the question itself could
+  // not be read (its error says what is wrong).
+  std::string reason;
   bool solved() const { return error.empty(); }
 };
 

@@ -2,6 +2,8 @@
 // the area by Heron's formula, and the sheet that shows them beside the picture.
 #pragma once
 
+#include <string_view>
+
 #include "geometry/degree_trig.h"
 #include "worksheet/outcome.h"
 #include "worksheet/worksheet.h"
@@ -32,6 +34,10 @@ Degrees typed_degrees(const AngleSlots& slots, const Worksheet& w);
 
 // The slots whose decimal degrees are held in `decimal` (angle_a, angle_b or angle_c).
 const AngleSlots& slots_of(double Worksheet::*decimal);
+
+// The name a question gives the side or the angle (its decimal degrees) held in `quantity`:
+// "x", "y", "z", "A", "B" or "C".
+std::string_view triangle_name_of(double Worksheet::*quantity);
 
 // A computed angle in decimal degrees and its triple as the sheets split it.
 void write_angle(const AngleSlots& slots, double degrees, Worksheet& w);
