@@ -1,6 +1,9 @@
 #include "result_json.h"
 
 #include <cmath>
+#include <vector>
+
+#include "catalogue/steps.h"
 
 namespace cli {
 
@@ -54,10 +57,31 @@ struct JsonQuantities {
   void text(std::string_view name, std::string_view word) { json.member(name, word); }
 };
 
+// The working of solution `index` as the member "steps": one object a step.
+void add_steps(JsonWriter& json, const Question& question, const Answer& answer, int index) {
+  static thread_local std::vector<catalogue::Step> steps;
+  catalogue::answer_steps(question, answer, index, steps);
+  json.key("steps");
+  json.begin_array();
+  for (const catalogue::Step& step : steps) {
+    json.begin_object();
+    if (!step.quantity.empty()) json.member("quantity", step.quantity);
+    if (step.note.empty()) {
+      json.member("formula", step.formula);
+      json.member("expression", step.expression);
+    } else {
+      json.member("note", step.note);
+    }
+    if (step.has_value) json.member("value", step.value);
+    json.end_object();
+  }
+  json.end_array();
+}
+
 }  // namespace
 
 void append_result_json(const Question& question, const Answer& answer, std::string& out, long line,
-                        const ShownUnits& shown) {
+                        const ShownUnits& shown, bool steps) {
   JsonWriter json(out);
   begin_answer(json, line);
   json.member("figure",
@@ -80,6 +104,7 @@ void append_result_json(const Question& question, const Answer& answer, std::str
     for (int i = 0; i < catalogue::solution_count(question, answer); ++i) {
       json.begin_object();
       catalogue::each_quantity(question, answer, i, quantities);
+      if (steps) add_steps(json, question, answer, i);
       json.end_object();
     }
     json.end_array();
@@ -87,6 +112,7 @@ void append_result_json(const Question& question, const Answer& answer, std::str
     json.key("result");
     json.begin_object();
     catalogue::each_quantity(question, answer, 0, quantities);
+    if (steps) add_steps(json, question, answer, 0);
     json.end_object();
   }
   json.end_object();

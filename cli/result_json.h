@@ -14,9 +14,11 @@ namespace cli {
 
 // The solved answer as one line of JSON: a batch's line number (`line` above 0), the figure,
 // the givens as typed, and what the sheet shows (for the triangle, a list of one or two
-// solutions). With units in play, also the units and what they add to each quantity.
+// solutions). With `steps`, the working of each solution as "steps" beside its quantities.
+// With units in play, also the units and what they add to each quantity.
 void append_result_json(const catalogue::Question& question, const catalogue::Answer& answer,
-                        std::string& out, long line = 0, const ShownUnits& shown = {});
+                        std::string& out, long line = 0, const ShownUnits& shown = {},
+                        bool steps = false);
 
 // {"error": ..., "reason": ...} on one line, after a batch's line number; no reason when it is
 // empty.

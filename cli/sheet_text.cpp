@@ -1,5 +1,8 @@
 #include "sheet_text.h"
 
+#include <vector>
+
+#include "catalogue/steps.h"
 #include "catalogue/triangle_sheets.h"
 #include "catalogue/two_solution_sheet.h"
 #include "format/number_format.h"
@@ -99,6 +102,39 @@ void append_sheet_text(const Question& question, const Answer& answer, std::stri
   page.append_to(out);
   if (question.figure == nullptr) {
     append_full_solution(answer, catalogue::solution_count(question, answer), out);
+  }
+}
+
+namespace {
+
+// A step's value as the sheet prints it, without the field's leading blanks.
+std::string step_value(const catalogue::Step& step) {
+  std::string text = format::format_field(step.value, {6, 4, true});
+  text.erase(0, text.find_first_not_of(' '));
+  return text + (step.angle ? "°" : "");
+}
+
+}  // namespace
+
+void append_steps_text(const Question& question, const Answer& answer, std::string& out) {
+  std::vector<catalogue::Step> steps;
+  const int count = catalogue::solution_count(question, answer);
+  for (int i = 0; i < count; ++i) {
+    out += count == 1 ? "\nWorking:\n" : "\nWorking, triangle " + std::to_string(i + 1) + ":\n";
+    catalogue::answer_steps(question, answer, i, steps);
+    for (const catalogue::Step& step : steps) {
+      out += "  ";
+      if (step.note.empty()) {
+        out += step.formula + " = " + step.worked + " = " + step_value(step);
+      } else if (step.has_value) {
+        out += step.quantity + " = " + step_value(step) + ": " + step.note;
+      } else if (!step.quantity.empty()) {
+        out += step.quantity + ": " + step.note;
+      } else {
+        out += step.note;
+      }
+      out += '\n';
+    }
   }
 }
 

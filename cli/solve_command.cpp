@@ -177,9 +177,9 @@ bool asks_nothing(std::string_view line) {
 
 // The status of one question; its answer is appended to `out`, its error to `error` (and why
 // the data were refused to `answered.reason`). A batch's answers carry their line number.
-int answer(std::span<const std::string_view> words, bool json, const UnitOptions& unit_options,
-           Question& question, Answer& answered, ShownUnits& shown, std::string& out,
-           std::string& error, long line = 0) {
+int answer(std::span<const std::string_view> words, bool json, bool steps,
+           const UnitOptions& unit_options, Question& question, Answer& answered,
+           ShownUnits& shown, std::string& out, std::string& error, long line = 0) {
   answered.reason.clear();
   error = catalogue::read_question(words, question, unit_options.length);
   shown = ShownUnits{};
@@ -191,10 +191,11 @@ int answer(std::span<const std::string_view> words, bool json, const UnitOptions
     return 1;
   }
   if (json) {
-    append_result_json(question, answered, out, line, shown);
+    append_result_json(question, answered, out, line, shown, steps);
   } else {
     append_sheet_text(question, answered, out);
     append_units_text(shown, question, answered, out);
+    if (steps) append_steps_text(question, answered, out);
   }
   return 0;
 }
@@ -224,15 +225,16 @@ int refuse(int status, const std::string& error, bool json, std::FILE* out, std:
   return status;
 }
 
-int solve_one(std::span<const std::string_view> words, bool json, const UnitOptions& unit_options,
-              const DrawingOption& svg_out, std::FILE* out, std::FILE* err) {
+int solve_one(std::span<const std::string_view> words, bool json, bool steps,
+              const UnitOptions& unit_options, const DrawingOption& svg_out, std::FILE* out,
+              std::FILE* err) {
   Question question;
   Answer answered;
   ShownUnits shown;
   Output output(out);
   std::string error;
-  const int status =
-      answer(words, json, unit_options, question, answered, shown, output.buffer(), error);
+  const int status = answer(words, json, steps, unit_options, question, answered, shown,
+                            output.buffer(), error);
   if (status != 0) return refuse(status, error, json, out, err, true, answered.reason);
   if (svg_out.given) {
     std::string svg = drawing_of(question, answered, shown);
@@ -249,8 +251,9 @@ int solve_one(std::span<const std::string_view> words, bool json, const UnitOpti
 
 // A batch whose first line is numbered `first_line`; with `drawings_fd` (not -1) each line solved
 // is also drawn into that folder, opened from `drawings_folder`.
-int solve_batch(const UnitOptions& unit_options, long first_line, int input_fd, int drawings_fd,
-                std::string_view drawings_folder, std::FILE* out, std::FILE* err) {
+int solve_batch(const UnitOptions& unit_options, bool steps, long first_line, int input_fd,
+                int drawings_fd, std::string_view drawings_folder, std::FILE* out,
+                std::FILE* err) {
   Question question;
   Answer answered;
   ShownUnits shown;
@@ -272,8 +275,8 @@ int solve_batch(const UnitOptions& unit_options, long first_line, int input_fd, 
       line_status = 1;
     } else {
       const std::size_t before = output.buffer().size();
-      line_status = answer(words, true, unit_options, question, answered, shown, output.buffer(),
-                           error, line_number);
+      line_status = answer(words, true, steps, unit_options, question, answered, shown,
+                           output.buffer(), error, line_number);
       if (line_status == 0 && drawings_fd >= 0) {
         error = write_drawing(drawings_fd, drawings_folder, batch_drawing_name(line_number),
                               drawing_of(question, answered, shown));
@@ -308,6 +311,7 @@ int solve_batch(const UnitOptions& unit_options, long first_line, int input_fd, 
 
 int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std::FILE* err) {
   bool json = false;
+  bool steps = false;
   bool batch = false;
   bool help = false;
   std::string unknown;  // the first unknown option
@@ -327,6 +331,8 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
       if (first_line_error.empty()) first_line_error = refused;
     } else if (word == "--json") {
       json = true;
+    } else if (word == "--steps") {
+      steps = true;
     } else if (take_drawing_option(args, at, svg_out, drawing_error)) {
       // --svg and its file, taken
     } else if (word == "--batch") {
@@ -342,8 +348,8 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
   if (!unknown.empty()) {
     return refuse(2,
                   "unknown option " + text::quoted(unknown) +
-                      " (options: --json, --batch, --first-line, --svg, --unit, --volume-unit, "
-                      "--help)",
+                      " (options: --json, --steps, --batch, --first-line, --svg, --unit, "
+                      "--volume-unit, --help)",
                   json, out, err, false);
   }
   if (!drawing_error.empty()) return refuse(2, drawing_error, json, out, err);
@@ -368,7 +374,9 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
           2, "--batch reads its questions from standard input, not " + text::quoted(words.front()),
           json, out, err, false);
     }
-    if (!svg_out.given) return solve_batch(unit_options, first, input_fd, -1, "", out, err);
+    if (!svg_out.given) {
+      return solve_batch(unit_options, steps, first, input_fd, -1, "", out, err);
+    }
     if (svg_out.to_standard_output()) {
       return refuse(2, "--batch writes its drawings into a folder: --svg DIR, not -", json, out,
                     err, false);
@@ -376,14 +384,15 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
     std::string error;
     const int folder = open_drawing_folder(svg_out.target, error);
     if (folder < 0) return refuse(1, error, json, out, err);
-    const int status = solve_batch(unit_options, first, input_fd, folder, svg_out.target, out, err);
+    const int status =
+        solve_batch(unit_options, steps, first, input_fd, folder, svg_out.target, out, err);
     ::close(folder);
     return status;
   }
   if (svg_out.given && svg_out.to_standard_output() && json) {
     return refuse(2, "--svg - and --json would both write standard output", json, out, err, false);
   }
-  return solve_one(words, json, unit_options, svg_out, out, err);
+  return solve_one(words, json, steps, unit_options, svg_out, out, err);
 }
 
 }  // namespace cli

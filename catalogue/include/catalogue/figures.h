@@ -11,6 +11,7 @@
 
 #include "catalogue/givens.h"
 #include "catalogue/sheet.h"
+#include "catalogue/step_rules.h"
 #include "worksheet/outcome.h"
 
 namespace catalogue {
@@ -61,6 +62,8 @@ struct Figure {
   bool orders_radii = false;
   // No screen shows it: only `solve` and the library take it, and no prompt asks its givens.
   bool solve_only = false;
+  // How its answers are worked out, for every choice (step_rules.h).
+  std::vector<StepRule> steps = {};
 };
 
 std::span<const Figure> figure_table();
