@@ -5,6 +5,7 @@
 #include "catalogue/answer.h"
 #include "catalogue/figures.h"
 #include "catalogue/question.h"
+#include "catalogue/steps.h"
 
 namespace figurometer {
 namespace {
@@ -25,7 +26,7 @@ struct Gather {
 
 }  // namespace
 
-Answer solve(std::string_view question) {
+Answer solve(std::string_view question, const Options& options) {
   std::vector<std::string_view> words;
   catalogue::split_words(question, words);
   catalogue::Question read;
@@ -40,8 +41,17 @@ Answer solve(std::string_view question) {
   const int count = catalogue::solution_count(read, answered);
   answer.solutions.resize(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    Gather gather{answer.solutions[static_cast<std::size_t>(i)]};
+    Solution& solution = answer.solutions[static_cast<std::size_t>(i)];
+    Gather gather{solution};
     catalogue::each_quantity(read, answered, i, gather);
+    if (!options.steps) continue;
+    std::vector<catalogue::Step> steps;
+    catalogue::answer_steps(read, answered, i, steps);
+    for (catalogue::Step& step : steps) {
+      solution.steps.push_back({std::move(step.quantity), std::move(step.formula),
+                                std::move(step.expression), std::move(step.note), step.value,
+                                step.has_value});
+    }
   }
   return answer;
 }

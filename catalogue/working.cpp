@@ -211,15 +211,6 @@ Expr operator*(Expr a, Expr b) {
 Expr operator/(Expr a, Expr b) {
   return binary(Kind::divide, std::move(a), std::move(b));
 }
-Expr operator*(double a, Expr b) {
-  return number(a) * std::move(b);
-}
-Expr operator/(Expr a, double b) {
-  return std::move(a) / number(b);
-}
-Expr operator-(double a, Expr b) {
-  return number(a) - std::move(b);
-}
 
 Expr power(Expr base, int exponent) {
   Node n;

@@ -33,12 +33,20 @@ using catalogue::Question;
 constexpr std::string_view program = "figurometer";
 
 std::string usage() {
-  return "Usage: figurometer solve [--json] [--svg FILE] [--unit U] [--volume-unit V]\n"
-         "                         FIGURE NAME=VALUE...\n"
-         "       figurometer solve --batch [--first-line N] [--svg DIR] [--unit U]\n"
-         "                         [--volume-unit V]\n"
+  return "Usage: figurometer solve [--json] [--steps] [--svg FILE] [--unit U]\n"
+         "                         [--volume-unit V] FIGURE NAME=VALUE...\n"
+         "       figurometer solve --batch [--steps] [--first-line N] [--svg DIR]\n"
+         "                         [--unit U] [--volume-unit V]\n"
          "Solves one figure from the quantities its menu takes, as the screens do, and\n"
          "prints the result sheet the screen shows (--json: one JSON object instead).\n"
+         "--steps adds the working after the sheet: each quantity found, in the order\n"
+         "found, as its formula, the same with the numbers put in, and its value\n"
+         "(\"area = π·radius² = π·2² = 12.5664\"), and a note where the method has a\n"
+         "case or no closed form. In JSON each solution gets \"steps\": quantity,\n"
+         "formula, expression (plain: + - * / ^, pi, sqrt, sin cos tan asin acos atan\n"
+         "atan2 in radians, deg(x), rad(x)) and value, or a note.\n"
+         "A refused question prints its message, then why on the next line: the\n"
+         "condition that failed, with its numbers (JSON: \"reason\").\n"
          "--batch reads one question a line from standard input (FIGURE NAME=VALUE...)\n"
          "and writes one JSON object a line; a line that cannot be solved gives\n"
          "{\"error\": ...}. --first-line N numbers the first line N (default 1), for a\n"
@@ -178,8 +186,8 @@ bool asks_nothing(std::string_view line) {
 // The status of one question; its answer is appended to `out`, its error to `error` (and why
 // the data were refused to `answered.reason`). A batch's answers carry their line number.
 int answer(std::span<const std::string_view> words, bool json, bool steps,
-           const UnitOptions& unit_options, Question& question, Answer& answered,
-           ShownUnits& shown, std::string& out, std::string& error, long line = 0) {
+           const UnitOptions& unit_options, Question& question, Answer& answered, ShownUnits& shown,
+           std::string& out, std::string& error, long line = 0) {
   answered.reason.clear();
   error = catalogue::read_question(words, question, unit_options.length);
   shown = ShownUnits{};
@@ -233,8 +241,8 @@ int solve_one(std::span<const std::string_view> words, bool json, bool steps,
   ShownUnits shown;
   Output output(out);
   std::string error;
-  const int status = answer(words, json, steps, unit_options, question, answered, shown,
-                            output.buffer(), error);
+  const int status =
+      answer(words, json, steps, unit_options, question, answered, shown, output.buffer(), error);
   if (status != 0) return refuse(status, error, json, out, err, true, answered.reason);
   if (svg_out.given) {
     std::string svg = drawing_of(question, answered, shown);
@@ -252,8 +260,7 @@ int solve_one(std::span<const std::string_view> words, bool json, bool steps,
 // A batch whose first line is numbered `first_line`; with `drawings_fd` (not -1) each line solved
 // is also drawn into that folder, opened from `drawings_folder`.
 int solve_batch(const UnitOptions& unit_options, bool steps, long first_line, int input_fd,
-                int drawings_fd, std::string_view drawings_folder, std::FILE* out,
-                std::FILE* err) {
+                int drawings_fd, std::string_view drawings_folder, std::FILE* out, std::FILE* err) {
   Question question;
   Answer answered;
   ShownUnits shown;
@@ -348,8 +355,8 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
   if (!unknown.empty()) {
     return refuse(2,
                   "unknown option " + text::quoted(unknown) +
-                      " (options: --json, --steps, --batch, --first-line, --svg, --unit, "
-                      "--volume-unit, --help)",
+                      " (options: --json, --batch, --first-line, --svg, --unit, --volume-unit, "
+                      "--steps, --help)",
                   json, out, err, false);
   }
   if (!drawing_error.empty()) return refuse(2, drawing_error, json, out, err);

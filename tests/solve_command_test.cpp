@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ForScripts, ::testing::Values(
                "Error in Data"},
     ScriptCase{"unknown_option", "--bogus --json", 2, "error",
                "unknown option '--bogus' (options: --json, --batch, --first-line, --svg, --unit, "
-               "--volume-unit, --help)"},
+               "--volume-unit, --steps, --help)"},
     ScriptCase{"figure_one_edit_off", "--json circel radius=1", 2, "error",
                "unknown figure 'circel', did you mean 'circle'? (figures: circle, sector, annulus, "
                "rectangle, trapezoid, ellipse, cube, box, cylinder, cone, sphere, polygon, frustum, "

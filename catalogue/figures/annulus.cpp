@@ -31,6 +31,17 @@ Figure annulus() {
                 Shape::annulus,
                 {{6, {&radius1, &radius2, &annulus_angle}, g::compute_annulus_sector, &sheet()}},
                 true};
+  figure.steps = {
+      note("inner_radius", [](In&) -> std::string { return "the smaller of radius1 and radius2"; }),
+      note("outer_radius", [](In&) -> std::string { return "the larger of radius1 and radius2"; }),
+      rule("arc_length1", [](In& in) { return pi() * in("inner_radius") * in("angle") / 180; }),
+      rule("arc_length2", [](In& in) { return pi() * in("outer_radius") * in("angle") / 180; }),
+      rule("area",
+           [](In& in) {
+             return pi() * (square(in("outer_radius")) - square(in("inner_radius"))) * in("angle") /
+                    360;
+           }),
+  };
   return figure;
 }
 

@@ -37,6 +37,21 @@ Figure box() {
        {{&unprompted_volume, &width, &height}, [](W& w) {
           return store(w.length, geometry::box_edge_from_volume(w.volume, w.width, w.height));
         }}});
+  figure.steps = {
+      rule("height", [](In& in) { return in("volume") / (in("length") * in("width")); }),
+      rule("width", [](In& in) { return in("volume") / (in("length") * in("height")); }),
+      rule("length", [](In& in) { return in("volume") / (in("width") * in("height")); }),
+      rule("volume", [](In& in) { return in("length") * in("width") * in("height"); }),
+      rule("diagonal",
+           [](In& in) {
+             return sqrt(square(in("length")) + square(in("width")) + square(in("height")));
+           }),
+      rule("surface",
+           [](In& in) {
+             return 2 * (in("length") * in("width") + in("length") * in("height") +
+                         in("width") * in("height"));
+           }),
+  };
   return figure;
 }
 

@@ -35,6 +35,21 @@ Figure cap() {
         },
         worksheet::no_figure,
         g::compute_cap_from_base_radius}});
+  figure.steps = {
+      rule("radius",
+           [](In& in) {
+             return (square(in("base_radius")) + square(in("height"))) / (2 * in("height"));
+           }),
+      rule("base_radius",
+           [](In& in) { return sqrt(in("height") * (2 * in("radius") - in("height"))); }),
+      rule("volume",
+           [](In& in) {
+             return pi() * square(in("height")) * (3 * in("radius") - in("height")) / 3;
+           }),
+      rule("surface", [](In& in) { return 2 * pi() * in("radius") * in("height"); }),
+      rule("total_surface",
+           [](In& in) { return pi() * in("height") * (4 * in("radius") - in("height")); }),
+  };
   return figure;
 }
 

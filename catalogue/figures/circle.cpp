@@ -28,6 +28,14 @@ Figure circle() {
                  {2, {&radius}, g::compute_circle_from_radius, &sheet()},
                  {3, {&area}, g::compute_circle_from_area, &sheet()},
                  {4, {&circumference}, g::compute_circle_from_circumference, &sheet()}}};
+  figure.steps = {
+      rule("diameter", [](In& in) { return in("circumference") / pi(); }),
+      rule("radius", [](In& in) { return in("diameter") / 2; }),
+      rule("radius", [](In& in) { return sqrt(in("area") / pi()); }),
+      rule("diameter", [](In& in) { return 2 * in("radius"); }),
+      rule("area", [](In& in) { return pi() * square(in("radius")); }),
+      rule("circumference", [](In& in) { return pi() * in("diameter"); }),
+  };
   return figure;
 }
 

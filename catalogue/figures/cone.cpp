@@ -55,6 +55,19 @@ Figure cone() {
        {{&slant, &height}, [](W& w) {
           return store(w.radius, geometry::cone_radius_from_slant(w.slant_height, w.height));
         }}});
+  figure.steps = {
+      rule("radius", [](In& in) { return in("diameter") / 2; }),
+      rule("radius", [](In& in) { return sqrt(3 * in("volume") / (pi() * in("height"))); }),
+      rule("radius", [](In& in) { return sqrt(square(in("slant")) - square(in("height"))); }),
+      rule("height", [](In& in) { return 3 * in("volume") / (pi() * square(in("radius"))); }),
+      rule("height", [](In& in) { return sqrt(square(in("slant")) - square(in("radius"))); }),
+      rule("diameter", [](In& in) { return 2 * in("radius"); }),
+      rule("volume", [](In& in) { return pi() * square(in("radius")) * in("height") / 3; }),
+      rule("slant", [](In& in) { return sqrt(square(in("radius")) + square(in("height"))); }),
+      rule("lateral_surface", [](In& in) { return pi() * in("radius") * in("slant"); }),
+      rule("total_surface",
+           [](In& in) { return pi() * in("radius") * (in("slant") + in("radius")); }),
+  };
   return figure;
 }
 

@@ -27,6 +27,14 @@ Figure cube() {
   add(figure, 1, {{{&surface}, [](W& w) {
                      return store(w.length, geometry::cube_side_from_surface(w.surface_area));
                    }}});
+  figure.steps = {
+      rule("side", [](In& in) { return cbrt(in("volume")); }),
+      rule("side", [](In& in) { return in("diagonal") / sqrt(working::number(3)); }),
+      rule("side", [](In& in) { return sqrt(in("surface") / 6); }),
+      rule("volume", [](In& in) { return power(in("side"), 3); }),
+      rule("diagonal", [](In& in) { return in("side") * sqrt(working::number(3)); }),
+      rule("surface", [](In& in) { return 6 * square(in("side")); }),
+  };
   return figure;
 }
 

@@ -49,6 +49,21 @@ Figure cylinder() {
           return store(w.height,
                        geometry::cylinder_height_from_surface(w.surface_area, w.radius, w.pi));
         }}});
+  figure.steps = {
+      rule("radius", [](In& in) { return in("diameter") / 2; }),
+      rule("radius", [](In& in) { return sqrt(in("volume") / (pi() * in("height"))); }),
+      rule("height", [](In& in) { return in("volume") / (pi() * square(in("radius"))); }),
+      rule("height",
+           [](In& in) {
+             return (in("surface") - 2 * pi() * square(in("radius"))) / (2 * pi() * in("radius"));
+           }),
+      rule("diameter", [](In& in) { return 2 * in("radius"); }),
+      rule("volume", [](In& in) { return pi() * square(in("radius")) * in("height"); }),
+      rule("surface",
+           [](In& in) {
+             return 2 * pi() * square(in("radius")) + pi() * in("diameter") * in("height");
+           }),
+  };
   return figure;
 }
 

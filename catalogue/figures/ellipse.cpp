@@ -39,6 +39,20 @@ Figure ellipse() {
           return store(w.long_diameter,
                        geometry::ellipse_diameter_from_area(w.area, w.short_diameter, w.pi));
         }}});
+  figure.steps = {
+      rule("short", [](In& in) { return 4 * in("area") / (pi() * in("long")); }),
+      rule("long", [](In& in) { return 4 * in("area") / (pi() * in("short")); }),
+      rule("area", [](In& in) { return pi() * in("long") * in("short") / 4; }),
+      rule("perimeter",
+           [](In& in) {
+             return 2 * pi() * sqrt((square(in("long") / 2) + square(in("short") / 2)) / 2);
+           }),
+      note("perimeter_exact",
+           [](In&) -> std::string {
+             return "no closed form: the complete elliptic integral of the second kind, by the "
+                    "arithmetic-geometric mean of the semi-axes";
+           }),
+  };
   return figure;
 }
 

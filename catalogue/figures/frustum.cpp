@@ -42,6 +42,31 @@ Figure frustum() {
           return store(w.height,
                        geometry::frustum_height_from_slant(w.slant_height, w.radius1, w.radius2));
         }}});
+  figure.steps = {
+      rule("height",
+           [](In& in) {
+             const Expr a = in("radius1"), b = in("radius2");
+             return 3 * in("volume") / (pi() * (square(a) + a * b + square(b)));
+           }),
+      rule(
+          "height",
+          [](In& in) { return sqrt(square(in("slant")) - square(in("radius1") - in("radius2"))); }),
+      rule("slant",
+           [](In& in) {
+             return sqrt(square(in("height")) + square(in("radius1") - in("radius2")));
+           }),
+      rule("volume",
+           [](In& in) {
+             const Expr a = in("radius1"), b = in("radius2");
+             return pi() * in("height") * (square(a) + a * b + square(b)) / 3;
+           }),
+      rule("lateral_surface",
+           [](In& in) { return pi() * (in("radius1") + in("radius2")) * in("slant"); }),
+      rule("total_surface",
+           [](In& in) {
+             return in("lateral_surface") + pi() * (square(in("radius1")) + square(in("radius2")));
+           }),
+  };
   return figure;
 }
 

@@ -49,6 +49,25 @@ Figure polygon() {
        {{&side_count, &circumradius}, [](W& w) {
           return store(w.length, geometry::polygon_side_from_circumradius(w.radius, w.side_count));
         }}});
+  figure.steps = {
+      rule("side", [](In& in) { return in("perimeter") / in("sides"); }),
+      rule("side",
+           [](In& in) {
+             return sqrt(4 * in("area") * tan_deg(half_turn() / in("sides")) / in("sides"));
+           }),
+      rule("side", [](In& in) { return 2 * in("apothem") * tan_deg(half_turn() / in("sides")); }),
+      rule("side",
+           [](In& in) { return 2 * in("circumradius") * sin_deg(half_turn() / in("sides")); }),
+      rule("interior_angle", [](In& in) { return (in("sides") - 2) * half_turn() / in("sides"); }),
+      rule("apothem", [](In& in) { return in("side") / (2 * tan_deg(half_turn() / in("sides"))); }),
+      rule("circumradius",
+           [](In& in) { return in("side") / (2 * sin_deg(half_turn() / in("sides"))); }),
+      rule("area",
+           [](In& in) {
+             return in("sides") * square(in("side")) / (4 * tan_deg(half_turn() / in("sides")));
+           }),
+      rule("perimeter", [](In& in) { return in("sides") * in("side"); }),
+  };
   return figure;
 }
 

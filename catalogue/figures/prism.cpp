@@ -36,6 +36,16 @@ Figure prism() {
                      return store(w.height, geometry::prism_height_from_volume(
                                                 w.volume, w.side_count, w.length, w.pi));
                    }}});
+  figure.steps = {
+      rule("base_area",
+           [](In& in) {
+             return in("sides") * square(in("side")) / (4 * tan_deg(half_turn() / in("sides")));
+           }),
+      rule("height", [](In& in) { return in("volume") / in("base_area"); }),
+      rule("volume", [](In& in) { return in("base_area") * in("height"); }),
+      rule("lateral_surface", [](In& in) { return in("sides") * in("side") * in("height"); }),
+      rule("total_surface", [](In& in) { return in("lateral_surface") + 2 * in("base_area"); }),
+  };
   return figure;
 }
 

@@ -38,6 +38,24 @@ Figure pyramid() {
       {{{&unprompted_volume, &unprompted_length, &unprompted_width}, [](W& w) {
           return store(w.height, geometry::pyramid_height_from_volume(w.volume, w.length, w.width));
         }}});
+  figure.steps = {
+      rule("height", [](In& in) { return 3 * in("volume") / (in("length") * in("width")); }),
+      rule("volume", [](In& in) { return in("length") * in("width") * in("height") / 3; }),
+      rule("edge",
+           [](In& in) {
+             return sqrt(square(in("height")) + square(in("length") / 2) + square(in("width") / 2));
+           }),
+      rule("slant_length",
+           [](In& in) { return sqrt(square(in("height")) + square(in("width") / 2)); }),
+      rule("slant_width",
+           [](In& in) { return sqrt(square(in("height")) + square(in("length") / 2)); }),
+      rule("lateral_surface",
+           [](In& in) {
+             return in("length") * in("slant_length") + in("width") * in("slant_width");
+           }),
+      rule("total_surface",
+           [](In& in) { return in("lateral_surface") + in("length") * in("width"); }),
+  };
   return figure;
 }
 

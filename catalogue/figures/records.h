@@ -11,6 +11,8 @@
 #include "catalogue/figures.h"
 #include "catalogue/givens.h"
 #include "catalogue/sheet.h"
+#include "catalogue/step_rules.h"
+#include "catalogue/working.h"
 #include "geometry/derived_givens.h"
 #include "geometry/formulas.h"
 
@@ -51,6 +53,24 @@ inline Row text(std::string_view line) {
 // A central angle as its triple only.
 inline Quantity central_angle() {
   return {"angle", &W::central_angle, &W::entry_deg, &W::entry_min, &W::entry_sec};
+}
+
+// The working's rules (step_rules.h): a relation for a quantity, or a note on it.
+using In = StepInputs;
+using working::Expr;
+using working::pi;
+inline StepRule rule(std::string_view quantity, Expr (*relation)(In&)) {
+  return {quantity, relation};
+}
+inline StepRule note(std::string_view quantity, std::string (*words)(In&)) {
+  return {quantity, {}, words};
+}
+// 180° and 90° as the relations write them.
+inline Expr half_turn() {
+  return working::quantity("180°", 180, true);
+}
+inline Expr right_angle() {
+  return working::quantity("90°", 90, true);
 }
 
 // A choice only `solve` takes: its givens, how they come to a menu choice's, what refuses them,

@@ -65,6 +65,36 @@ Figure rectangle() {
           return store_sides(
               w, geometry::rectangle_from_perimeter_and_diagonal(w.perimeter, w.diagonal));
         }}});
+  figure.steps = {
+      // The longer side from the perimeter and the area, the perimeter and the diagonal, or the
+      // area and the diagonal, as the roots of a quadratic.
+      rule("length",
+           [](In& in) {
+             return in("perimeter") / 4 + sqrt(square(in("perimeter") / 4) - in("area"));
+           }),
+      rule("length",
+           [](In& in) {
+             const Expr half = in("perimeter") / 2;
+             return (half + sqrt(2 * square(in("diagonal")) - square(half))) / 2;
+           }),
+      rule("length",
+           [](In& in) {
+             return sqrt((square(in("diagonal")) +
+                          sqrt(power(in("diagonal"), 4) - 4 * square(in("area")))) /
+                         2);
+           }),
+      rule("width", [](In& in) { return in("area") / in("length"); }),
+      rule("width", [](In& in) { return in("perimeter") / 2 - in("length"); }),
+      rule("length", [](In& in) { return in("perimeter") / 2 - in("width"); }),
+      rule("width", [](In& in) { return sqrt(square(in("diagonal")) - square(in("length"))); }),
+      rule("length", [](In& in) { return sqrt(square(in("diagonal")) - square(in("width"))); }),
+      rule("length", [](In& in) { return in("area") / in("width"); }),
+      rule("area", [](In& in) { return in("length") * in("width"); }),
+      rule("diagonal", [](In& in) { return sqrt(square(in("length")) + square(in("width"))); }),
+      rule("perimeter", [](In& in) { return 2 * in("length") + 2 * in("width"); }),
+      rule("angle1", [](In& in) { return atan_deg(in("width") / in("length")); }),
+      rule("angle2", [](In& in) { return right_angle() - in("angle1"); }),
+  };
   return figure;
 }
 

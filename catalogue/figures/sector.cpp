@@ -55,6 +55,21 @@ Figure sector() {
        {{&sector_angle, &area}, [](W& w) {
           return store(w.radius, geometry::sector_radius_from_area(w.area, w.central_angle, w.pi));
         }}});
+  figure.steps = {
+      rule("angle", [](In& in) { return in("arc") * 180 / (pi() * in("radius")); }),
+      rule("angle", [](In& in) { return in("area") * 360 / (pi() * square(in("radius"))); }),
+      rule("radius", [](In& in) { return in("arc") * 180 / (pi() * in("angle")); }),
+      rule("radius", [](In& in) { return sqrt(in("area") * 360 / (pi() * in("angle"))); }),
+      rule("area", [](In& in) { return pi() * square(in("radius")) * in("angle") / 360; }),
+      rule("segment_area",
+           [](In& in) {
+             return square(in("radius")) * (in("angle") * pi() / 180 - sin_deg(in("angle"))) / 2;
+           }),
+      rule("chord_length", [](In& in) { return 2 * in("radius") * sin_deg(in("angle") / 2); }),
+      rule("chord_distance", [](In& in) { return in("radius") * cos_deg(in("angle") / 2); }),
+      rule("middle_ordinate", [](In& in) { return in("radius") * (1 - cos_deg(in("angle") / 2)); }),
+      rule("arc", [](In& in) { return pi() * in("radius") * in("angle") / 180; }),
+  };
   return figure;
 }
 

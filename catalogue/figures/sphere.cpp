@@ -28,6 +28,14 @@ Figure sphere() {
                      return store(w.radius,
                                   geometry::sphere_radius_from_surface(w.surface_area, w.pi));
                    }}});
+  figure.steps = {
+      rule("radius", [](In& in) { return in("diameter") / 2; }),
+      rule("radius", [](In& in) { return cbrt(3 * in("volume") / (4 * pi())); }),
+      rule("radius", [](In& in) { return sqrt(in("surface") / (4 * pi())); }),
+      rule("diameter", [](In& in) { return 2 * in("radius"); }),
+      rule("volume", [](In& in) { return 4 * pi() * power(in("radius"), 3) / 3; }),
+      rule("surface", [](In& in) { return 4 * pi() * square(in("radius")); }),
+  };
   return figure;
 }
 

@@ -26,6 +26,16 @@ Figure torus() {
                 Shape::torus,
                 {{0, {&major_radius, &minor_radius}, g::compute_torus, &sheet()}}};
   figure.solve_only = true;
+  figure.steps = {
+      rule("inner_radius", [](In& in) { return in("major_radius") - in("minor_radius"); }),
+      rule("outer_radius", [](In& in) { return in("major_radius") + in("minor_radius"); }),
+      rule("volume",
+           [](In& in) {
+             return 2 * square(pi()) * in("major_radius") * square(in("minor_radius"));
+           }),
+      rule("surface",
+           [](In& in) { return 4 * square(pi()) * in("major_radius") * in("minor_radius"); }),
+  };
   return figure;
 }
 

@@ -37,6 +37,12 @@ Figure trapezoid() {
           return store(w.parallel_side1,
                        geometry::trapezoid_side_from_area(w.area, w.parallel_side2, w.height));
         }}});
+  figure.steps = {
+      rule("height", [](In& in) { return 2 * in("area") / (in("side1") + in("side2")); }),
+      rule("side2", [](In& in) { return 2 * in("area") / in("height") - in("side1"); }),
+      rule("side1", [](In& in) { return 2 * in("area") / in("height") - in("side2"); }),
+      rule("area", [](In& in) { return (in("side1") + in("side2")) * in("height") / 2; }),
+  };
   return figure;
 }
 

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace catalogue::working {
 
@@ -40,9 +41,31 @@ Expr operator+(Expr a, Expr b);
 Expr operator-(Expr a, Expr b);
 Expr operator*(Expr a, Expr b);
 Expr operator/(Expr a, Expr b);
-Expr operator*(double a, Expr b);
-Expr operator/(Expr a, double b);
-Expr operator-(double a, Expr b);
+// A number on either side stands for itself.
+inline Expr operator+(Expr a, double b) {
+  return std::move(a) + number(b);
+}
+inline Expr operator-(Expr a, double b) {
+  return std::move(a) - number(b);
+}
+inline Expr operator*(Expr a, double b) {
+  return std::move(a) * number(b);
+}
+inline Expr operator/(Expr a, double b) {
+  return std::move(a) / number(b);
+}
+inline Expr operator+(double a, Expr b) {
+  return number(a) + std::move(b);
+}
+inline Expr operator-(double a, Expr b) {
+  return number(a) - std::move(b);
+}
+inline Expr operator*(double a, Expr b) {
+  return number(a) * std::move(b);
+}
+inline Expr operator/(double a, Expr b) {
+  return number(a) / std::move(b);
+}
 Expr power(Expr base, int exponent);
 Expr square(Expr base);
 Expr sqrt(Expr e);

@@ -35,12 +35,31 @@ struct TextQuantity {
   std::string text;
 };
 
+// One step of the working (`solve --steps`): how one quantity the answer computes was found.
+// `formula` is the relation as a textbook writes it ("area = π·radius²"), `expression` the same
+// with the numbers put in, in a plain grammar any arbitrary-precision calculator evaluates
+// ("pi*2^2": each number the shortest decimal that reads back as the double, + - * / ^,
+// parentheses, pi, sqrt sin cos tan asin acos atan atan2 in radians, deg(x) = x·180/π, rad(x) =
+// x·π/180), and `value` the quantity's value in the solution. Where the method has a case or no
+// closed form the step is a `note` instead, with no formula or expression ("two triangles: x·sin
+// A = 5 < z = 6 < x = 10"); a note on the method names no quantity and has no value.
+struct Step {
+  std::string quantity;  // as in `quantities` (or `texts`); "" for a note on the method
+  std::string formula;
+  std::string expression;
+  std::string note;
+  double value = 0;
+  bool has_value = false;
+};
+
 // Every quantity of one figure or one triangle, in the order `solve --json` gives them: its
 // sheet's, then for a triangle its full solution (altitudes, medians, angle bisectors, inradius,
-// circumradius, the angles in radians), the words among them in `texts`.
+// circumradius, the angles in radians), the words among them in `texts`; and, when asked for,
+// the working in the order the quantities were found.
 struct Solution {
   std::vector<Quantity> quantities;
   std::vector<TextQuantity> texts;
+  std::vector<Step> steps;
 };
 
 // What a question comes to: one solution (two for a triangle given by two sides and an angle
@@ -59,7 +78,10 @@ struct Answer {
 // x=3 y=4 z=5", "sector radius=2 angle=30:15:36"), separated by spaces or tabs. A line of
 // `solve --batch` is one. A value may carry its unit ("radius=2.5m", "height=5ft7in"): the
 // quantities are then in the first unit typed, areas in its square, volumes in its cube.
-Answer solve(std::string_view question);
+struct Options {
+  bool steps = false;  // fill each solution's `steps`
+};
+Answer solve(std::string_view question, const Options& options = {});
 
 // The figures, as the questions name them ("circle", ..., "triangle").
 std::vector<std::string> figures();
