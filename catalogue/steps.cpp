@@ -30,9 +30,11 @@ struct Shown {
 
 struct GatherShown {
   std::vector<Shown>& shown;
-  void value(std::string_view name, double v) { shown.push_back({std::string(name), v}); }
+  void value(std::string_view name, double v) {
+    shown.push_back({std::string(name), v, false, false, {}});
+  }
   void angle(std::string_view name, double degrees, const std::array<double, 3>&) {
-    shown.push_back({std::string(name), degrees, true});
+    shown.push_back({std::string(name), degrees, true, false, {}});
   }
   void text(std::string_view name, std::string_view word) {
     shown.push_back({std::string(name), 0, false, true, std::string(word)});
