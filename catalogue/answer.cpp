@@ -7,6 +7,7 @@
 #include "format/number_format.h"
 #include "geometry/degrees.h"
 #include "geometry/derived_givens.h"
+#include "triangle_listing.h"
 #include "worksheet/arithmetic.h"
 
 namespace catalogue {
@@ -19,23 +20,6 @@ void store_triple(const TypedValue& typed, double& degrees, double& minutes, dou
   degrees = std::fabs(typed.triple[0]);
   minutes = std::fabs(typed.triple[1]);
   seconds = std::fabs(typed.triple[2]);
-}
-
-// The decimals of the seconds on every sheet ("##.#### sec").
-constexpr int seconds_decimals = 4;
-
-// Carries what a sheet would print as 60 seconds (rounded as the printer rounds them) or 60
-// minutes into the next unit. For the triples `solve` splits itself, from decimal degrees typed
-// or derived; a triple typed as such is shown as typed, as the screens show it.
-void carry_as_shown(double& degrees, double& minutes, double& seconds) {
-  if (format::shown_value(seconds, seconds_decimals) >= 60) {
-    minutes += 1;
-    seconds = 0;
-  }
-  if (minutes >= 60) {
-    degrees += 1;
-    minutes = 0;
-  }
 }
 
 // One figure given into the worksheet as its prompt or angle entry stores it.
@@ -122,18 +106,8 @@ void carry_typed_angles(const Question& question, Answer& answer) {
 
 worksheet::Refusal answer_triangle(const Question& question, Answer& answer) {
   Worksheet& w = answer.w;
-  for (const QuestionGiven& g : question.givens) {
-    const TriangleGiven& given = *g.triangle_given;
-    if (given.kind != ValueKind::angle) {
-      w.*given.quantity = std::fabs(g.typed.value);
-      continue;
-    }
-    const auto& [d, m, s] = g.typed.triple;
-    const worksheet::Refusal refused = angle_refusal(triangle_angle_rule, d, m, s);
-    if (refused.refused()) return refused;
-    store_triple(g.typed, w.*given.degrees, w.*given.minutes, w.*given.seconds);
-    w.*given.quantity =
-        geometry::triple_degrees(w.*given.degrees, w.*given.minutes, w.*given.seconds);
+  if (const worksheet::Refusal refused = enter_triangle_parts(question, w); refused.refused()) {
+    return refused;
   }
   const geometry::Combination* combination = geometry::first_admissible(w);
   if (combination == nullptr) {
@@ -169,15 +143,52 @@ bool shows_non_finite(const Question& question, const Answer& answer) {
 
 }  // namespace
 
+// The decimals of the seconds on every sheet ("##.#### sec").
+constexpr int seconds_decimals = 4;
+
+void carry_as_shown(double& degrees, double& minutes, double& seconds) {
+  if (format::shown_value(seconds, seconds_decimals) >= 60) {
+    minutes += 1;
+    seconds = 0;
+  }
+  if (minutes >= 60) {
+    degrees += 1;
+    minutes = 0;
+  }
+}
+
+worksheet::Refusal enter_triangle_parts(const Question& question, Worksheet& w) {
+  for (const QuestionGiven& g : question.givens) {
+    const TriangleGiven& given = *g.triangle_given;
+    if (given.role != TriangleRole::part) continue;
+    if (given.kind != ValueKind::angle) {
+      w.*given.quantity = std::fabs(g.typed.value);
+      continue;
+    }
+    const auto& [d, m, s] = g.typed.triple;
+    const worksheet::Refusal refused = angle_refusal(triangle_angle_rule, d, m, s);
+    if (refused.refused()) return refused;
+    store_triple(g.typed, w.*given.degrees, w.*given.minutes, w.*given.seconds);
+    w.*given.quantity =
+        geometry::triple_degrees(w.*given.degrees, w.*given.minutes, w.*given.seconds);
+  }
+  return worksheet::taken;
+}
+
 void answer_question(const Question& question, Answer& answer) {
   answer.w = Worksheet{};
   answer.w.pi = worksheet::circle_constant();
   answer.w.data_error = worksheet::DataError::no;
   // Only a triangle's answer reads its solution: a figure's leaves it alone, which spares a
   // batch of figures clearing it line after line.
-  if (question.figure == nullptr) answer.solution = geometry::Solution{};
-  const worksheet::Refusal refused = question.figure == nullptr ? answer_triangle(question, answer)
-                                                                : answer_figure(question, answer.w);
+  if (question.figure == nullptr) {
+    answer.solution = geometry::Solution{};
+    answer.listed.clear();
+  }
+  const worksheet::Refusal refused = question.figure != nullptr ? answer_figure(question, answer.w)
+                                     : question.triangle_form == TriangleForm::parts
+                                         ? answer_triangle(question, answer)
+                                         : answer_listed(question, answer);
   answer.error = refused.message;
   if (answer.error.empty() && shows_non_finite(question, answer)) answer.error = overflow_error;
 }

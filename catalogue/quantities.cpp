@@ -70,6 +70,14 @@ constexpr auto table = std::to_array<QuantityRecord>({
     {"bisector_B", linear},
     {"bisector_C", linear},
     {"inradius", linear},
+    // A triangle's corners and centres, each a point of two lengths.
+    {"A_xy", linear},
+    {"B_xy", linear},
+    {"C_xy", linear},
+    {"centroid", linear},
+    {"incenter", linear},
+    {"circumcenter", linear},
+    {"orthocenter", linear},
     {"kind", plain},
     {"sides_kind", plain},
 });
