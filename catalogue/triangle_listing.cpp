@@ -147,8 +147,7 @@ worksheet::Refusal answer_corners(const Question& question, Answer& answer) {
   w.z = std::hypot(b.x - c.x, b.y - c.y);
   std::optional<ListedTriangle> t = solved(w);
   if (!t || !(t->w.area > 0)) return worksheet::no_figure;
-  t->points = geometry::points_in_frame(
-      geometry::standard_points(sides_of(t->w), angles_of(t->w), t->measures), a, b, c);
+  t->points = geometry::corner_points(a, b, c);
   answer.listed.push_back(std::move(*t));
   return worksheet::taken;
 }

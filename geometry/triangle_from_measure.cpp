@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <tuple>
 
 #include "geometry/root_search.h"
 
@@ -21,22 +22,97 @@ double sum(Degrees d) {
   return d.high + d.low;
 }
 
-// Heron's area with the sides sorted (Kahan's arrangement); NaN for sides that make no triangle.
-double area_of_sides(std::array<double, 3> s) {
-  std::sort(s.begin(), s.end(), [](double a, double b) { return a > b; });
-  const double a = s[0], b = s[1], c = s[2];
-  const double shortfall = c - (a - b);
-  if (!(c > 0) || shortfall < 0) return not_a_number;
-  return 0.25 * std::sqrt((a + (b + c)) * shortfall * (c + (a - b)) * (a + (b - c)));
+// A triangle as the measures are worked out from: its sides (x, y, z), and the sine and the
+// cosine of half of each angle (A, B, C), each formed from the angles themselves, so that a thin
+// or flat triangle's measures keep their digits where its sides alone would lose them.
+struct Shape {
+  std::array<double, 3> side{}, sine{}, half_cosine{};
+};
+
+double at(const std::array<double, 3>& values, int index) {
+  return values[static_cast<std::size_t>(index)];
 }
 
-// The free angle's triangles: the sides for each value of the free angle.
-using SidesOf = std::function<std::array<double, 3>(double)>;
+// The measure of a shape: the area from two sides and the sine between them, the medians and
+// bisectors from the cosines of the half angles (four times a median's square is (q - r)^2 + 4qr
+// cos^2(P/2), with no difference that cancels), the circumradius from the longest side.
+double measure_of_shape(TriangleMeasure m, const Shape& t) {
+  const auto side = [&](int i) { return at(t.side, i); };
+  const double area = 0.5 * side(0) * side(1) * at(t.sine, 0);  // x and y meet at A
+  const double perimeter = (side(0) + side(1)) + side(2);
+  // The angle `angle` and the two sides at it.
+  const auto beside = [&](int angle, double& q, double& r) {
+    q = side((facing(angle) + 1) % 3);
+    r = side((facing(angle) + 2) % 3);
+  };
+  double q = 0, r = 0;
+  switch (m.kind) {
+    case MeasureKind::area:
+      return area;
+    case MeasureKind::perimeter:
+      return perimeter;
+    case MeasureKind::altitude:
+      return 2 * area / side(m.of);
+    case MeasureKind::median: {
+      const int angle = facing(m.of);
+      beside(angle, q, r);
+      const double half = at(t.half_cosine, angle);
+      return 0.5 * std::sqrt((q - r) * (q - r) + 4 * q * r * half * half);
+    }
+    case MeasureKind::bisector:
+      beside(m.of, q, r);
+      return 2 * q * r * at(t.half_cosine, m.of) / (q + r);
+    case MeasureKind::inradius:
+      return 2 * area / perimeter;
+    case MeasureKind::circumradius: {
+      const int longest =
+          static_cast<int>(std::max_element(t.side.begin(), t.side.end()) - t.side.begin());
+      return side(longest) / (2 * at(t.sine, facing(longest)));
+    }
+  }
+  return not_a_number;
+}
+
+// The shape of three angles (degrees, the third the rest of the other two to 180) with side
+// `known` of length `length`: the other sides by the law of sines.
+Shape shape_of_angles(const std::array<Degrees, 3>& angles, const std::array<double, 3>& sines,
+                      int known, double length) {
+  Shape t;
+  t.sine = sines;
+  for (int k = 0; k < 3; ++k) {
+    const Degrees& a = angles[static_cast<std::size_t>(k)];
+    t.half_cosine[static_cast<std::size_t>(k)] = cos_degrees({a.high / 2, a.low / 2});
+    t.side[static_cast<std::size_t>(facing(k))] = length * at(sines, k) / at(sines, facing(known));
+  }
+  return t;
+}
+
+// The shape of two typed angles a and b and the side `known`: the third angle is their rest.
+Shape shape_of_two_angles(int a, Degrees alpha, int b, Degrees beta, int known, double length) {
+  const int c = 3 - a - b;
+  std::array<Degrees, 3> angles{0, 0, 0};
+  std::array<double, 3> sines{};
+  angles[static_cast<std::size_t>(a)] = alpha;
+  angles[static_cast<std::size_t>(b)] = beta;
+  angles[static_cast<std::size_t>(c)] = rest_to_180(alpha, beta).degrees;
+  sines[static_cast<std::size_t>(a)] = sin_degrees(alpha);
+  sines[static_cast<std::size_t>(b)] = sin_degrees(beta);
+  sines[static_cast<std::size_t>(c)] = sin_of_sum_extended(alpha, beta).high;
+  return shape_of_angles(angles, sines, known, length);
+}
+
+// The free angle's triangles: the shape for each value of the free angle.
+using ShapeOf = std::function<Shape(double)>;
 
 // Every root of the measure less `value` as the free angle runs over (0, upper).
-std::vector<double> search(TriangleMeasure measure, double value, const SidesOf& sides_of,
+std::vector<double> search(TriangleMeasure measure, double value, const ShapeOf& shape_of,
                            double upper) {
-  const auto f = [&](double t) { return measure_of_sides(measure, sides_of(t)) - value; };
+  const auto f = [&](double t) {
+    // No triangle where the free angle leaves nothing of 180 degrees (the grid's last points
+    // may round onto the end).
+    if (!(rest_to_180(t, 180 - upper).degrees > 0)) return not_a_number;
+    return measure_of_shape(measure, shape_of(t)) - value;
+  };
   constexpr double tangent_units = 64 * std::numeric_limits<double>::epsilon();
   return roots_between(f, 0, upper, tangent_units * value);
 }
@@ -112,15 +188,28 @@ std::vector<TrianglePart> two_sides(TriangleMeasure m, double v, int i, double p
     case MeasureKind::circumradius:
       break;
   }
-  const SidesOf sides_of = [=](double theta) {
-    std::array<double, 3> s{};
-    s[static_cast<std::size_t>(i)] = p;
-    s[static_cast<std::size_t>(j)] = q;
-    s[static_cast<std::size_t>(k)] =
-        std::hypot(p - q, 2 * sin_degrees(theta / 2) * std::sqrt(p) * std::sqrt(q));
-    return s;
+  // The third side as the law of cosines gives it without cancelling, the angles facing p and q
+  // by atan2(own sin C, (other - own) + 2 own sin^2(C/2)).
+  const ShapeOf shape_of = [=](double theta) {
+    Shape t;
+    const double sine = sin_degrees(theta), half_sine = sin_degrees(theta / 2);
+    const double r = std::hypot(p - q, 2 * half_sine * std::sqrt(p) * std::sqrt(q));
+    t.side[static_cast<std::size_t>(i)] = p;
+    t.side[static_cast<std::size_t>(j)] = q;
+    t.side[static_cast<std::size_t>(k)] = r;
+    const auto facing_angle = [&](double own, double other) {
+      return degrees_of(std::atan2(own * sine, (other - own) + 2 * own * half_sine * half_sine));
+    };
+    t.sine[static_cast<std::size_t>(g)] = sine;
+    t.half_cosine[static_cast<std::size_t>(g)] = cos_degrees(theta / 2);
+    for (const auto& [own, other, index] : {std::tuple{p, q, i}, std::tuple{q, p, j}}) {
+      t.sine[static_cast<std::size_t>(facing(index))] = own * sine / r;
+      t.half_cosine[static_cast<std::size_t>(facing(index))] =
+          cos_degrees(facing_angle(own, other) / 2);
+    }
+    return t;
   };
-  return from_root_angles(g, search(m, v, sides_of, 180));
+  return from_root_angles(g, search(m, v, shape_of, 180));
 }
 
 // Side i of length p and angle a (alpha) at one of its ends: the angle at its other end is free.
@@ -148,22 +237,17 @@ std::vector<TrianglePart> side_and_end_angle(TriangleMeasure m, double v, int i,
       break;
   }
   const double upper = 180 - sum(alpha);
-  const SidesOf sides_of = [=](double beta) {
-    const double sin_gamma = sin_degrees(sum(alpha) + beta);
-    std::array<double, 3> s{};
-    s[static_cast<std::size_t>(i)] = p;
-    s[static_cast<std::size_t>(facing(a))] = p * sin_alpha / sin_gamma;
-    s[static_cast<std::size_t>(j)] = p * sin_degrees(beta) / sin_gamma;
-    return s;
+  const ShapeOf shape_of = [=](double beta) {
+    return shape_of_two_angles(a, alpha, b, beta, i, p);
   };
-  return from_root_angles(b, search(m, v, sides_of, upper));
+  return from_root_angles(b, search(m, v, shape_of, upper));
 }
 
 // Side i of length p and the angle g (gamma) facing it: the angle at its end e1 is free, and the
 // circumradius is p / (2 sin gamma) whatever it is.
 std::vector<TrianglePart> side_and_facing_angle(TriangleMeasure m, double v, int i, double p, int g,
                                                 Degrees gamma) {
-  const int e1 = g == 0 ? 1 : 0, e2 = 3 - g - e1;
+  const int e1 = g == 0 ? 1 : 0;
   const double sin_gamma = sin_degrees(gamma);
   const double upper = 180 - sum(gamma);
   // The two angles at the ends of p from their difference delta: (upper +- delta) / 2, the
@@ -193,14 +277,10 @@ std::vector<TrianglePart> side_and_facing_angle(TriangleMeasure m, double v, int
     default:
       break;
   }
-  const SidesOf sides_of = [=](double alpha) {
-    std::array<double, 3> s{};
-    s[static_cast<std::size_t>(i)] = p;
-    s[static_cast<std::size_t>(facing(e1))] = p * sin_degrees(alpha) / sin_gamma;
-    s[static_cast<std::size_t>(facing(e2))] = p * sin_degrees(sum(gamma) + alpha) / sin_gamma;
-    return s;
+  const ShapeOf shape_of = [=](double alpha) {
+    return shape_of_two_angles(g, gamma, e1, alpha, i, p);
   };
-  return from_root_angles(e1, search(m, v, sides_of, upper));
+  return from_root_angles(e1, search(m, v, shape_of, upper));
 }
 
 // Two angles: the shape is fixed and the measure fixes its size, as it grows with the sides (the
@@ -209,46 +289,12 @@ std::vector<TrianglePart> two_angles(TriangleMeasure m, double v, int a, Degrees
                                      Degrees beta) {
   const int c = 3 - a - b;
   if (!(rest_to_180(alpha, beta).degrees > 0)) return {};
-  const double sin_gamma = sin_of_sum_extended(alpha, beta).high;
-  std::array<double, 3> unit{};
-  unit[static_cast<std::size_t>(facing(c))] = 1;
-  unit[static_cast<std::size_t>(facing(a))] = sin_degrees(alpha) / sin_gamma;
-  unit[static_cast<std::size_t>(facing(b))] = sin_degrees(beta) / sin_gamma;
-  const double of_unit = measure_of_sides(m, unit);
+  const double of_unit = measure_of_shape(m, shape_of_two_angles(a, alpha, b, beta, facing(c), 1));
   const double scale = m.kind == MeasureKind::area ? std::sqrt(v / of_unit) : v / of_unit;
   return positive_side(facing(c), scale);
 }
 
 }  // namespace
-
-double measure_of_sides(TriangleMeasure measure, const std::array<double, 3>& s) {
-  const double area = area_of_sides(s);
-  if (std::isnan(area)) return not_a_number;
-  const auto side = [&](int index) { return s[static_cast<std::size_t>(index)]; };
-  const int of = measure.of;
-  switch (measure.kind) {
-    case MeasureKind::area:
-      return area;
-    case MeasureKind::perimeter:
-      return s[0] + s[1] + s[2];
-    case MeasureKind::altitude:
-      return 2 * area / side(of);
-    case MeasureKind::median: {
-      const double p = side((of + 1) % 3), q = side((of + 2) % 3), r = side(of);
-      return 0.5 * std::sqrt(std::max(0.0, 2 * p * p + 2 * q * q - r * r));
-    }
-    case MeasureKind::bisector: {
-      const int f = facing(of);
-      const double p = side((f + 1) % 3), q = side((f + 2) % 3), r = side(f);
-      return std::sqrt(p * q * std::max(0.0, (p + q - r)) * (p + q + r)) / (p + q);
-    }
-    case MeasureKind::inradius:
-      return 2 * area / (s[0] + s[1] + s[2]);
-    case MeasureKind::circumradius:
-      return s[0] * s[1] * s[2] / (4 * area);
-  }
-  return not_a_number;
-}
 
 bool measure_tied(TriangleMeasure measure, const TrianglePart& first, const TrianglePart& second) {
   if (first.angle == second.angle) return false;

@@ -23,25 +23,47 @@ TrianglePoints standard_points(const std::array<double, 3>& sides,
   return p;
 }
 
-TrianglePoints points_in_frame(const TrianglePoints& standard, PlanePoint a, PlanePoint b,
-                               PlanePoint c) {
-  // The unit vector from B to C, and the one across it towards A.
-  const double length = std::hypot(c.x - b.x, c.y - b.y);
-  const PlanePoint along{(c.x - b.x) / length, (c.y - b.y) / length};
-  const double side = along.x * (a.y - b.y) - along.y * (a.x - b.x);
-  const double turn = side < 0 ? -1 : 1;
-  const PlanePoint across{-along.y * turn, along.x * turn};
-  const auto moved = [&](PlanePoint p) {
-    return PlanePoint{b.x + p.x * along.x + p.y * across.x, b.y + p.x * along.y + p.y * across.y};
+namespace {
+
+// Sums, differences and products in pairs of doubles, and a pair rounded once.
+Degrees plus(Degrees a, Degrees b) {
+  return pair_sum(a, b);
+}
+Degrees minus(Degrees a, Degrees b) {
+  return pair_sum(a, {-b.high, -b.low});
+}
+Degrees times(Degrees a, Degrees b) {
+  return pair_product(a, b);
+}
+
+}  // namespace
+
+TrianglePoints corner_points(PlanePoint a, PlanePoint b, PlanePoint c) {
+  // The ways from B to A (u) and to C (v), exactly.
+  const Degrees ux = minus(a.x, b.x), uy = minus(a.y, b.y);
+  const Degrees vx = minus(c.x, b.x), vy = minus(c.y, b.y);
+  const auto from_b = [&](Degrees dx, Degrees dy) {
+    return PlanePoint{plus(b.x, dx).high, plus(b.y, dy).high};
   };
   TrianglePoints p;
   p.a = a;
   p.b = b;
   p.c = c;
-  p.centroid = moved(standard.centroid);
-  p.incenter = moved(standard.incenter);
-  p.circumcenter = moved(standard.circumcenter);
-  p.orthocenter = moved(standard.orthocenter);
+  p.centroid = from_b(pair_quotient(plus(ux, vx), 3), pair_quotient(plus(uy, vy), 3));
+  // The incenter: the corners weighted by the sides facing them.
+  const double side_a = std::hypot(c.x - b.x, c.y - b.y), side_b = std::hypot(a.x - c.x, a.y - c.y);
+  const double side_c = std::hypot(a.x - b.x, a.y - b.y);
+  const Degrees perimeter = plus(plus(side_a, side_b), side_c);
+  p.incenter = from_b(pair_quotient(plus(times(side_a, ux), times(side_c, vx)), perimeter),
+                      pair_quotient(plus(times(side_a, uy), times(side_c, vy)), perimeter));
+  // The circumcenter where the perpendicular bisectors of u and v meet; the orthocenter 3G - 2O,
+  // that is u + v less twice the circumcenter, from B.
+  const Degrees cross = times(minus(times(ux, vy), times(uy, vx)), 2);
+  const Degrees uu = plus(times(ux, ux), times(uy, uy)), vv = plus(times(vx, vx), times(vy, vy));
+  const Degrees ox = pair_quotient(minus(times(uu, vy), times(vv, uy)), cross);
+  const Degrees oy = pair_quotient(minus(times(vv, ux), times(uu, vx)), cross);
+  p.circumcenter = from_b(ox, oy);
+  p.orthocenter = from_b(minus(plus(ux, vx), times(ox, 2)), minus(plus(uy, vy), times(oy, 2)));
   return p;
 }
 

@@ -39,6 +39,7 @@ Degrees sin_of_sum_extended(Degrees first, Degrees second);
 // about 32 digits, the pair normalized: its high part is the value rounded to one double.
 Degrees pair_product(Degrees a, Degrees b);
 Degrees pair_quotient(Degrees a, Degrees b);
+Degrees pair_sum(Degrees a, Degrees b);
 
 // 180 degrees less two angles, rounded once: the rest may be tiny beside the angles it is taken
 // from (its sine is sin_of_sum_extended's). Zero or below when the two leave nothing (a rest

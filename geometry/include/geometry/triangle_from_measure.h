@@ -31,9 +31,6 @@ struct TrianglePart {
   Degrees value = 0;
 };
 
-// The measure of the triangle of sides x, y, z; NaN for sides that make no triangle.
-double measure_of_sides(TriangleMeasure measure, const std::array<double, 3>& sides);
-
 // Whether the measure and the two parts are tied whatever their values, so that they fix either
 // no triangle or infinitely many: a side, the angle facing it and the circumradius (the side is
 // twice the circumradius times the sine); a side, an angle at one of its ends and the altitude

@@ -25,10 +25,11 @@ struct TrianglePoints {
 TrianglePoints standard_points(const std::array<double, 3>& sides,
                                const std::array<double, 3>& angles, const TriangleMeasures& m);
 
-// The points of the standard frame moved into the frame where the corners are `a`, `b` and `c`
-// (mirrored when A lies to the right of the way from B to C there); the corners are those typed.
-TrianglePoints points_in_frame(const TrianglePoints& standard, PlanePoint a, PlanePoint b,
-                               PlanePoint c);
+// The points of the triangle of corners `a`, `b` and `c`, in their own frame: each centre from
+// B and the ways from B to A and to C, formed in pairs of doubles from the corners as typed, so
+// that a needle's far circumcentre keeps its digits (its place is the quotient of two products
+// that nearly cancel).
+TrianglePoints corner_points(PlanePoint a, PlanePoint b, PlanePoint c);
 
 // Whether three typed corners lie on one line, to within what the rounding of their coordinates
 // leaves of the cross product.
