@@ -13,6 +13,7 @@
 
 #include "figurometer/geometry.h"
 #include "geometry/root_search.h"
+#include "solve_support.h"
 
 namespace {
 
@@ -367,6 +368,45 @@ TEST(TriangleFromCorners, RefusesCornersOnOneLine) {
   }
   // A thin triangle is one.
   EXPECT_TRUE(figurometer::solve("triangle A_xy=0,0 B_xy=1,0.000001 C_xy=2,0").solved());
+}
+
+// --- What solve shows ---------------------------------------------------------------------------
+
+// Each listed triangle's sheet, full solution and points in the text; the points as [x, y] in
+// the JSON, the typed corners among the givens; the triangles side by side in the drawing.
+TEST(TriangleFromMeasure, SolveShowsEachTriangleWithItsPoints) {
+  const testing_support::Solved text =
+      testing_support::run_solve({"triangle", "x=3", "y=4", "area=3"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  const std::size_t first = text.out.find("Triangle 1 of 2\n");
+  const std::size_t second = text.out.find("\nTriangle 2 of 2\n");
+  ASSERT_EQ(first, 0u) << text.out;
+  ASSERT_NE(second, std::string::npos) << text.out;
+  for (const std::string& part : {text.out.substr(0, second), text.out.substr(second)}) {
+    for (const char* line :
+         {"           side x        3.0000", "           area          3.0000",
+          "      circumradius  ", "      kind          obtuse",
+          "      corner B      (     0.0000,      0.0000)", "      orthocenter   ("}) {
+      EXPECT_NE(part.find(line), std::string::npos) << line << " in\n" << part;
+    }
+  }
+  EXPECT_NE(text.out.find("      corner A      (    -0.6781,      2.9224)"), std::string::npos);
+  EXPECT_NE(text.out.find("      circumcenter  (     3.3832,     -5.8599)"), std::string::npos);
+
+  const testing_support::Solved json =
+      testing_support::run_solve({"--json", "triangle", "A_xy=1,-2", "B_xy=5,-2", "C_xy=3,3"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  for (const char* member :
+       {"\"given\":{\"A_xy\":[1.0,-2.0],\"B_xy\":[5.0,-2.0],\"C_xy\":[3.0,3.0]}",
+        "\"A_xy\":[1.0,-2.0],\"B_xy\":[5.0,-2.0],\"C_xy\":[3.0,3.0],\"centroid\":[3.0,",
+        "\"circumcenter\":[3.0,0.1", "\"sides_kind\":\"isosceles\""}) {
+    EXPECT_NE(json.out.find(member), std::string::npos) << member << " in " << json.out;
+  }
+
+  const testing_support::Solved svg =
+      testing_support::run_solve({"--svg", "-", "triangle", "x=3", "y=4", "area=3"});
+  ASSERT_EQ(svg.status, 0) << svg.err;
+  EXPECT_NE(svg.out.find("<title>Triangle 1, Triangle 2</title>"), std::string::npos);
 }
 
 }  // namespace
