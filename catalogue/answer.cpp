@@ -37,6 +37,19 @@ void carry_as_shown(double& degrees, double& minutes, double& seconds) {
   }
 }
 
+// Carries each triple the calculation split, as the sheet will show it: all the sheet's angles
+// but the entry's own, whose triple is carried only when `solve` split it. (Those split by the
+// calculator's old rule, carried from 59.995 seconds on, show no 60 to carry.)
+void carry_computed_triples(const Sheet& sheet, Worksheet& w) {
+  for (const Row& row : sheet.rows) {
+    for (const Quantity& q : row.quantities) {
+      if (q.is_angle() && q.degrees != &Worksheet::entry_deg) {
+        carry_as_shown(w.*q.degrees, w.*q.minutes, w.*q.seconds);
+      }
+    }
+  }
+}
+
 // One figure given into the worksheet as its prompt or angle entry stores it.
 void enter_given(const Given& given, const TypedValue& typed, Worksheet& w) {
   if (given.angle != nullptr) {
@@ -96,6 +109,7 @@ worksheet::Refusal answer_figure(const Question& question, Worksheet& w) {
   const worksheet::Refusal refused = choice.compute(w).refusal();
   if (refused.refused()) return refused;
   if (angle_split_by_solve(question)) carry_as_shown(w.entry_deg, w.entry_min, w.entry_sec);
+  carry_computed_triples(*choice.sheet, w);
   return worksheet::taken;
 }
 

@@ -124,4 +124,13 @@ constexpr Given arc = unprompted("arc", &W::arc_length, "Arc cannot be zero!");
 // The volume where no prompt asks for it.
 constexpr Given unprompted_volume = unprompted("volume", &W::volume, "Volume cannot be zero!");
 
+constexpr AngleRule side_angle_rule{below_half_turn_refused,
+                                    "Angle must be less than 180 degrees!"};
+constexpr Given side1 = unprompted("side1", &W::side1, "Side cannot be zero!");
+constexpr Given side2 = unprompted("side2", &W::side2, "Side cannot be zero!");
+constexpr Given rhombus_side = unprompted("side", &W::side1, "Side cannot be zero!");
+constexpr Given diagonal1 = unprompted("diagonal1", &W::diagonal1, "Diagonal cannot be zero!");
+constexpr Given diagonal2 = unprompted("diagonal2", &W::diagonal2, "Diagonal cannot be zero!");
+constexpr Given side_angle{"angle", ValueKind::angle, &W::central_angle, 0, {}, &side_angle_rule};
+
 }  // namespace catalogue

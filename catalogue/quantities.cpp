@@ -44,6 +44,11 @@ constexpr auto table = std::to_array<QuantityRecord>({
     {"interior_angle", angular},
     {"apothem", linear, "inscribed_radius"},
     {"circumradius", linear, "circumscribed_radius"},
+    // Parallelograms and rhombi.
+    {"diagonal1", linear},
+    {"diagonal2", linear},
+    {"height1", linear},
+    {"height2", linear},
     // Solids.
     {"volume", cubic},
     {"surface", square, "surface_area"},

@@ -63,15 +63,22 @@ TEST(GivenRoom, EveryPromptedGivenHasThePromptsRoom) {
   EXPECT_GT(prompted, 0);
 }
 
+// A figure of the screens has a prompt for each number its menu takes; a figure only `solve`
+// takes has none. One that has some but not all would leave a screen asking for less.
 TEST(GivenRoom, EveryMenuGivenIsAskedByAPromptOrAnAngleEntry) {
   for (const catalogue::Figure& figure : catalogue::figure_table()) {
+    int numbers = 0, prompted = 0;
     for (const catalogue::Choice& choice : figure.choices) {
       if (choice.derived()) continue;
       for (const catalogue::Given* given : choice.givens) {
-        SCOPED_TRACE(std::string(figure.name) + " " + std::string(given->name));
-        EXPECT_TRUE(given->angle != nullptr || !given->question.empty());
+        if (given->angle != nullptr) continue;
+        ++numbers;
+        prompted += given->question.empty() ? 0 : 1;
       }
     }
+    SCOPED_TRACE(std::string(figure.name));
+    EXPECT_GT(numbers, 0);
+    EXPECT_TRUE(prompted == numbers || prompted == 0) << prompted << " of " << numbers;
   }
 }
 

@@ -45,6 +45,8 @@ enum class Shape {
   cone,
   sphere,
   polygon,
+  parallelogram,
+  rhombus,
 };
 
 struct Figure {
