@@ -124,8 +124,8 @@ constexpr Given arc = unprompted("arc", &W::arc_length, "Arc cannot be zero!");
 // The volume where no prompt asks for it.
 constexpr Given unprompted_volume = unprompted("volume", &W::volume, "Volume cannot be zero!");
 
-constexpr AngleRule side_angle_rule{below_half_turn_refused,
-                                    "Angle must be less than 180 degrees!"};
+constexpr AngleRule side_angle_rule{
+    below_half_turn_refused, "Angle must be below 180 degrees (minutes and seconds below 60)!"};
 constexpr Given side1 = unprompted("side1", &W::side1, "Side cannot be zero!");
 constexpr Given side2 = unprompted("side2", &W::side2, "Side cannot be zero!");
 constexpr Given rhombus_side = unprompted("side", &W::side1, "Side cannot be zero!");

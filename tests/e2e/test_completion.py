@@ -94,6 +94,10 @@ BASH_CASES = (
     ("figurometer solve --help ", set()),
     ("figurometer --help ", set()),
     ("figurometer solve polygon pe", {"perimeter="}),
+    # The figures only solve takes.
+    ("figurometer solve rh", {"rhombus"}),
+    ("figurometer solve rhombus di", {"diagonal1=", "diagonal2="}),
+    ("figurometer solve parallelogram side1=3 ", {"side2=", "angle="}),
 )
 
 
