@@ -77,11 +77,12 @@ TEST(GeometryApi, AnswersAsSolveAnswers) {
       {"cirle radius=1",
        "unknown figure 'cirle', did you mean 'circle'? (figures: circle, sector, "
        "annulus, rectangle, trapezoid, ellipse, cube, box, cylinder, cone, "
-       "sphere, polygon, parallelogram, rhombus, triangle)",
+       "sphere, polygon, frustum, pyramid, prism, cap, torus, parallelogram, rhombus, triangle)",
        {}},
       {"",
        "no figure given (figures: circle, sector, annulus, rectangle, trapezoid, ellipse, "
-       "cube, box, cylinder, cone, sphere, polygon, parallelogram, rhombus, triangle)",
+       "cube, box, cylinder, cone, sphere, polygon, frustum, pyramid, prism, cap, torus, "
+       "parallelogram, rhombus, triangle)",
        {}},
   };
   for (const ApiCase& c : cases) {

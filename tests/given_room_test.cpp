@@ -63,22 +63,25 @@ TEST(GivenRoom, EveryPromptedGivenHasThePromptsRoom) {
   EXPECT_GT(prompted, 0);
 }
 
-// A figure of the screens has a prompt for each number its menu takes; a figure only `solve`
-// takes has none. One that has some but not all would leave a screen asking for less.
+// A figure no screen shows asks nothing: its numbers all have the roomiest prompt's room, the
+// area's (an angle's parts have the angle entry's rooms, as every angle's).
 TEST(GivenRoom, EveryMenuGivenIsAskedByAPromptOrAnAngleEntry) {
+  const std::size_t roomiest = catalogue::area.room;
   for (const catalogue::Figure& figure : catalogue::figure_table()) {
-    int numbers = 0, prompted = 0;
     for (const catalogue::Choice& choice : figure.choices) {
-      if (choice.derived()) continue;
+      if (choice.derived() && !figure.solve_only) continue;
       for (const catalogue::Given* given : choice.givens) {
-        if (given->angle != nullptr) continue;
-        ++numbers;
-        prompted += given->question.empty() ? 0 : 1;
+        SCOPED_TRACE(std::string(figure.name) + " " + std::string(given->name));
+        if (figure.solve_only) {
+          EXPECT_TRUE(given->question.empty());
+          if (given->angle == nullptr) {
+            EXPECT_EQ(given->room, roomiest);
+          }
+        } else {
+          EXPECT_TRUE(given->angle != nullptr || !given->question.empty());
+        }
       }
     }
-    SCOPED_TRACE(std::string(figure.name));
-    EXPECT_GT(numbers, 0);
-    EXPECT_TRUE(prompted == numbers || prompted == 0) << prompted << " of " << numbers;
   }
 }
 

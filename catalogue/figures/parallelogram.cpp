@@ -28,10 +28,12 @@ const Sheet& sheet() {
 }  // namespace
 
 Figure parallelogram() {
-  return {"parallelogram",
-          "side1, side2 and angle (between them)",
-          Shape::parallelogram,
-          {{0, {&side1, &side2, &side_angle}, g::compute_parallelogram, &sheet()}}};
+  Figure figure{"parallelogram",
+                "side1, side2 and angle (between them)",
+                Shape::parallelogram,
+                {{0, {&side1, &side2, &side_angle}, g::compute_parallelogram, &sheet()}}};
+  figure.solve_only = true;
+  return figure;
 }
 
 }  // namespace catalogue::figures

@@ -30,6 +30,7 @@ Figure rhombus() {
                 "side and angle",
                 Shape::rhombus,
                 {{0, {&rhombus_side, &side_angle}, g::compute_rhombus, &sheet()}}};
+  figure.solve_only = true;
   // The diagonals give the side and the angle the menu's checks see; the rest is taken from
   // the diagonals themselves, which the angle would only round.
   add(figure, 0,
