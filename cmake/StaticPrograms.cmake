@@ -41,6 +41,26 @@ else()
   target_link_libraries(fm_curses INTERFACE PkgConfig::NCURSESW)
 endif()
 
+# PkgConfig::UTF8PROC: grapheme clusters and character categories, for quoting text in messages.
+# A static program takes its archive, named as the terminal's libraries are; the installed
+# library's users find it through pkg-config again (FigurometerConfig.cmake).
+if(FIGUROMETER_STATIC_PROGRAMS)
+  pkg_check_modules(UTF8PROC REQUIRED libutf8proc)
+  find_library(FIGUROMETER_ARCHIVE_utf8proc NAMES libutf8proc.a HINTS ${UTF8PROC_LIBRARY_DIRS})
+  if(NOT FIGUROMETER_ARCHIVE_utf8proc)
+    message(FATAL_ERROR "libutf8proc.a, needed to link the programs statically, is missing "
+                        "(Debian's libutf8proc-dev has it); -DFIGUROMETER_STATIC=OFF links them "
+                        "against the shared libraries instead")
+  endif()
+  add_library(PkgConfig::UTF8PROC INTERFACE IMPORTED)
+  target_include_directories(PkgConfig::UTF8PROC INTERFACE ${UTF8PROC_INCLUDE_DIRS})
+  target_compile_options(PkgConfig::UTF8PROC INTERFACE ${UTF8PROC_CFLAGS_OTHER})
+  target_link_directories(PkgConfig::UTF8PROC INTERFACE ${UTF8PROC_LIBRARY_DIRS})
+  target_link_libraries(PkgConfig::UTF8PROC INTERFACE ${UTF8PROC_LIBRARIES})
+else()
+  pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
+endif()
+
 # One of the programs that are installed: linked as chosen above.
 function(figurometer_program target)
   if(FIGUROMETER_STATIC_PROGRAMS)
