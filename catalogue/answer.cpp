@@ -21,24 +21,6 @@ void store_triple(const TypedValue& typed, double& degrees, double& minutes, dou
   seconds = std::fabs(typed.triple[2]);
 }
 
-// The decimals of the seconds on every sheet ("##.#### sec").
-constexpr int seconds_decimals = 4;
-
-// Carries what a sheet would print as 60 seconds (rounded as the printer rounds them) or 60
-// minutes into the next unit. For the triples `solve` splits itself, from decimal degrees typed
-// or derived; a triple typed as such is shown as typed, as the screens show it.
-void carry_as_shown(double& degrees, double& minutes, double& seconds) {
-  // Only seconds from 59.9999 on can print as 60: the rounding is asked about those alone.
-  if (seconds >= 59.9999 && format::shown_value(seconds, seconds_decimals) >= 60) {
-    minutes += 1;
-    seconds = 0;
-  }
-  if (minutes >= 60) {
-    degrees += 1;
-    minutes = 0;
-  }
-}
-
 // Carries each triple the calculation split, as the sheet will show it: all the sheet's angles
 // but the entry's own, whose triple is carried only when `solve` split it. (Those split by the
 // calculator's old rule, carried from 59.995 seconds on, show no 60 to carry.)
@@ -46,7 +28,7 @@ void carry_computed_triples(const Sheet& sheet, Worksheet& w) {
   for (const Row& row : sheet.rows) {
     for (const Quantity& q : row.quantities) {
       if (q.is_angle() && q.degrees != &Worksheet::entry_deg) {
-        carry_as_shown(w.*q.degrees, w.*q.minutes, w.*q.seconds);
+        format::carry_as_shown(w.*q.degrees, w.*q.minutes, w.*q.seconds);
       }
     }
   }
@@ -110,7 +92,7 @@ worksheet::Refusal answer_figure(const Question& question, Worksheet& w) {
   }
   const worksheet::Refusal refused = choice.compute(w).refusal();
   if (refused.refused()) return refused;
-  if (angle_split_by_solve(question)) carry_as_shown(w.entry_deg, w.entry_min, w.entry_sec);
+  if (angle_split_by_solve(question)) format::carry_as_shown(w.entry_deg, w.entry_min, w.entry_sec);
   carry_computed_triples(*choice.sheet, w);
   return worksheet::taken;
 }
@@ -127,10 +109,10 @@ void carry_typed_angles(const Question& question, Answer& answer) {
     const TriangleGiven& given = *g.triangle_given;
     if (given.kind != ValueKind::angle || !g.typed.decimal_degrees) continue;
     Worksheet& w = answer.w;
-    carry_as_shown(w.*given.degrees, w.*given.minutes, w.*given.seconds);
+    format::carry_as_shown(w.*given.degrees, w.*given.minutes, w.*given.seconds);
     for (geometry::TriangleValues& values : answer.solution.two.triangles) {
       geometry::ShownAngle& a = values.angles[angle_row(given)];
-      carry_as_shown(a.whole_degrees, a.minutes, a.seconds);
+      format::carry_as_shown(a.whole_degrees, a.minutes, a.seconds);
     }
   }
 }
