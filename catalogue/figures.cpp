@@ -8,7 +8,8 @@ namespace {
 std::vector<Figure> table() {
   using namespace figures;
   return {circle(), sector(), annulus(),  rectangle(), trapezoid(), ellipse(),
-          cube(),   box(),    cylinder(), cone(),      sphere(),    polygon()};
+          cube(),   box(),    cylinder(), cone(),      sphere(),    polygon(),
+          segment(), tank()};
 }
 
 }  // namespace

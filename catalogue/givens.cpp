@@ -124,4 +124,16 @@ constexpr Given arc = unprompted("arc", &W::arc_length, "Arc cannot be zero!");
 // The volume where no prompt asks for it.
 constexpr Given unprompted_volume = unprompted("volume", &W::volume, "Volume cannot be zero!");
 
+constexpr Given unprompted_radius = unprompted("radius", &W::radius, "Radius cannot be zero!");
+constexpr Given unprompted_diameter =
+    unprompted("diameter", &W::diameter, "Diameter cannot be zero!");
+constexpr Given unprompted_length = unprompted("length", &W::length, "Length cannot be zero!");
+constexpr Given unprompted_height = unprompted("height", &W::height, "Height cannot be zero!");
+constexpr Given chord = unprompted("chord", &W::chord_length, "Chord cannot be zero!");
+// A depth or a liquid's volume of 0 is an empty tank: nothing refuses them (a magnitude is never
+// below 0).
+constexpr Given depth{"depth", ValueKind::decimal, &W::depth, -1, {}, nullptr, unprompted_room};
+constexpr Given fill_volume{"fill_volume", ValueKind::decimal, &W::fill_volume, -1, {}, nullptr,
+                            unprompted_room};
+
 }  // namespace catalogue

@@ -66,17 +66,26 @@ double in_volume_unit(const ShownUnits& shown, double volume) {
                         shown.volume->size);
 }
 
+// A volume's name as its line after the sheet says it: "Volume", "Fill volume".
+std::string volume_words(std::string_view name) {
+  std::string words(name);
+  for (char& c : words) c = c == '_' ? ' ' : c;
+  if (!words.empty() && words[0] >= 'a' && words[0] <= 'z')
+    words[0] = static_cast<char>(words[0] - 'a' + 'A');
+  return words;
+}
+
 // What one solution shows, sorted for the lines after the sheet.
 struct Shown {
   std::array<bool, 3> dimensions{};  // a length, an area, a volume among them
   std::vector<std::pair<std::string_view, double>> lengths;
-  std::optional<double> volume;
+  std::vector<std::pair<std::string_view, double>> volumes;  // a tank's liquid's beside its own
   void value(std::string_view name, double v) {
     const std::optional<Dimension> dimension = catalogue::dimension_of(name);
     if (!dimension) return;
     if (*dimension != Dimension::angle) dimensions[static_cast<std::size_t>(*dimension)] = true;
     if (*dimension == Dimension::length) lengths.emplace_back(name, v);
-    if (*dimension == Dimension::volume) volume = v;
+    if (*dimension == Dimension::volume) volumes.emplace_back(name, v);
   }
   void angle(std::string_view, double, const std::array<double, 3>&) {}
   void text(std::string_view, std::string_view) {}
@@ -140,8 +149,9 @@ void append_units_text(const ShownUnits& shown, const catalogue::Question& quest
     const Shown& solution = solutions[i];
     const std::string which =
         solutions.size() > 1 ? ", triangle " + std::to_string(i + 1) : std::string();
-    if (shown.volume != nullptr && solution.volume) {
-      out += "Volume" + which + " = " + four_decimals(in_volume_unit(shown, *solution.volume)) +
+    for (const auto& [name, volume] : solution.volumes) {
+      if (shown.volume == nullptr) break;
+      out += volume_words(name) + which + " = " + four_decimals(in_volume_unit(shown, volume)) +
              " " + std::string(shown.volume->name) + "\n";
     }
     if (!shown.feet_and_inches) continue;

@@ -32,6 +32,8 @@ Figure cylinder();
 Figure cone();
 Figure sphere();
 Figure polygon();
+Figure segment();
+Figure tank();
 
 // A sheet's rows.
 inline Row title(std::string_view text) {

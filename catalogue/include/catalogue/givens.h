@@ -77,6 +77,11 @@ extern const Given radius, radius1, radius2, diameter, area, circumference, diag
 extern const Given sector_angle, annulus_angle;
 // The quantities only `solve` takes, refused when 0.
 extern const Given surface, perimeter, slant, apothem, circumradius, arc, unprompted_volume;
+// The givens of the circular segment and the horizontal tank, which no screen shows: refused when
+// 0 with the message a prompt for them would give, but for the tank's depth and fill_volume (an
+// empty tank is one).
+extern const Given unprompted_radius, unprompted_diameter, unprompted_length, unprompted_height,
+    chord, depth, fill_volume;
 // The cone's and the cylinder's diameter, halved into the radius as soon as it is in.
 extern const Given halved_diameter;
 
