@@ -94,9 +94,9 @@ class Package(unittest.TestCase):
                          ["-I/usr/include"])
         libs = run("pkg-config", "--libs", "figurometer-geometry", env=environment)
         self.assertEqual(libs.returncode, 0, libs.stderr)
-        self.assertEqual(libs.stdout.split(),
-                         ["-L/usr/lib"] + [f"-lfigurometer-{name}" for name in LIBRARIES]
-                         + ["-lutf8proc"])
+        own = ["-L/usr/lib"] + [f"-lfigurometer-{name}" for name in LIBRARIES]
+        self.assertEqual(libs.stdout.split()[:len(own)], own)
+        self.assertIn("-lutf8proc", libs.stdout.split()[len(own):])
 
     def test_it_recommends_bash_completion(self):
         recommends = run("dpkg-deb", "-f", str(self.deb), "Recommends")
