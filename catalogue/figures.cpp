@@ -7,9 +7,8 @@ namespace {
 
 std::vector<Figure> table() {
   using namespace figures;
-  return {circle(), sector(), annulus(),  rectangle(), trapezoid(), ellipse(),
-          cube(),   box(),    cylinder(), cone(),      sphere(),    polygon(),
-          segment(), tank()};
+  return {circle(), sector(),   annulus(), rectangle(), trapezoid(), ellipse(), cube(),
+          box(),    cylinder(), cone(),    sphere(),    polygon(),   segment(), tank()};
 }
 
 }  // namespace

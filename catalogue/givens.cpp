@@ -38,6 +38,11 @@ constexpr Given unprompted(std::string_view name, double W::*field, std::string_
   return {name, ValueKind::decimal, field, 0, message, nullptr, unprompted_room};
 }
 
+// A quantity no prompt asks for that nothing refuses, 0 included (a magnitude is never below 0).
+constexpr Given unrefused(std::string_view name, double W::*field) {
+  return {name, ValueKind::decimal, field, -1, {}, nullptr, unprompted_room};
+}
+
 }  // namespace
 
 Refusal number_refusal(const Given& given, double number) {
@@ -130,10 +135,8 @@ constexpr Given unprompted_diameter =
 constexpr Given unprompted_length = unprompted("length", &W::length, "Length cannot be zero!");
 constexpr Given unprompted_height = unprompted("height", &W::height, "Height cannot be zero!");
 constexpr Given chord = unprompted("chord", &W::chord_length, "Chord cannot be zero!");
-// A depth or a liquid's volume of 0 is an empty tank: nothing refuses them (a magnitude is never
-// below 0).
-constexpr Given depth{"depth", ValueKind::decimal, &W::depth, -1, {}, nullptr, unprompted_room};
-constexpr Given fill_volume{"fill_volume", ValueKind::decimal, &W::fill_volume, -1, {}, nullptr,
-                            unprompted_room};
+// A depth or a liquid's volume of 0 is an empty tank.
+constexpr Given depth = unrefused("depth", &W::depth);
+constexpr Given fill_volume = unrefused("fill_volume", &W::fill_volume);
 
 }  // namespace catalogue

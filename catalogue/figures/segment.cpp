@@ -24,13 +24,11 @@ const Sheet& sheet() {
 }  // namespace
 
 Figure segment() {
-  Figure figure{"segment",
-                "chord and height",
-                Shape::segment,
-                {{0,
-                  {&chord, &unprompted_height},
-                  g::compute_segment_from_chord_and_height,
-                  &sheet()}}};
+  Figure figure{
+      "segment",
+      "chord and height",
+      Shape::segment,
+      {{0, {&chord, &unprompted_height}, g::compute_segment_from_chord_and_height, &sheet()}}};
   figure.solve_only = true;
   // The typed radius stays as typed: the calculation takes it with the derived chord or height.
   add(figure, 0,

@@ -14,8 +14,7 @@ const Sheet& sheet() {
       value("                          Depth  =  ######.####  ", "depth", &W::depth),
       value("                         Volume  =  ######.####  ", "volume", &W::volume),
       value("                    Fill Volume  =  ######.####  ", "fill_volume", &W::fill_volume),
-      value("                   Fill Percent  =  ######.####  ", "fill_percent",
-            &W::fill_percent),
+      value("                   Fill Percent  =  ######.####  ", "fill_percent", &W::fill_percent),
   }};
   return sheet;
 }
@@ -35,10 +34,7 @@ Figure tank() {
   Figure figure{"tank",
                 "radius, length and depth",
                 Shape::tank,
-                {{0,
-                  {&unprompted_radius, &unprompted_length, &depth},
-                  g::compute_tank,
-                  &sheet()}}};
+                {{0, {&unprompted_radius, &unprompted_length, &depth}, g::compute_tank, &sheet()}}};
   figure.solve_only = true;
   // The liquid's volume given stays as given: its depth is derived, the rest follows.
   add(figure, 0,
