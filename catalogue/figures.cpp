@@ -8,7 +8,8 @@ namespace {
 std::vector<Figure> table() {
   using namespace figures;
   return {circle(), sector(),   annulus(), rectangle(), trapezoid(), ellipse(), cube(),
-          box(),    cylinder(), cone(),    sphere(),    polygon(),   segment(), tank()};
+          box(),    cylinder(), cone(),    sphere(),    polygon(),   frustum(), pyramid(),
+          prism(),  cap(),      torus(),   segment(),   tank()};
 }
 
 }  // namespace

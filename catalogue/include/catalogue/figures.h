@@ -45,6 +45,11 @@ enum class Shape {
   cone,
   sphere,
   polygon,
+  frustum,
+  pyramid,
+  prism,
+  cap,
+  torus,
   segment,
   tank,
 };
