@@ -417,6 +417,9 @@ def random_solid_questions(rng):
                                     1 - mpmath.mpf(10) ** rng.uniform(-12, -1)])
         questions.append(f"torus major_radius={decimal_text(major, rng.randint(6, 15))}"
                          f" minor_radius={decimal_text(minor, rng.randint(6, 15))}")
+    return questions
+
+
 class SegmentAndTankEnds(unittest.TestCase):
     """The circular segment almost flat and almost the whole circle, the tank almost empty and
     almost full, from each of their choices."""
@@ -501,6 +504,9 @@ class RandomFigures(unittest.TestCase):
     def test_every_solid_value_shows_its_true_digits(self):
         self.check_random(random_solid_questions(random.Random(29)))
 
+    def test_every_segment_and_tank_value_shows_its_true_digits(self):
+        self.check_random(segment_and_tank_questions(random.Random(33)))
+
     def check_random(self, questions):
         answers = batch(questions)
         failures = []
@@ -514,16 +520,6 @@ class RandomFigures(unittest.TestCase):
                 failures.append(f"{question}: {wrong}")
         solved = sum("result" in a for a in answers)
         self.assertGreater(solved, len(questions) * 0.8)
-        self.assertEqual(failures, [], "\n".join(failures[:20]))
-
-    def test_every_segment_and_tank_value_shows_its_true_digits(self):
-        questions = segment_and_tank_questions(random.Random(33))
-        answers = batch(questions)
-        failures = [f"{q}: {wrong_digits(q, a)}" for q, a in zip(questions, answers)
-                    if "error" not in a and wrong_digits(q, a)]
-        # A height above the diameter, a chord above it or a volume above the tank's is refused.
-        solved = sum("result" in a for a in answers)
-        self.assertGreater(solved, len(questions) * 0.7)
         self.assertEqual(failures, [], "\n".join(failures[:20]))
 
 
