@@ -77,12 +77,13 @@ TEST(GeometryApi, AnswersAsSolveAnswers) {
       {"cirle radius=1",
        "unknown figure 'cirle', did you mean 'circle'? (figures: circle, sector, "
        "annulus, rectangle, trapezoid, ellipse, cube, box, cylinder, cone, "
-       "sphere, polygon, frustum, pyramid, prism, cap, torus, parallelogram, rhombus, triangle)",
+       "sphere, polygon, frustum, pyramid, prism, cap, torus, segment, tank, parallelogram, "
+       "rhombus, triangle)",
        {}},
       {"",
        "no figure given (figures: circle, sector, annulus, rectangle, trapezoid, ellipse, "
        "cube, box, cylinder, cone, sphere, polygon, frustum, pyramid, prism, cap, torus, "
-       "parallelogram, rhombus, triangle)",
+       "segment, tank, parallelogram, rhombus, triangle)",
        {}},
   };
   for (const ApiCase& c : cases) {

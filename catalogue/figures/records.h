@@ -37,6 +37,8 @@ Figure pyramid();
 Figure prism();
 Figure cap();
 Figure torus();
+Figure segment();
+Figure tank();
 Figure parallelogram();
 Figure rhombus();
 
