@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "catalogue/quantities.h"
-#include "format/number_format.h"
 #include "text/command_line.h"
 #include "units/exact.h"
 
@@ -51,20 +50,8 @@ const units::Unit* unit_of(std::string_view option, std::optional<std::string_vi
   return unit;
 }
 
-// A value as the sheet rounds it to four decimals, without padding: "2827.4334".
-std::string four_decimals(double value) {
-  char text[400];
-  const auto end = std::to_chars(text, text + sizeof text, format::shown_value(value, 4),
-                                 std::chars_format::fixed, 4)
-                       .ptr;
-  return std::string(text, end);
-}
-
-// The volume in the shown volume unit, from the volume in the lengths' cube.
-double in_volume_unit(const ShownUnits& shown, double volume) {
-  return units::convert(volume, units::size_in(*shown.length, Dimension::volume),
-                        shown.volume->size);
-}
+using catalogue::four_decimals;
+using catalogue::in_volume_unit;
 
 // What one solution shows, sorted for the lines after the sheet.
 struct Shown {
@@ -99,21 +86,6 @@ bool read_unit_option(std::span<char* const> args, std::size_t& at, UnitOptions&
     return true;
   }
   return false;
-}
-
-std::string shown_units(const UnitOptions& options, const catalogue::Question& question,
-                        ShownUnits& shown) {
-  shown = ShownUnits{question.units.length, options.feet_and_inches, options.volume};
-  const units::Unit* typed = question.units.first_typed;
-  if (options.length == nullptr && options.volume == nullptr && typed != nullptr &&
-      typed->named_volume) {
-    shown.volume = typed;
-  }
-  if (shown.volume != nullptr && shown.length == nullptr) {
-    return "--volume-unit " + std::string(shown.volume->name) +
-           " needs the lengths' unit: give one with a value (radius=2m) or with --unit";
-  }
-  return "";
 }
 
 void append_units_text(const ShownUnits& shown, const catalogue::Question& question,
@@ -190,22 +162,6 @@ void add_quantity_units(JsonWriter& json, const ShownUnits& shown, std::string_v
     json.key(name, suffix);
     json.number(in_volume_unit(shown, value));
   }
-}
-
-std::string value_in_units(const ShownUnits& shown, std::string_view name, double value,
-                           std::string_view sheet_value) {
-  const std::optional<Dimension> dimension = catalogue::dimension_of(name);
-  if (shown.length == nullptr || !dimension || *dimension == Dimension::angle) {
-    return std::string(sheet_value);
-  }
-  if (*dimension == Dimension::volume && shown.volume != nullptr) {
-    return four_decimals(in_volume_unit(shown, value)) + " " + std::string(shown.volume->name);
-  }
-  if (*dimension == Dimension::length && shown.feet_and_inches) {
-    const units::FeetAndInches split = units::feet_and_inches(value);
-    return split.feet + " ft " + split.inches + " in";
-  }
-  return std::string(sheet_value) + " " + units::name_in(*shown.length, *dimension);
 }
 
 std::string unit_help() {

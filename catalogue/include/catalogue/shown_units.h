@@ -1,0 +1,47 @@
+// The units one answer is shown in, and a quantity's value worded with its unit: what every
+// front end that prints an answer shares. A question's lengths are answered in the unit chosen
+// or else the first unit typed; a volume typed in a unit of its own (l, gal) is shown in it too.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "catalogue/question.h"
+#include "units/unit_table.h"
+
+namespace catalogue {
+
+// The units asked for (solve's --unit and --volume-unit); none asked for by default.
+struct UnitOptions {
+  const units::Unit* length = nullptr;  // nullptr: the first unit typed
+  bool feet_and_inches = false;         // the lengths also in feet and inches; the length is ft
+  const units::Unit* volume = nullptr;  // the volume also in this unit
+};
+
+// The units one answer is shown in; no length when no unit is in play, and the answer is shown
+// exactly as without units.
+struct ShownUnits {
+  const units::Unit* length = nullptr;
+  bool feet_and_inches = false;
+  const units::Unit* volume = nullptr;  // the volume also in this unit
+};
+
+// The units a question read under `options` is answered in; returns why they cannot be, or "".
+// A volume typed first in a unit of its own (l, ml, gal) is shown in it too, unless a unit was
+// chosen.
+std::string shown_units(const UnitOptions& options, const Question& question, ShownUnits& shown);
+
+// A value as the sheet rounds it to four decimals, without padding: "2827.4334".
+std::string four_decimals(double value);
+
+// The volume in the shown volume unit, from the volume in the lengths' cube.
+double in_volume_unit(const ShownUnits& shown, double lengths_cubed);
+
+// How quantity `name`'s value, which its sheet shows as `sheet_value`, is worded with its unit:
+// "1.2000 m", "4.5239 m2", the volume in the volume unit shown ("2827.4334 l"), a length in feet
+// and inches ("13 ft 5.0000 in") when they are asked for; `sheet_value` alone when no unit is in
+// play or the quantity has none.
+std::string value_in_units(const ShownUnits& shown, std::string_view name, double value,
+                           std::string_view sheet_value);
+
+}  // namespace catalogue
