@@ -91,7 +91,7 @@ std::string value_help(const Given& given, std::string_view label, std::string_v
     if (dimension == units::Dimension::area) forms += ", with a unit if you like (3m2, 10ft2)";
     if (dimension == units::Dimension::volume) forms += ", with a unit if you like (2l, 3m3)";
   }
-  std::string text = std::string(label) + ": " + forms + ". back returns to the " +
+  std::string text = std::string(label) + ": " + forms + ".\nback returns to the " +
                      std::string(menu) + ", q ends.\n";
   return text;
 }

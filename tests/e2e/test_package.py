@@ -106,7 +106,7 @@ class Package(unittest.TestCase):
     def test_its_depends_names_the_libraries(self):
         depends = run("dpkg-deb", "-f", str(self.deb), "Depends")
         self.assertEqual(depends.returncode, 0, depends.stderr)
-        for package in ("libncursesw6", "libutf8proc2"):
+        for package in ("libncursesw6", "libutf8proc2", "libedit2"):
             self.assertIn(package, depends.stdout)
 
     def test_the_unpacked_programs_run(self):
