@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogue/triangle_kinds.h"
 #include "format/number_format.h"
 #include "geometry/degrees.h"
 #include "geometry/derived_givens.h"
@@ -143,6 +144,7 @@ worksheet::Refusal answer_triangle(const Question& question, Answer& answer) {
   if (refused.refused()) return refused;
   geometry::measure_solution(*combination, w, answer.solution);
   carry_typed_angles(question, answer);
+  decide_kinds(question, answer);
   return worksheet::taken;
 }
 

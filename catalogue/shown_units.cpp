@@ -1,29 +1,28 @@
 #include "catalogue/shown_units.h"
 
 #include <charconv>
-#include <optional>
 
 #include "catalogue/quantities.h"
 #include "format/number_format.h"
 #include "units/exact.h"
 
 namespace catalogue {
+namespace {
 
 using units::Dimension;
 
-std::string shown_units(const UnitOptions& options, const Question& question, ShownUnits& shown) {
-  shown = ShownUnits{question.units.length, options.feet_and_inches, options.volume};
-  const units::Unit* typed = question.units.first_typed;
-  if (options.length == nullptr && options.volume == nullptr && typed != nullptr &&
-      typed->named_volume) {
-    shown.volume = typed;
+// Whether the question's figure has a volume among its quantities.
+bool has_volume(const Question& question) {
+  if (question.figure == nullptr) return false;  // the triangle
+  for (const Row& row : question.choice->sheet->rows) {
+    for (const Quantity& q : row.quantities) {
+      if (dimension_of(q.json) == Dimension::volume) return true;
+    }
   }
-  if (shown.volume != nullptr && shown.length == nullptr) {
-    return "--volume-unit " + std::string(shown.volume->name) +
-           " needs the lengths' unit: give one with a value (radius=2m) or with --unit";
-  }
-  return "";
+  return false;
 }
+
+}  // namespace
 
 std::string four_decimals(double value) {
   char text[400];
@@ -33,9 +32,33 @@ std::string four_decimals(double value) {
   return std::string(text, end);
 }
 
-double in_volume_unit(const ShownUnits& shown, double lengths_cubed) {
-  return units::convert(lengths_cubed, units::size_in(*shown.length, Dimension::volume),
-                        shown.volume->size);
+double in_unit(const ShownUnits& shown, Dimension dimension, const units::Unit& unit,
+               double value) {
+  return units::convert(value, units::size_in(*shown.length, dimension), unit.size);
+}
+
+const units::Unit* own_unit(const ShownUnits& shown, std::optional<Dimension> dimension) {
+  if (dimension == Dimension::volume) return shown.volume;
+  if (dimension == Dimension::area) return shown.area;
+  return nullptr;
+}
+
+std::string shown_units(const UnitOptions& options, const Question& question, ShownUnits& shown) {
+  shown = ShownUnits{question.units.length, options.feet_and_inches, options.volume};
+  // A figure without a volume has nothing to show in --volume-unit.
+  if (!has_volume(question)) shown.volume = nullptr;
+  // A value typed first in a unit of its own is shown in it too, unless a unit was chosen for
+  // what it measures.
+  const units::Unit* typed = question.units.first_typed;
+  if (options.length == nullptr && typed != nullptr && typed->own_name) {
+    if (typed->dimension == Dimension::area) shown.area = typed;
+    if (typed->dimension == Dimension::volume && options.volume == nullptr) shown.volume = typed;
+  }
+  if (shown.volume != nullptr && shown.length == nullptr) {
+    return "--volume-unit " + std::string(shown.volume->name) +
+           " needs the lengths' unit: give one with a value (radius=2m) or with --unit";
+  }
+  return "";
 }
 
 std::string value_in_units(const ShownUnits& shown, std::string_view name, double value,
@@ -44,8 +67,9 @@ std::string value_in_units(const ShownUnits& shown, std::string_view name, doubl
   if (shown.length == nullptr || !dimension || *dimension == Dimension::angle) {
     return std::string(sheet_value);
   }
-  if (*dimension == Dimension::volume && shown.volume != nullptr) {
-    return four_decimals(in_volume_unit(shown, value)) + " " + std::string(shown.volume->name);
+  // A volume (an area) shown in a unit of its own is labelled in that unit.
+  if (const units::Unit* own = own_unit(shown, dimension)) {
+    return four_decimals(in_unit(shown, *dimension, *own, value)) + " " + std::string(own->name);
   }
   if (*dimension == Dimension::length && shown.feet_and_inches) {
     const units::FeetAndInches split = units::feet_and_inches(value);

@@ -1,7 +1,7 @@
 // What `solve` answers in: --unit and --volume-unit read from the command line, the units one
 // answer is shown in, and what they add to it: a line after the sheet naming them, the lengths
-// in feet and inches, the volume in litres or gallons; in JSON "unit", "volume_unit" and a member
-// beside each length and the volume.
+// in feet and inches, the volume in litres or gallons, the areas in hectares or acres; in JSON
+// "unit", "area_unit", "volume_unit" and a member beside each length, area and the volume.
 #pragma once
 
 #include <cstddef>
@@ -26,19 +26,20 @@ using catalogue::value_in_units;
 
 // Reads the option at args[at] when it is --unit or --volume-unit, with its value after "=" or
 // as the next argument (then `at` moves onto it); false for any other argument. `error` says
-// why the option is refused, or stays empty.
+// why the option is refused (an unknown unit, or the option given twice), or stays empty.
 bool read_unit_option(std::span<char* const> args, std::size_t& at, UnitOptions& options,
                       std::string& error);
 
-// After the sheet's text: the units, the volume in its own unit, the lengths in feet and inches.
+// After the sheet's text: the units, the areas and the volume in their own units, the lengths in
+// feet and inches.
 void append_units_text(const ShownUnits& shown, const catalogue::Question& question,
                        const catalogue::Answer& answer, std::string& out);
 
 // The answer's "unit" and "volume_unit" members, into the object open in `json`.
 void add_unit_members(JsonWriter& json, const ShownUnits& shown);
 
-// What a quantity shows besides its value: NAME_ft_in [feet, inches] beside a length, and
-// volume_V beside the volume, as members of the object open in `json`.
+// What a quantity shows besides its value: NAME_ft_in [feet, inches] beside a length, NAME_A
+// beside an area and volume_V beside the volume, as members of the object open in `json`.
 void add_quantity_units(JsonWriter& json, const ShownUnits& shown, std::string_view name,
                         double value);
 

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,12 +35,14 @@ constexpr std::string_view program = "figurometer";
 std::string usage() {
   return "Usage: figurometer solve [--json] [--svg FILE] [--unit U] [--volume-unit V]\n"
          "                         FIGURE NAME=VALUE...\n"
-         "       figurometer solve --batch [--svg DIR] [--unit U] [--volume-unit V]\n"
+         "       figurometer solve --batch [--first-line N] [--svg DIR] [--unit U]\n"
+         "                         [--volume-unit V]\n"
          "Solves one figure from the quantities its menu takes, as the screens do, and\n"
          "prints the result sheet the screen shows (--json: one JSON object instead).\n"
          "--batch reads one question a line from standard input (FIGURE NAME=VALUE...)\n"
          "and writes one JSON object a line; a line that cannot be solved gives\n"
-         "{\"error\": ...}.\n"
+         "{\"error\": ...}. --first-line N numbers the first line N (default 1), for a\n"
+         "part of a larger file answered apart.\n"
          "--svg FILE also draws the answer to scale as an SVG file, labelled with the\n"
          "sheet's values (--svg -: the drawing alone on standard output); with --batch,\n"
          "--svg DIR writes DIR/line-000001.svg and so on, one drawing for each line\n"
@@ -125,6 +129,46 @@ class Output {
   int error_ = 0;
 };
 
+// The largest number --first-line takes: far more lines than any file holds, and far from the
+// end of the line numbers' range.
+constexpr long longest_first_line = 999'999'999'999'999;
+
+// Reads --first-line N at args[at], N after "=" or as the next argument (then `at` moves onto
+// it); false for any other argument. `error` says why it is refused, or stays empty.
+bool read_first_line(std::span<char* const> args, std::size_t& at, std::optional<long>& first,
+                     std::string& error) {
+  constexpr std::string_view option = "--first-line";
+  const std::string_view word = args[at];
+  std::optional<std::string_view> value;
+  if (word == option) {
+    if (at + 1 < args.size()) value = args[++at];
+  } else if (word.starts_with(option) && word.substr(option.size()).starts_with('=')) {
+    value = word.substr(option.size() + 1);
+  } else {
+    return false;
+  }
+  const std::string takes =
+      "--first-line takes the number of the batch's first line, a whole number from 1 to " +
+      std::to_string(longest_first_line);
+  long number = 0;
+  const bool digits =
+      value && !value->empty() &&
+      std::all_of(value->begin(), value->end(), [](char c) { return c >= '0' && c <= '9'; });
+  const bool read =
+      digits &&
+      std::from_chars(value->data(), value->data() + value->size(), number).ec == std::errc();
+  if (first) {
+    error = "--first-line is given twice";
+  } else if (!value) {
+    error = takes + ": none given";
+  } else if (!read || number < 1 || number > longest_first_line) {
+    error = takes + ", not " + text::quoted(*value);
+  } else {
+    first = number;
+  }
+  return true;
+}
+
 // A line of a batch that asks nothing: empty, blank, or a comment starting with "#".
 bool asks_nothing(std::string_view line) {
   const std::size_t first = line.find_first_not_of(" \t");
@@ -200,9 +244,9 @@ int solve_one(std::span<const std::string_view> words, bool json, const UnitOpti
   return 1;
 }
 
-// A batch; with `drawings_fd` (not -1) each line solved is also drawn into that folder, opened
-// from `drawings_folder`.
-int solve_batch(const UnitOptions& unit_options, int input_fd, int drawings_fd,
+// A batch whose first line is numbered `first_line`; with `drawings_fd` (not -1) each line solved
+// is also drawn into that folder, opened from `drawings_folder`.
+int solve_batch(const UnitOptions& unit_options, long first_line, int input_fd, int drawings_fd,
                 std::string_view drawings_folder, std::FILE* out, std::FILE* err) {
   Question question;
   Answer answered;
@@ -214,7 +258,7 @@ int solve_batch(const UnitOptions& unit_options, int input_fd, int drawings_fd,
   int status = 0;
   std::string_view line;
   bool too_long = false;
-  long line_number = 0;
+  long line_number = first_line - 1;
   while (reader.next(line, too_long)) {
     ++line_number;
     if (!too_long && asks_nothing(line)) continue;
@@ -267,12 +311,16 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
   std::string drawing_error;
   UnitOptions unit_options;
   std::string unit_error;  // the first refused unit option
+  std::optional<long> first_line;
+  std::string first_line_error;
   std::vector<std::string_view> words;
   for (std::size_t at = 0; at < args.size(); ++at) {
     const std::string_view word = args[at];
     std::string refused;
     if (read_unit_option(args, at, unit_options, refused)) {
       if (unit_error.empty()) unit_error = refused;
+    } else if (read_first_line(args, at, first_line, refused)) {
+      if (first_line_error.empty()) first_line_error = refused;
     } else if (word == "--json") {
       json = true;
     } else if (take_drawing_option(args, at, svg_out, drawing_error)) {
@@ -290,11 +338,13 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
   if (!unknown.empty()) {
     return refuse(2,
                   "unknown option " + text::quoted(unknown) +
-                      " (options: --json, --batch, --svg, --unit, --volume-unit, --help)",
+                      " (options: --json, --batch, --first-line, --svg, --unit, --volume-unit, "
+                      "--help)",
                   json, out, err, false);
   }
   if (!drawing_error.empty()) return refuse(2, drawing_error, json, out, err);
   if (!unit_error.empty() && !help) return refuse(2, unit_error, json, out, err);
+  if (!first_line_error.empty() && !help) return refuse(2, first_line_error, json, out, err);
   if (help) {
     Output output(out);
     const bool triangle = !words.empty() && names_triangle(words[0]);
@@ -303,13 +353,18 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
     output.report_failure(err);
     return 1;
   }
+  if (first_line && !batch) {
+    return refuse(2, "--first-line numbers the lines of a batch: give it with --batch", json, out,
+                  err);
+  }
   if (batch) {
+    const long first = first_line.value_or(1);
     if (!words.empty()) {
       return refuse(
           2, "--batch reads its questions from standard input, not " + text::quoted(words.front()),
           json, out, err, false);
     }
-    if (!svg_out.given) return solve_batch(unit_options, input_fd, -1, "", out, err);
+    if (!svg_out.given) return solve_batch(unit_options, first, input_fd, -1, "", out, err);
     if (svg_out.to_standard_output()) {
       return refuse(2, "--batch writes its drawings into a folder: --svg DIR, not -", json, out,
                     err, false);
@@ -317,7 +372,7 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
     std::string error;
     const int folder = open_drawing_folder(svg_out.target, error);
     if (folder < 0) return refuse(1, error, json, out, err);
-    const int status = solve_batch(unit_options, input_fd, folder, svg_out.target, out, err);
+    const int status = solve_batch(unit_options, first, input_fd, folder, svg_out.target, out, err);
     ::close(folder);
     return status;
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/degree_trig.h"
 #include "worksheet/arithmetic.h"
 
 namespace geometry {
@@ -142,17 +143,31 @@ Result<double> polygon_side_from_perimeter(double perimeter, double side_count) 
   return finite(perimeter / side_count);
 }
 
-// A = n·s² / (4·tan(π/n)).
-Result<double> polygon_side_from_area(double area, double side_count, double pi) {
-  return finite(std::sqrt(4 * area * std::tan(pi / side_count) / side_count));
+Degrees polygon_half_angle(double side_count) {
+  const double degrees = 180 / side_count;
+  return {degrees, std::fma(-degrees, side_count, 180) / side_count};
 }
 
-Result<double> polygon_side_from_apothem(double apothem, double side_count, double pi) {
-  return finite(2 * apothem * std::tan(pi / side_count));
+namespace {
+
+double polygon_tangent(double side_count) {
+  const Degrees half = polygon_half_angle(side_count);
+  return sin_degrees(half) / cos_degrees(half);
 }
 
-Result<double> polygon_side_from_circumradius(double circumradius, double side_count, double pi) {
-  return finite(2 * circumradius * std::sin(pi / side_count));
+}  // namespace
+
+// A = n·s² / (4·tan(180°/n)).
+Result<double> polygon_side_from_area(double area, double side_count) {
+  return finite(std::sqrt(4 * area * polygon_tangent(side_count) / side_count));
+}
+
+Result<double> polygon_side_from_apothem(double apothem, double side_count) {
+  return finite(2 * apothem * polygon_tangent(side_count));
+}
+
+Result<double> polygon_side_from_circumradius(double circumradius, double side_count) {
+  return finite(2 * circumradius * sin_degrees(polygon_half_angle(side_count)));
 }
 
 // Arc = θ·r and area = θ·r²/2 with θ in radians.

@@ -245,8 +245,9 @@ TEST(DrawingLayout, OfThinHugeAndLongLabelledFiguresKeepsItsWordsOffItsLines) {
 // it instead, and not lost.
 TEST(DrawingLayout, ListsALabelWithNoRoomUnderTheFigure) {
   const std::string svg = drawn(words_of("--unit ft-in polygon sides=3 side=1e20"));
+  // The circumradius's leading digits: a double holds no more of 1e20 / sqrt(3).
   EXPECT_NE(svg.find("<text class=\"legend\" x=\"20\" y=\"490\">Radius of Circumscribed Circle "
-                     "57735026918962577408 ft"),
+                     "577350269189625"),
             std::string::npos)
       << svg;
   EXPECT_NE(svg.find("\">Length of Each Side 100000000000000000000 ft"), std::string::npos);

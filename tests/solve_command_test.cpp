@@ -75,7 +75,15 @@ INSTANTIATE_TEST_SUITE_P(Table, BadCommandLines, ::testing::Values(
     BadLine{"fraction_of_degrees", "sector radius=1 angle=30.5:10:0", "'angle=30.5:10:0'",
             "30:15:36"},
     BadLine{"unknown_option", "--pretty circle radius=1", "'--pretty'", "--json, --batch"},
-    BadLine{"batch_with_words", "--batch circle radius=1", "'circle'", "standard input"}));
+    BadLine{"batch_with_words", "--batch circle radius=1", "'circle'", "standard input"},
+    BadLine{"first_line_zero", "--batch --first-line 0", "not '0'", "a whole number from 1"},
+    BadLine{"first_line_not_whole", "--batch --first-line=1.5", "not '1.5'", "whole number"},
+    BadLine{"first_line_past_its_range", "--batch --first-line 9223372036854775808",
+            "not '9223372036854775808'", "999999999999999"},
+    BadLine{"first_line_missing", "--batch --first-line", "none given", "first line"},
+    BadLine{"first_line_twice", "--batch --first-line 2 --first-line 3", "given twice", ""},
+    BadLine{"first_line_without_batch", "--first-line 2 circle radius=1", "--first-line",
+            "with --batch"}));
 // clang-format on
 
 // A value is echoed with its characters whole; a long one only as far as the message needs.
@@ -143,6 +151,12 @@ TEST(SolveBatch, AnswersEveryLineInOrderAndGoesOnAfterAnError) {
   EXPECT_EQ(lines[3]["result"]["diameter"], 4.0);
   EXPECT_EQ(lines[4], json({{"line", 8}, {"error", "Error in Data"}}));
   EXPECT_EQ(lines[5]["result"]["volume"], 6.0);
+  // The same lines as a part of a larger file whose line 1001 they start at.
+  const Solved part = run_solve({"--batch", "--first-line", "1001"}, input);
+  EXPECT_EQ(part.status, 1);
+  numbers.clear();
+  for (const json& line : json_lines(part.out)) numbers.push_back(line["line"]);
+  EXPECT_EQ(numbers, (std::vector<int>{1001, 1002, 1003, 1007, 1008, 1009}));
 }
 
 TEST(SolveBatch, SucceedsWhenEveryLineIsSolvedAndRefusesAnOverlongLine) {
@@ -316,8 +330,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ForScripts, ::testing::Values(
     ScriptCase{"no_figure_admitted", "--json rectangle length=5 diagonal=3", 1, "error",
                "Error in Data"},
     ScriptCase{"unknown_option", "--bogus --json", 2, "error",
-               "unknown option '--bogus' (options: --json, --batch, --svg, --unit, --volume-unit, "
-               "--help)"},
+               "unknown option '--bogus' (options: --json, --batch, --first-line, --svg, --unit, "
+               "--volume-unit, --help)"},
     ScriptCase{"figure_one_edit_off", "--json circel radius=1", 2, "error",
                "unknown figure 'circel', did you mean 'circle'? (figures: circle, sector, annulus, "
                "rectangle, trapezoid, ellipse, cube, box, cylinder, cone, sphere, polygon, triangle)"},

@@ -70,6 +70,16 @@ INSTANTIATE_TEST_SUITE_P(Table, Conversions, ::testing::Values(
     Converted{"3m2", Dimension::area, "cm", 30000, "cm"},
     Converted{"1ft2", Dimension::area, "in", 144, "in"},
     Converted{"1mi2", Dimension::area, "ft", 27878400, "ft"},
+    // Land: a hectare is a square hectometre, an acre 4840 square yards, a square mile 640 acres.
+    Converted{"1ha", Dimension::area, "m", 10000, "m"},
+    Converted{"1acre", Dimension::area, "ft", 43560, "ft"},
+    Converted{"1acre", Dimension::area, "m", 4046.8564224, "m"},
+    Converted{"640acre", Dimension::area, "mi", 1, "mi"},
+    Converted{"1e-4km2", Dimension::area, "m", 100, "m"},
+    Converted{"2.5ha", Dimension::area, nullptr, 25000, "m"},
+    Converted{"2acre", Dimension::area, nullptr, 87120, "ft"},
+    Converted{"3m\u00b2", Dimension::area, nullptr, 3, "m"},
+    Converted{"5\u20327\u2033", Dimension::length, "in", 67, "in"},
     Converted{"2l", Dimension::volume, "cm", 2000, "cm"},
     Converted{"1gal", Dimension::volume, "in", 231, "in"},
     Converted{"1gal", Dimension::volume, "dm", 3.785411784, "dm"},
@@ -231,6 +241,17 @@ TEST(Measures, SplitIntoNumbersAndUnits) {
   EXPECT_EQ(m.parts[0].unit->name, "ft");
   EXPECT_EQ(m.parts[1].number, "7.25");
   EXPECT_EQ(m.parts[1].unit->name, "in");
+  ASSERT_TRUE(units::split_measure("5\u20327.25\u2033", m));
+  EXPECT_EQ(m.count, 2u);
+  EXPECT_EQ(m.parts[0].unit->name, "ft");
+  EXPECT_EQ(m.parts[1].number, "7.25");
+  EXPECT_EQ(m.parts[1].unit->name, "in");
+  ASSERT_TRUE(units::split_measure("3m\u00b2", m));
+  EXPECT_EQ(m.parts[0].unit->name, "m2");
+  // A superscript where no unit has one is a unit not known, named as typed.
+  ASSERT_TRUE(units::split_measure("3ha\u00b2", m));
+  EXPECT_EQ(m.parts[0].unit, nullptr);
+  EXPECT_EQ(m.parts[0].unit_text, "ha\u00b2");
 }
 
 TEST(Sizes, AreExactWholeTenthsOfAMillimetre) {
@@ -246,6 +267,13 @@ TEST(Sizes, AreExactWholeTenthsOfAMillimetre) {
       {"l", units::Size{1000} * 1000 * 1000},
       {"gal", units::Size{231} * 254 * 254 * 254},
       {"mi3", units::Size{16093440} * 16093440 * 16093440},
+      {"ha", units::Size{1000000} * 1000000},
+      {"acre", units::Size{4840} * 9144 * 9144},
+      // The superscripts and the primes are other spellings.
+      {"m\u00b2", units::Size{10000} * 10000},
+      {"ft\u00b3", units::Size{3048} * 3048 * 3048},
+      {"\u2032", 3048},
+      {"\u2033", 254},
   };
   for (const auto& c : cases) {
     const units::Unit* unit = units::find_unit(c.name);
@@ -286,15 +314,59 @@ TEST(FeetAndInches, RoundTheInchesAndCarryIntoTheNextFoot) {
     const char* whole;
     const char* inches;
   } cases[] = {
-      {13 + 5.0 / 12, "13", "5.0000"},    {67.0 / 12, "5", "7.0000"}, {0, "0", "0.0000"},
-      {0.99999999, "1", "0.0000"},        {1e-5, "0", "0.0001"},      {2.5, "2", "6.0000"},
+      {13 + 5.0 / 12, "13", "5.0000"},
+      {67.0 / 12, "5", "7.0000"},
+      {0, "0", "0.0000"},
+      {0.99999999, "1", "0.0000"},
+      {1e-5, "0", "0.0001"},
+      {2.5, "2", "6.0000"},
       {1234567.125, "1234567", "1.5000"},
+      // The double below 1371154009.4175625 (its shortest decimal) holds 5.01074981... inches:
+      // rounding the shortest decimal's 5.01075 again would show 5.0108.
+      {1371154009.4175625, "1371154009", "5.0107"},
+      // 0.1 ft is 1.2 in and a hair more, 1/3 ft a hair less than 4 in.
+      {0.1, "0", "1.2000"},
+      {1.0 / 3, "0", "4.0000"},
   };
   for (const auto& c : cases) {
     const units::FeetAndInches split = units::feet_and_inches(c.feet);
     EXPECT_EQ(split.feet, c.whole) << c.feet;
     EXPECT_EQ(split.inches, c.inches) << c.feet;
   }
+}
+
+// `x` without the zeros after its last nonzero decimal, and without those before its first digit.
+units::Exact trimmed(units::Exact x) {
+  while (x.decimals > 0 && x.digits.back() == '0') {
+    x.digits.pop_back();
+    --x.decimals;
+  }
+  x.digits.erase(0, std::min(x.digits.find_first_not_of('0'), x.digits.size() - 1));
+  return x;
+}
+
+TEST(ExactValues, HoldEveryDigitOfTheDouble) {
+  const struct {
+    double value;
+    const char* digits;
+    int decimals;
+  } cases[] = {
+      {0.1, "1000000000000000055511151231257827021181583404541015625", 55},
+      {2.5, "25", 1},
+      {1e23, "99999999999999991611392", 0},
+      {0, "0", 0},
+  };
+  for (const auto& c : cases) {
+    const units::Exact x = trimmed(units::exact_value_of(c.value));
+    EXPECT_EQ(x.digits, c.digits) << c.value;
+    EXPECT_EQ(x.decimals, c.decimals) << c.value;
+  }
+  // The least double, 2^-1074, has 751 significant digits and ends at its 1074th decimal.
+  const units::Exact least = trimmed(units::exact_value_of(0x1p-1074));
+  EXPECT_EQ(least.decimals, 1074);
+  EXPECT_EQ(least.digits.size(), 751u);
+  EXPECT_TRUE(least.digits.starts_with("4940656458412465441765687928682213723650598"));
+  EXPECT_TRUE(least.digits.ends_with("447265625"));
 }
 
 TEST(ConvertedResults, TakeTheShortestDecimalOfAResult) {

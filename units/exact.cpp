@@ -211,10 +211,27 @@ double degrees_from_radians(const Exact& radians) {
   return nearest(x, 1);
 }
 
+Exact exact_value_of(double value) {
+  // A double is a whole number times a power of two, so its decimal ends after as many digits
+  // as that power is negative: fixed notation with that many decimals writes it in full.
+  int exponent = 0;
+  std::frexp(value, &exponent);
+  const int decimals = std::max(0, std::numeric_limits<double>::digits - exponent);
+  std::string text(
+      static_cast<std::size_t>(std::numeric_limits<double>::max_exponent10 + 3 + decimals), '\0');
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), std::fabs(value),
+                                 std::chars_format::fixed, decimals)
+                       .ptr;
+  text.resize(static_cast<std::size_t>(end - text.data()));
+  Exact x;
+  read_exact(text, x);
+  return x;
+}
+
 FeetAndInches feet_and_inches(double feet) {
   // The inches in ten-thousandths: the exact inches rounded half away from zero at the fourth
   // decimal, as a whole number.
-  Exact inches = exact_of(feet);
+  Exact inches = exact_value_of(feet);
   multiply(inches, 12);
   std::string tenths = inches.digits;
   if (inches.decimals > 4) {

@@ -1,5 +1,8 @@
 #include "units/measure.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace units {
 namespace {
 
@@ -29,27 +32,34 @@ std::size_t number_length(std::string_view text) {
   return at;
 }
 
-// Whether `text` can begin a unit: a letter other than an exponent's "e", or a quote.
+// The marks of feet and of inches: quotes, or the prime and double prime (U+2032, U+2033).
+constexpr std::string_view feet_marks[] = {"'", "\u2032"};
+constexpr std::string_view marks[] = {"'", "\u2032", "\"", "\u2033"};
+
+// Whether `text` can begin a unit: a letter other than an exponent's "e", or a mark of feet or
+// inches.
 bool begins_unit(std::string_view text) {
   if (text.empty()) return false;
   const char c = text[0];
   if (c == 'e' || c == 'E') return false;
-  return is_letter(c) || c == '\'' || c == '"';
+  return is_letter(c) || std::any_of(std::begin(marks), std::end(marks),
+                                     [&](std::string_view m) { return text.starts_with(m); });
 }
 
-// Whether `text` has the shape of a unit, known or not: letters with an optional 2 or 3, or a
-// quote.
+// Whether `text` has the shape of a unit, known or not: letters with an optional 2 or 3 (or
+// superscript ² or ³), or a mark of feet or inches.
 bool unit_shaped(std::string_view text) {
-  if (text == "'" || text == "\"") return true;
+  if (std::find(std::begin(marks), std::end(marks), text) != std::end(marks)) return true;
   std::size_t letters = 0;
   while (letters < text.size() && is_letter(text[letters])) ++letters;
   if (letters == 0) return false;
   const std::string_view rest = text.substr(letters);
-  return rest.empty() || rest == "2" || rest == "3";
+  return rest.empty() || rest == "2" || rest == "3" || rest == "\u00b2" || rest == "\u00b3";
 }
 
 bool is_inches(std::string_view unit) {
-  return unit == "in" || unit == "\"";
+  const units::Unit* inches = find_unit(unit);
+  return inches != nullptr && inches->name == "in";
 }
 
 }  // namespace
@@ -66,7 +76,7 @@ bool split_measure(std::string_view text, Measure& measure) {
   first.unit = find_unit(rest);
   if (first.unit != nullptr) return true;
   // Feet and then inches: "5ft7in", 5'7".
-  for (std::string_view feet : {std::string_view("ft"), std::string_view("'")}) {
+  for (std::string_view feet : {std::string_view("ft"), feet_marks[0], feet_marks[1]}) {
     if (!rest.starts_with(feet) || rest.size() == feet.size()) continue;
     const std::string_view after = rest.substr(feet.size());
     const std::size_t inches_length = number_length(after);

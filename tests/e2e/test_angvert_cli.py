@@ -31,7 +31,8 @@ class Arguments(unittest.TestCase):
                 self.assertTrue(result.stdout.decode().startswith(expected), result.stdout)
 
     def test_other_arguments_are_refused_in_its_name(self):
-        for args, refused in ((["-x"], "-x"), (["45", "46"], "45"), (["--help", "x"], "x")):
+        for args, refused in ((["-x"], "-x"), (["45", "46"], "45"), (["--help", "x"], "x"),
+                              (["--5"], "--5"), (["--"], "--"), (["--", "1", "2"], "--")):
             with self.subTest(args=args):
                 result = run(args)
                 self.assertEqual(result.returncode, 2)
@@ -64,7 +65,11 @@ class AngleArgument(unittest.TestCase):
                               ("30:15", ("30", "15", "0")), ("45d", ("45", "0", "0")),
                               ("2m", ("0", "2", "0")), ("0.5", ("0", "30", "0")),
                               ("359:59:59.9999", ("359", "59", "59.9999")),
-                              ("0", ("0", "0", "0"))):
+                              ("0", ("0", "0", "0")),
+                              # As solve takes an angle: deg after it, an exponent.
+                              ("26.5deg", ("26", "30", "0")), ("30deg", ("30", "0", "0")),
+                              ("30:15deg", ("30", "15", "0")), ("1e1", ("10", "0", "0")),
+                              ("2.25E+1deg", ("22", "30", "0")), ("1e-400", ("0", "0", "0"))):
             with self.subTest(typed):
                 result = run([typed])
                 self.assertEqual((result.returncode, result.stderr), (0, b""))
@@ -84,6 +89,21 @@ class AngleArgument(unittest.TestCase):
                                            f"{seconds:7.4f} sec")
                 self.assertEqual(lines[2], f"{value:.10f} rad")
 
+    def test_a_negative_angle_is_its_size_after_a_minus_sign(self):
+        # Arguments, then the triple of the size.
+        for args, triple in ((["-10"], ("10", "0", "0")), (["-10.5"], ("10", "30", "0")),
+                             (["--", "-12:20:44.16"], ("12", "20", "44.16")),
+                             (["-.5deg"], ("0", "30", "0")), (["--", "30"], ("30", "0", "0"))):
+            with self.subTest(args=args):
+                result = run(args)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                sign = "-" if args[-1].startswith("-") else ""
+                self.assertEqual(result.stdout.decode().splitlines(),
+                                 [sign + line for line in expected_lines(*triple)])
+        result = run(["-1rad"])
+        self.assertEqual(result.stdout.decode().splitlines(),
+                         ["-57.2957795131 deg", "-57 deg 17 min 44.8062 sec", "-1.0000000000 rad"])
+
     def test_seconds_that_would_show_as_60_carry(self):
         result = run(["10.99999999"])  # 59.99996 seconds
         self.assertEqual(result.stdout.decode().splitlines()[1], "11 deg  0 min  0.0000 sec")
@@ -94,7 +114,9 @@ class AngleArgument(unittest.TestCase):
                            ("1:2:3:4", "not an angle"), ("rad", "not an angle"),
                            ("12,5", "not an angle"), ("1:60:0", "below 60"),
                            ("1d2m60s", "below 60"), ("0:0:0", "cannot be zero"),
-                           ("9" * 400, "too large")):
+                           ("9" * 400, "too large"), ("1e5000", "too large"),
+                           ("1e", "not an angle"), ("30degdeg", "not an angle"),
+                           ("30raddeg", "not an angle"), ("1e1:2", "not an angle")):
             with self.subTest(typed[:20]):
                 result = run([typed])
                 self.assertEqual((result.returncode, result.stdout), (2, b""))

@@ -29,7 +29,8 @@ SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 README = os.path.join(SOURCE, "README.md")
 MAN_PAGES = [os.path.join(SOURCE, "doc", name) for name in ("figurometer.1", "angvert.1")]
 
-RUN_PREFIXES = ("build/bin/", "printf ", "~/.local/bin/", "cmake --install build --prefix ")
+RUN_PREFIXES = ("build/bin/", "printf ", "~/.local/bin/", "cmake --install build --prefix ",
+                "parallel ", "cmp ")
 
 NOT_RUN = (
     ("make run", "starts the calculator on this terminal"),

@@ -9,6 +9,9 @@ struct AngleForms {
   double minutes = 0;
   double seconds = 0;
   double radians = 0;
+  // Below zero: the decimal degrees and the radians are negative, and the triple is the size's,
+  // shown after a minus sign.
+  bool negative = false;
 };
 
 // The decimals the sheet shows of the seconds ("##.####").

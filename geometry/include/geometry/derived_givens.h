@@ -7,6 +7,7 @@
 // angle.
 #pragma once
 
+#include "geometry/degree_trig.h"
 #include "worksheet/refusal.h"
 
 namespace geometry {
@@ -43,12 +44,16 @@ Result<RectangleSides> rectangle_from_perimeter_and_width(double perimeter, doub
 Result<RectangleSides> rectangle_from_perimeter_and_area(double perimeter, double area);
 Result<RectangleSides> rectangle_from_perimeter_and_diagonal(double perimeter, double diagonal);
 
+// Half the central angle of a side of a regular polygon of `side_count` sides, 180/n degrees,
+// as the quotient and what its rounding left out.
+Degrees polygon_half_angle(double side_count);
+
 // Regular polygon of `side_count` sides: its side from the perimeter, the area, the apothem
-// (inscribed radius) or the circumscribed radius.
+// (inscribed radius) or the circumscribed radius, by the sine and cosine of 180/n degrees.
 Result<double> polygon_side_from_perimeter(double perimeter, double side_count);
-Result<double> polygon_side_from_area(double area, double side_count, double pi);
-Result<double> polygon_side_from_apothem(double apothem, double side_count, double pi);
-Result<double> polygon_side_from_circumradius(double circumradius, double side_count, double pi);
+Result<double> polygon_side_from_area(double area, double side_count);
+Result<double> polygon_side_from_apothem(double apothem, double side_count);
+Result<double> polygon_side_from_circumradius(double circumradius, double side_count);
 
 // Sector: the central angle in degrees from the radius and the arc length or the area; the
 // radius from the central angle in degrees and the arc length or the area.

@@ -41,9 +41,13 @@ double convert(double value, Size from, Size to);
 // past a double's, so the one rounding is the only one that shows).
 double degrees_from_radians(const Exact& radians);
 
+// The exact decimal of a double's own binary value, every digit of it: 0.1 is
+// 0.1000000000000000055511151231257827021181583404541015625.
+Exact exact_value_of(double value);
+
 // A length in feet as whole feet and inches, the inches rounded half away from zero to four
-// decimals, as text: {"13", "5.0000"}. The rounding works on the exact inches of the length's
-// shortest decimal, and 11.99996 inches carry into the next foot.
+// decimals, as text: {"13", "5.0000"}. The rounding is the only one: it works on the exact
+// inches of the double itself, and 11.99996 inches carry into the next foot.
 struct FeetAndInches {
   std::string feet;
   std::string inches;
