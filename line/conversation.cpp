@@ -25,18 +25,18 @@ enum class Step { answered, back, quit };
 enum class Said { line, back, quit };
 
 constexpr std::string_view intro =
-    "Figurometer in line mode. At any prompt, ? or help says what it takes, back goes back\n"
-    "one level and q or quit ends.\n";
+    "Figurometer, by question and answer. At any prompt, ? or help says what it takes, back\n"
+    "goes back one level and q or quit ends.\n";
 
 constexpr std::string_view main_help =
     "Type the number or letter of a figure from the list, or its name: any start of it that\n"
     "names one figure (cyl for Cylinder), in any case. q or quit ends, as does the end of the\n"
-    "input (Ctrl-D). The degree converter has a line of its own: angvert ANGLE answers an\n"
-    "angle in all three forms (angvert 12:20:44.16).\n";
+    "input (Ctrl-D). The degree converter is a command of its own: angvert ANGLE answers\n"
+    "an angle in all three forms (angvert 12:20:44.16).\n";
 
 constexpr std::string_view triangle_help =
     "Type three of the sides x, y, z and the angles A, B, C, a side among them, as name=value\n"
-    "words on one line: x=10 z=6 A=30. Sides may carry a unit (x=2.5m); angles are decimal\n"
+    "words together: x=10 z=6 A=30. Sides may carry a unit (x=2.5m); angles are decimal\n"
     "degrees (30.25), degrees, minutes and seconds (30:15:36 or 30d15m36s) or radians\n"
     "(0.5rad). Side x joins A and B, y joins A and C, z joins B and C. back returns to the\n"
     "main menu, q ends.\n";
@@ -163,7 +163,7 @@ Step run_choice(Session& session, const Figure& figure, const catalogue::Choice&
 Step run_triangle(Session& session) {
   session.write(
       "Triangle: three of the sides x, y, z and the angles A, B, C, a side among them, as\n"
-      "name=value words on one line (x=10 z=6 A=30).\n");
+      "name=value words together (x=10 z=6 A=30).\n");
   session.write(triangle_sides_line);
   std::string typed;
   std::vector<std::string_view> words;
