@@ -50,6 +50,13 @@ constexpr auto table = std::to_array<QuantityRecord>({
     {"lateral_surface", square},
     {"total_surface", square},
     {"slant", linear, "slant_height"},
+    {"edge", linear},
+    {"slant_length", linear},
+    {"slant_width", linear},
+    {"base_area", square},
+    {"base_radius", linear},
+    {"major_radius", linear},
+    {"minor_radius", linear},
     // The triangle's givens and its full solution.
     {"x", linear},
     {"y", linear},

@@ -128,10 +128,6 @@ Panel ellipse(SheetLabels& labels, const Worksheet& w) {
   return p;
 }
 
-// The most vertices drawn: a regular polygon of more sides is drawn with this many, which on
-// any page is the same picture.
-constexpr double most_vertices = 720;
-
 // On a side at the bottom; the apothem down to it, the circumradius up to a vertex.
 Panel polygon(SheetLabels& labels, const Worksheet& w) {
   Panel p;

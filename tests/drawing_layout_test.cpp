@@ -8,6 +8,7 @@
 #include <fstream>
 #include <numbers>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,16 +71,22 @@ Drawing parse(const std::string& svg) {
   std::smatch box;
   EXPECT_TRUE(std::regex_search(svg, box, view_box));
   if (!box.empty()) d.width = std::stod(box[1]), d.height = std::stod(box[2]);
-  static const std::regex element(
-      R"re(<(polygon|polyline|ellipse|circle|line|path|rect)\b[^>]*>)re");
-  static const std::regex point(R"((-?[0-9.]+),(-?[0-9.]+))");
-  for (const std::smatch& m : all(svg, element)) {
-    const std::string kind = m[1], tag = m[0];
+  // Scanned by hand: std::regex recurses once a character, and a polygon of a thousand
+  // vertices overflows the stack of a sanitizer build.
+  for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+    const std::size_t name_end = svg.find_first_of(" />", at + 1);
+    const std::string kind = svg.substr(at + 1, name_end - at - 1);
+    if (kind != "polygon" && kind != "polyline" && kind != "ellipse" && kind != "circle" &&
+        kind != "line" && kind != "path" && kind != "rect") {
+      continue;
+    }
+    const std::string tag = svg.substr(at, svg.find('>', at) - at + 1);
     if (kind == "polygon" || kind == "polyline") {
-      const std::string list = tag.substr(tag.find("points="));
       std::vector<Pt> points;
-      for (const std::smatch& p : all(list, point)) {
-        points.push_back({std::stod(p[1]), std::stod(p[2])});
+      const std::size_t list = tag.find("points=\"") + 8;
+      std::istringstream numbers(tag.substr(list, tag.find('"', list) - list));
+      for (double x = 0, y = 0; numbers >> x && numbers.ignore(1) && numbers >> y;) {
+        points.push_back({x, y});
       }
       if (kind == "polygon" && !points.empty()) points.push_back(points.front());
       for (std::size_t i = 1; i < points.size(); ++i) {

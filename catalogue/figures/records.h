@@ -32,6 +32,11 @@ Figure cylinder();
 Figure cone();
 Figure sphere();
 Figure polygon();
+Figure frustum();
+Figure pyramid();
+Figure prism();
+Figure cap();
+Figure torus();
 
 // A sheet's rows.
 inline Row title(std::string_view text) {

@@ -110,8 +110,69 @@ def trapezoid_truth(question, _answer):
     return {sought: side, "area": area}, None
 
 
+def frustum_truth(question, _answer):
+    g = givens(question)
+    a, b = parsed(g["radius1"]), parsed(g["radius2"])
+    if "height" in g:
+        h = parsed(g["height"])
+    elif "volume" in g:
+        h = 3 * parsed(g["volume"]) / (PI * (a * a + a * b + b * b))
+    else:
+        h = mpmath.sqrt(parsed(g["slant"]) ** 2 - (a - b) ** 2)
+    slant = mpmath.sqrt(h * h + (a - b) ** 2)
+    lateral = PI * (a + b) * slant
+    return {"radius1": a, "radius2": b, "height": h, "slant": slant,
+            "volume": PI * h * (a * a + a * b + b * b) / 3, "lateral_surface": lateral,
+            "total_surface": lateral + PI * (a * a + b * b)}, None
+
+
+def pyramid_truth(question, _answer):
+    g = givens(question)
+    length, width = parsed(g["length"]), parsed(g["width"])
+    h = parsed(g["height"]) if "height" in g else 3 * parsed(g["volume"]) / (length * width)
+    slant_length = mpmath.sqrt(h * h + width * width / 4)
+    slant_width = mpmath.sqrt(h * h + length * length / 4)
+    lateral = length * slant_length + width * slant_width
+    return {"height": h, "volume": length * width * h / 3,
+            "edge": mpmath.sqrt(h * h + (length * length + width * width) / 4),
+            "slant_length": slant_length, "slant_width": slant_width, "lateral_surface": lateral,
+            "total_surface": lateral + length * width}, None
+
+
+def prism_truth(question, _answer):
+    g = givens(question)
+    n, side = parsed(g["sides"]), parsed(g["side"])
+    base = n * side * side / (4 * mpmath.tan(PI / n))
+    h = parsed(g["height"]) if "height" in g else parsed(g["volume"]) / base
+    lateral = n * side * h
+    return {"height": h, "base_area": base, "volume": base * h, "lateral_surface": lateral,
+            "total_surface": lateral + 2 * base}, None
+
+
+def cap_truth(question, _answer):
+    g = givens(question)
+    h = parsed(g["height"])
+    if "radius" in g:
+        r = parsed(g["radius"])
+        base = mpmath.sqrt(h * (2 * r - h))
+    else:
+        base = parsed(g["base_radius"])
+        r = (base * base + h * h) / (2 * h)
+    return {"radius": r, "base_radius": base, "volume": PI * h * h * (3 * r - h) / 3,
+            "surface": 2 * PI * r * h, "total_surface": PI * h * (4 * r - h)}, None
+
+
+def torus_truth(question, _answer):
+    g = givens(question)
+    major, minor = parsed(g["major_radius"]), parsed(g["minor_radius"])
+    return {"inner_radius": major - minor, "outer_radius": major + minor,
+            "volume": 2 * PI ** 2 * major * minor ** 2, "surface": 4 * PI ** 2 * major * minor}, None
+
+
 TRUTHS = {"sector": sector_truth, "rectangle": rectangle_truth, "ellipse": ellipse_truth,
-          "cylinder": cylinder_truth, "trapezoid": trapezoid_truth}
+          "cylinder": cylinder_truth, "trapezoid": trapezoid_truth, "frustum": frustum_truth,
+          "pyramid": pyramid_truth, "prism": prism_truth,
+          "cap": cap_truth, "torus": torus_truth}
 
 
 def wrong_digits(question, answer):
@@ -179,6 +240,36 @@ class FoundWrong(unittest.TestCase):
         self.assertEqual(answer["result"]["angle_dms"], [179.0, 59.0, 59.99999964])
 
 
+class ThinAndExtremeSolids(unittest.TestCase):
+    """The solids where a plain formula would cancel: a frustum almost a cylinder, or almost flat
+    from its slant, with radii close or far apart."""
+
+    def test_every_shown_value_is_true(self):
+        check_all(self, [
+            "frustum radius1=123456789.123 radius2=123456789.124 height=0.001",
+            "frustum slant=1000000.000001 radius1=2000000 radius2=1000000",
+            # The radii's difference is not a double: its rounding would show in the height.
+            "frustum slant=100000000.0001 radius1=100000000 radius2=0.000000001",
+            "frustum slant=100000000.0001 radius1=0.000000001 radius2=100000000",
+            "frustum volume=0.001 radius1=1000000 radius2=1000000.000001",
+            "frustum radius1=1e15 radius2=1 height=1e15",
+            "frustum radius1=0.0001 radius2=0.0001 height=1e12",
+            "pyramid length=0.00000001 width=100000000 height=0.001",
+            "pyramid volume=1e-9 length=123456789 width=987654321",
+            "prism sides=3 side=1e-8 height=1e8",
+            "prism sides=1000000 side=0.000001 height=1000000",
+            "prism volume=1e15 sides=7 side=0.001",
+            "cap radius=100000000 height=0.00000001",
+            "cap radius=1 height=1.9999999999",
+            "cap radius=123456789.123 height=246913578.246",
+            # A base narrow beside the height: 2R - h would cancel.
+            "cap base_radius=0.00001 height=1000000",
+            "cap base_radius=100000000 height=0.000001",
+            "torus major_radius=123456789.123456 minor_radius=123456789.123455",
+            "torus major_radius=1e12 minor_radius=1e-6",
+        ])
+
+
 def decimal_text(value, significant):
     """A positive value as the editors take it: digits with a point, `significant` digits."""
     text = mpmath.nstr(mpmath.mpf(value), significant, min_fixed=-mpmath.inf, max_fixed=mpmath.inf)
@@ -228,11 +319,64 @@ def random_questions(rng):
     return questions
 
 
+def random_solid_questions(rng):
+    """The solids' questions, from a generator of their own so that the others' stay the same."""
+    questions = []
+    for _ in range(300):
+        # A frustum almost a cylinder, almost a cone, or almost flat.
+        r1 = mpmath.mpf(10) ** rng.uniform(-3, 9)
+        r2 = rng.choice([r1 * (1 + mpmath.mpf(10) ** rng.uniform(-12, 0)),
+                         r1 * mpmath.mpf(10) ** rng.uniform(-12, 0)])
+        r1_text, r2_text = decimal_text(r1, rng.randint(6, 15)), decimal_text(r2, rng.randint(6, 15))
+        a, b = parsed(r1_text), parsed(r2_text)
+        h = abs(a - b) * mpmath.mpf(10) ** rng.uniform(-6, 3) + r1 * mpmath.mpf(10) ** -15
+        questions.append(f"frustum radius1={r1_text} radius2={r2_text} height={decimal_text(h, 12)}")
+        volume = PI * h * (a * a + a * b + b * b) / 3
+        questions.append(f"frustum volume={decimal_text(volume, 15)} radius1={r1_text}"
+                         f" radius2={r2_text}")
+        slant = mpmath.sqrt(h * h + (a - b) ** 2)
+        questions.append(f"frustum slant={decimal_text(slant, 17)} radius1={r1_text}"
+                         f" radius2={r2_text}")
+        # A pyramid flat, needle-like or thin.
+        sides = [decimal_text(10 ** rng.uniform(-4, 9), rng.randint(6, 15)) for _ in range(3)]
+        questions.append(f"pyramid length={sides[0]} width={sides[1]} height={sides[2]}")
+        volume = parsed(sides[0]) * parsed(sides[1]) * parsed(sides[2]) / 3
+        questions.append(f"pyramid volume={decimal_text(volume, 15)} length={sides[0]}"
+                         f" width={sides[1]}")
+        # A prism of few sides or many, flat or tall.
+        n = str(rng.choice([3, 4, 5, 6, rng.randint(7, 100), rng.randint(100, 10 ** 7)]))
+        side, height = (decimal_text(10 ** rng.uniform(-4, 9), rng.randint(6, 15)) for _ in range(2))
+        questions.append(f"prism sides={n} side={side} height={height}")
+        base = parsed(n) * parsed(side) ** 2 / (4 * mpmath.tan(PI / parsed(n)))
+        questions.append(f"prism volume={decimal_text(base * parsed(height), 15)} sides={n}"
+                         f" side={side}")
+        # A cap shallow, near a hemisphere or near the whole sphere.
+        r = mpmath.mpf(10) ** rng.uniform(-3, 9)
+        h = 2 * r * rng.choice([mpmath.mpf(10) ** rng.uniform(-12, 0), mpmath.mpf(rng.uniform(0, 1)),
+                                1 - mpmath.mpf(10) ** rng.uniform(-12, -1)])
+        r_text, h_text = decimal_text(r, rng.randint(6, 15)), decimal_text(h, rng.randint(6, 15))
+        questions.append(f"cap radius={r_text} height={h_text}")
+        base = mpmath.sqrt(abs(parsed(h_text) * (2 * parsed(r_text) - parsed(h_text))))
+        questions.append(f"cap base_radius={decimal_text(base, 15)} height={h_text}")
+        # A torus thin, fat or almost without a hole.
+        major = mpmath.mpf(10) ** rng.uniform(-3, 9)
+        minor = major * rng.choice([mpmath.mpf(10) ** rng.uniform(-12, 0),
+                                    1 - mpmath.mpf(10) ** rng.uniform(-12, -1)])
+        questions.append(f"torus major_radius={decimal_text(major, rng.randint(6, 15))}"
+                         f" minor_radius={decimal_text(minor, rng.randint(6, 15))}")
+    return questions
+
+
 class RandomFigures(unittest.TestCase):
     """Random questions of the kinds that cancel, every shown value against mpmath."""
 
     def test_every_value_shows_its_true_digits(self):
-        questions = [q for q in random_questions(random.Random(23)) if len(q) < 400]
+        self.check_random([q for q in random_questions(random.Random(23)) if len(q) < 400])
+
+    def test_every_solid_value_shows_its_true_digits(self):
+        self.check_random(random_solid_questions(random.Random(29)))
+
+    def check_random(self, questions):
         answers = batch(questions)
         failures = []
         for question, answer in zip(questions, answers):

@@ -29,6 +29,20 @@ Result<double> cone_height_from_volume(double volume, double radius, double pi);
 Result<double> cone_height_from_slant(double slant_height, double radius);
 Result<double> cone_radius_from_slant(double slant_height, double height);
 
+// Frustum: the height from the volume or the slant height, and the two radii (in either order).
+// No frustum when the slant is shorter than the radii's difference.
+Result<double> frustum_height_from_volume(double volume, double radius1, double radius2, double pi);
+Result<double> frustum_height_from_slant(double slant_height, double radius1, double radius2);
+
+// Pyramid: the height from the volume and the base's sides.
+Result<double> pyramid_height_from_volume(double volume, double length, double width);
+
+// Prism: the height from the volume, the number of sides and the side of its regular base.
+Result<double> prism_height_from_volume(double volume, double side_count, double side, double pi);
+
+// Spherical cap: the sphere's radius from the cap's base radius and height.
+Result<double> cap_radius_from_base(double base_radius, double height);
+
 Result<double> sphere_radius_from_surface(double surface_area, double pi);
 Result<double> cube_side_from_surface(double surface_area);
 
