@@ -193,8 +193,8 @@ Step run_figure(Session& session, const Figure& figure, std::string_view parent)
   const std::string title = figure_title(figure);
   if (menu.size() == 1) return run_entry(session, menu.front(), parent);
   const std::string help =
-      "Type the number of a choice from the list (1 to 6 are the screen's F1 to F6), or the\n"
-      "start of its name. back returns to the " +
+      "Type the number of a choice from the list, or the start of its name (where the screens\n"
+      "have the figure, 1 to 6 are its menu's F1 to F6). back returns to the " +
       std::string(parent) + ", q ends.\n";
   const std::string name = title + " menu";
   for (;;) {

@@ -118,7 +118,18 @@ std::string figure_title(const Figure& figure) {
 std::string given_label(const catalogue::Given& given) {
   std::string_view question = given.question;
   if (question.empty()) {
-    return given.kind == catalogue::ValueKind::angle ? "Angle" : capitalized(given.name);
+    if (given.kind == catalogue::ValueKind::angle) return "Angle";
+    // A name only solve takes, in words: "major_radius" is "Major radius", "radius1" "Radius 1".
+    std::string words;
+    for (const char c : given.name) {
+      if (c == '_') {
+        words += ' ';
+        continue;
+      }
+      if (c >= '0' && c <= '9' && !words.empty() && words.back() >= 'a') words += ' ';
+      words += c;
+    }
+    return capitalized(words);
   }
   // "║ Enter Radius: " without its frame, its verb and its colon.
   constexpr std::string_view verb = "Enter ";

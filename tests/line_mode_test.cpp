@@ -173,7 +173,9 @@ TEST(LineMode, ChoosesAFigureByKeyOrAnyUnambiguousStartOfItsName) {
       {"box", "Rectangular box menu"},  // solve's name for it
       {"cyl", "Cylinder menu"},
       {"1", "Side x faces angle C"},
-      {"c", "'c' could be Circle, Cube, Cylinder or Cone: type more of the name."},
+      {"c", "'c' could be Circle, Cube, Cylinder, Cone"},  // and any other figure's c...
+      {"sec", "'sec' could be Sector or Sector of an annulus: type more of the name."},
+      {"SECTOR", "Sector menu"},
       {"hexagon", "Nothing here is called 'hexagon'"},
   };
   for (const Case& c : cases) {
