@@ -28,7 +28,8 @@ constexpr int seconds_decimals = 4;
 // minutes into the next unit. For the triples `solve` splits itself, from decimal degrees typed
 // or derived; a triple typed as such is shown as typed, as the screens show it.
 void carry_as_shown(double& degrees, double& minutes, double& seconds) {
-  if (format::shown_value(seconds, seconds_decimals) >= 60) {
+  // Only seconds from 59.9999 on can print as 60: the rounding is asked about those alone.
+  if (seconds >= 59.9999 && format::shown_value(seconds, seconds_decimals) >= 60) {
     minutes += 1;
     seconds = 0;
   }

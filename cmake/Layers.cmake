@@ -29,7 +29,7 @@ function(figurometer_layer_of target out)
   get_target_property(source_dir ${target} SOURCE_DIR)
   file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source_dir})
   string(REGEX REPLACE "/.*" "" layer "${relative}")
-  set(${out} ${layer} PARENT_SCOPE)
+  set(${out} "${layer}" PARENT_SCOPE)
 endfunction()
 
 function(figurometer_check_layers)

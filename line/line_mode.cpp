@@ -1,6 +1,6 @@
 #include "line/line_mode.h"
 
-#include <editline/readline.h>
+#include <histedit.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "line/conversation.h"
@@ -62,33 +63,67 @@ void write_out(std::string_view text) {
   ::sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
-// Lines through the line editor, with its editing keys and its history of this session.
-bool edited_line(std::string_view prompt, std::string& line) {
-  line_open = 1;
-  char* read = ::readline(std::string(prompt).c_str());
-  if (read == nullptr) return false;
-  line_open = 0;
-  line = read;
-  if (!line.empty()) ::add_history(read);
-  std::free(read);
-  return true;
+// The prompt the line editor shows next.
+std::string editor_prompt;
+
+extern "C" char* prompt_of(EditLine*) {
+  return editor_prompt.data();
 }
+
+// The line editor on the terminal, with its editing keys and a history of this session.
+// (Its readline interface is not used: it brings in file-name completion, which a static
+// program cannot serve.)
+class Editor {
+ public:
+  Editor() : editor_(el_init("figurometer", stdin, stdout, stderr)), history_(history_init()) {
+    HistEvent event;
+    history(history_, &event, H_SETSIZE, 500);
+    el_set(editor_, EL_HIST, history, history_);
+    el_set(editor_, EL_PROMPT, prompt_of);
+    el_set(editor_, EL_EDITOR, "emacs");
+  }
+  ~Editor() {
+    el_end(editor_);
+    history_end(history_);
+  }
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
+  bool read(std::string_view prompt, std::string& line) {
+    editor_prompt = prompt;
+    line_open = 1;
+    int count = 0;
+    const char* read = el_gets(editor_, &count);
+    if (read == nullptr || count <= 0) return false;
+    line_open = 0;
+    line.assign(read, static_cast<std::size_t>(count));
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (!line.empty()) {
+      HistEvent event;
+      history(history_, &event, H_ENTER, line.c_str());
+    }
+    return true;
+  }
+
+ private:
+  EditLine* editor_;
+  History* history_;
+};
 
 }  // namespace
 
 int run_line_mode(std::string_view note) {
   install_handlers();
   const bool terminal = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;
-  if (terminal) {
-    terminal_saved = ::tcgetattr(STDIN_FILENO, &terminal_modes) == 0;
-    // The handlers above restore the terminal; the editor's own would signal the whole group.
-    rl_catch_signals = 0;
-  }
+  // The handlers above restore the terminal: the editor installs none of its own.
+  if (terminal) terminal_saved = ::tcgetattr(STDIN_FILENO, &terminal_modes) == 0;
   if (!note.empty()) write_out(std::string(note) + "\n");
+  std::optional<Editor> editor;
+  if (terminal) editor.emplace();
   const ReadLine plain = plain_reader(stdin, write_out);
   const ReadLine read = [&](std::string_view prompt, std::string& text) {
     if (output_failed) return false;
-    return terminal ? edited_line(prompt, text) : plain(prompt, text);
+    return editor ? editor->read(prompt, text) : plain(prompt, text);
   };
   converse(read, write_out);
   if (line_open != 0) write_out("\n");
