@@ -21,24 +21,6 @@ void store_triple(const TypedValue& typed, double& degrees, double& minutes, dou
   seconds = std::fabs(typed.triple[2]);
 }
 
-// The decimals of the seconds on every sheet ("##.#### sec").
-constexpr int seconds_decimals = 4;
-
-// Carries what a sheet would print as 60 seconds (rounded as the printer rounds them) or 60
-// minutes into the next unit. For the triples `solve` splits itself, from decimal degrees typed
-// or derived; a triple typed as such is shown as typed, as the screens show it.
-void carry_as_shown(double& degrees, double& minutes, double& seconds) {
-  // Only seconds from 59.9999 on can print as 60: the rounding is asked about those alone.
-  if (seconds >= 59.9999 && format::shown_value(seconds, seconds_decimals) >= 60) {
-    minutes += 1;
-    seconds = 0;
-  }
-  if (minutes >= 60) {
-    degrees += 1;
-    minutes = 0;
-  }
-}
-
 // One figure given into the worksheet as its prompt or angle entry stores it.
 void enter_given(const Given& given, const TypedValue& typed, Worksheet& w) {
   if (given.angle != nullptr) {
@@ -97,7 +79,7 @@ worksheet::Refusal answer_figure(const Question& question, Worksheet& w) {
   }
   const worksheet::Refusal refused = choice.compute(w).refusal();
   if (refused.refused()) return refused;
-  if (angle_split_by_solve(question)) carry_as_shown(w.entry_deg, w.entry_min, w.entry_sec);
+  if (angle_split_by_solve(question)) format::carry_as_shown(w.entry_deg, w.entry_min, w.entry_sec);
   return worksheet::taken;
 }
 
@@ -113,10 +95,10 @@ void carry_typed_angles(const Question& question, Answer& answer) {
     const TriangleGiven& given = *g.triangle_given;
     if (given.kind != ValueKind::angle || !g.typed.decimal_degrees) continue;
     Worksheet& w = answer.w;
-    carry_as_shown(w.*given.degrees, w.*given.minutes, w.*given.seconds);
+    format::carry_as_shown(w.*given.degrees, w.*given.minutes, w.*given.seconds);
     for (geometry::TriangleValues& values : answer.solution.two.triangles) {
       geometry::ShownAngle& a = values.angles[angle_row(given)];
-      carry_as_shown(a.whole_degrees, a.minutes, a.seconds);
+      format::carry_as_shown(a.whole_degrees, a.minutes, a.seconds);
     }
   }
 }
