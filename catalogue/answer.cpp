@@ -48,16 +48,25 @@ bool is_angle(const Given* given) {
   return given->angle != nullptr;
 }
 
+// Whether a sheet shows a central angle.
+bool shows_central_angle(const Sheet& sheet) {
+  for (const Row& row : sheet.rows) {
+    for (const Quantity& q : row.quantities) {
+      if (q.value == &Worksheet::central_angle) return true;
+    }
+  }
+  return false;
+}
+
 // Whether the sheet's angle is a triple `solve` split itself: typed as decimal degrees, or
-// derived. The figures without a central angle have none.
+// found by the calculation, from a sector's arc or area or a segment's lengths. The figures
+// without a central angle have none.
 bool angle_split_by_solve(const Question& question) {
   const Choice& choice = *question.choice;
   for (const Given* given : choice.givens) {
     if (is_angle(given)) return typed_for(question, *given)->decimal_degrees;
   }
-  if (!choice.derived()) return false;
-  const Choice& menu = menu_choice_for(*question.figure, choice);
-  return std::any_of(menu.givens.begin(), menu.givens.end(), is_angle);
+  return shows_central_angle(*choice.sheet);
 }
 
 worksheet::Refusal answer_figure(const Question& question, Worksheet& w) {

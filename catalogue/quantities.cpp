@@ -57,6 +57,11 @@ constexpr auto table = std::to_array<QuantityRecord>({
     {"base_radius", linear},
     {"major_radius", linear},
     {"minor_radius", linear},
+    // The circular segment and the horizontal tank.
+    {"chord", linear},
+    {"depth", linear},
+    {"fill_volume", cubic},
+    {"fill_percent", plain},
     // The triangle's givens and its full solution.
     {"x", linear},
     {"y", linear},

@@ -4,6 +4,7 @@
 #include "geometry/degrees.h"
 #include "geometry/derived_givens.h"
 #include "geometry/formulas.h"
+#include "segment_area.h"
 #include "worksheet/arithmetic.h"
 
 namespace geometry {
@@ -39,17 +40,6 @@ Outcome compute_circle_from_circumference(Worksheet& w) {
 }
 
 namespace {
-
-// θ − sin θ for 0 ≤ θ ≤ π, by its Taylor series θ³/3! − θ⁵/5! + θ⁷/7! − ...: the difference
-// itself cancels away its digits for a small angle (at θ = 0.001 it keeps only ten), while the
-// series' terms fall fast enough over the whole range (the 17th is below 2⁻⁵³ of the sum at π).
-double angle_less_sine(double theta) {
-  const double t2 = square(theta);
-  // Horner's scheme, θ³/3! · (1 − θ²/(4·5) · (1 − θ²/(6·7) · (1 − ...))).
-  double nested = 1;
-  for (int k = 17; k >= 1; --k) nested = 1 - t2 / ((2.0 * k + 2) * (2.0 * k + 3)) * nested;
-  return square(theta) * theta / 6 * nested;
-}
 
 // The sector from its radius and central angle, and the angle's supplement π − θ in radians,
 // which a caller may know more closely than 180° less the angle. Each quantity in a form that

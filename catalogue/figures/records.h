@@ -37,6 +37,8 @@ Figure pyramid();
 Figure prism();
 Figure cap();
 Figure torus();
+Figure segment();
+Figure tank();
 
 // A sheet's rows.
 inline Row title(std::string_view text) {

@@ -169,10 +169,63 @@ def torus_truth(question, _answer):
             "volume": 2 * PI ** 2 * major * minor ** 2, "surface": 4 * PI ** 2 * major * minor}, None
 
 
+def segment_truth(question, _answer):
+    g = givens(question)
+    if "chord" in g and "height" in g:
+        half, h = parsed(g["chord"]) / 2, parsed(g["height"])
+        r = (half ** 2 + h ** 2) / (2 * h)
+    elif "chord" in g:
+        r, half = parsed(g["radius"]), parsed(g["chord"]) / 2
+        h = r - mpmath.sqrt(r ** 2 - half ** 2)
+    else:
+        r, h = parsed(g["radius"]), parsed(g["height"])
+        half = mpmath.sqrt(h * (2 * r - h))
+    theta = 4 * mpmath.atan2(h, half)
+    return {"radius": r, "chord": 2 * half, "height": h, "arc": r * theta,
+            "area": r ** 2 / 2 * (theta - mpmath.sin(theta))}, theta * 180 / PI
+
+
+def segment_height(r, area):
+    """The height of the smaller segment of a circle of radius r with this area, exactly: the
+    angle θ of θ − sin θ = 2·area/r² found by bisection, then 2r·sin²(θ/4)."""
+    target = 2 * area / r ** 2
+    if target == 0:
+        return mpmath.mpf(0)
+    low, high = mpmath.mpf(0), PI
+    for _ in range(mpmath.mp.prec + 10):
+        middle = (low + high) / 2
+        if middle - mpmath.sin(middle) < target:
+            low = middle
+        else:
+            high = middle
+    return 2 * r * mpmath.sin((low + high) / 8) ** 2
+
+
+def tank_truth(question, _answer):
+    g = givens(question)
+    r = parsed(g["radius"]) if "radius" in g else parsed(g["diameter"]) / 2
+    length = parsed(g["length"])
+    whole = PI * r ** 2 * length
+    if "depth" in g:
+        depth = parsed(g["depth"])
+        theta = 2 * mpmath.acos((r - depth) / r)
+        fill = r ** 2 / 2 * (theta - mpmath.sin(theta)) * length
+    else:
+        fill = parsed(g["fill_volume"])
+        # The smaller of the filled and the empty part, found alone: near full the depth is the
+        # diameter less the empty part's.
+        if 2 * fill <= whole:
+            depth = segment_height(r, fill / length)
+        else:
+            depth = 2 * r - segment_height(r, (whole - fill) / length)
+    return {"radius": r, "diameter": 2 * r, "length": length, "depth": depth, "volume": whole,
+            "fill_volume": fill, "fill_percent": 100 * fill / whole}, None
+
+
 TRUTHS = {"sector": sector_truth, "rectangle": rectangle_truth, "ellipse": ellipse_truth,
           "cylinder": cylinder_truth, "trapezoid": trapezoid_truth, "frustum": frustum_truth,
           "pyramid": pyramid_truth, "prism": prism_truth,
-          "cap": cap_truth, "torus": torus_truth}
+          "cap": cap_truth, "torus": torus_truth, "segment": segment_truth, "tank": tank_truth}
 
 
 def wrong_digits(question, answer):
@@ -367,6 +420,81 @@ def random_solid_questions(rng):
     return questions
 
 
+class SegmentAndTankEnds(unittest.TestCase):
+    """The circular segment almost flat and almost the whole circle, the tank almost empty and
+    almost full, from each of their choices."""
+
+    def test_thin_and_full_ends(self):
+        check_all(self, [
+            "segment chord=2 height=1e-9",
+            "segment chord=123456789.123 height=0.0001",
+            "segment chord=0.001 height=1000",
+            "segment chord=1e-6 height=2.5",
+            "segment radius=1 chord=1e-7",
+            "segment radius=1 chord=1.9999999999999",
+            "segment radius=1 chord=2",
+            "segment radius=97378210227 chord=64000",
+            "segment radius=1 height=1e-12",
+            "segment radius=1 height=1.99999999999",
+            "segment radius=12345.678 height=12345.678",
+            "tank radius=1 length=1 depth=1e-10",
+            "tank radius=1 length=1 depth=1.9999999999",
+            "tank diameter=2 length=3 depth=0.0000001",
+            "tank diameter=1.2 length=2.5 depth=0.3",
+            "tank radius=1 length=1 fill_volume=1e-20",
+            "tank radius=1 length=1 fill_volume=3.1415926535",
+            "tank radius=1 length=1 fill_volume=3.14159265358979",
+            "tank radius=1 length=1 fill_volume=1.5707963267948966",
+            "tank diameter=3.5 length=12.25 fill_volume=0.000001",
+            "tank diameter=3.5 length=12.25 fill_volume=117.8",
+            "tank radius=1234567.5 length=98765.25 fill_volume=4.729e17",
+        ])
+
+    def test_empty_and_full_are_answers(self):
+        for question, depth, percent in [
+            ("tank radius=1 length=2 depth=0", 0.0, 0.0),
+            ("tank radius=1 length=2 fill_volume=0", 0.0, 0.0),
+            ("tank radius=1 length=2 depth=2", 2.0, 100.0),
+            ("tank radius=1 length=1 fill_volume=3.141592653589793", 2.0, 100.0),
+        ]:
+            with self.subTest(question=question):
+                status, answer = solve_json(*question.split())
+                self.assertEqual(status, 0, answer)
+                self.assertEqual(round(answer["result"]["depth"], 4), depth)
+                self.assertEqual(round(answer["result"]["fill_percent"], 4), percent)
+
+    def test_what_fixes_no_figure(self):
+        for question in ["segment radius=1 chord=2.0000000000000004", "segment radius=1 height=2",
+                         "segment radius=1 height=3", "tank radius=1 length=1 depth=2.0000001",
+                         "tank radius=1 length=1 fill_volume=3.1415926535897936"]:
+            with self.subTest(question=question):
+                status, answer = solve_json(*question.split())
+                self.assertEqual((status, answer), (1, {"error": "Error in Data"}))
+
+
+def segment_and_tank_questions(rng):
+    """Random questions of every segment and tank choice across magnitudes, from thin to full."""
+    questions = []
+    for _ in range(300):
+        r = mpmath.mpf(10) ** rng.uniform(-3, 12)
+        share = mpmath.mpf(10) ** rng.uniform(-14, 0)
+        end = rng.choice([share, 1 - share, 1 + share, 2 - 2 * share, mpmath.mpf(rng.uniform(0, 2))])
+        r_text = decimal_text(r, rng.randint(4, 15))
+        radius = parsed(r_text)
+        height = decimal_text(radius * end, rng.randint(4, 15))
+        questions.append(f"segment radius={r_text} height={height}")
+        questions.append(f"segment radius={r_text} chord={decimal_text(radius * min(end, 2), 15)}")
+        half = radius * mpmath.sqrt(end * (2 - end)) if end < 2 else radius * share
+        questions.append(f"segment chord={decimal_text(2 * half, 12)} height={height}")
+        length = decimal_text(10 ** rng.uniform(-2, 6), rng.randint(3, 12))
+        name, size = rng.choice([("radius", r_text), ("diameter", decimal_text(2 * radius, 15))])
+        questions.append(f"tank {name}={size} length={length} depth={height}")
+        whole = PI * (parsed(size) / (2 if name == "diameter" else 1)) ** 2 * parsed(length)
+        fill = rng.choice([whole * share, whole * (1 - share), whole * mpmath.mpf(rng.uniform(0, 1))])
+        questions.append(f"tank {name}={size} length={length} fill_volume={decimal_text(fill, 16)}")
+    return questions
+
+
 class RandomFigures(unittest.TestCase):
     """Random questions of the kinds that cancel, every shown value against mpmath."""
 
@@ -375,6 +503,9 @@ class RandomFigures(unittest.TestCase):
 
     def test_every_solid_value_shows_its_true_digits(self):
         self.check_random(random_solid_questions(random.Random(29)))
+
+    def test_every_segment_and_tank_value_shows_its_true_digits(self):
+        self.check_random(segment_and_tank_questions(random.Random(33)))
 
     def check_random(self, questions):
         answers = batch(questions)

@@ -50,6 +50,8 @@ enum class Shape {
   prism,
   cap,
   torus,
+  segment,
+  tank,
 };
 
 struct Figure {

@@ -98,4 +98,14 @@ Result<double> trapezoid_side_from_area(double area, double other_side, double h
 // Rectangular box: the third edge from the volume and the other two.
 Result<double> box_edge_from_volume(double volume, double edge1, double edge2);
 
+// Circular segment: the height of the smaller segment from its chord and the radius (no figure
+// for a chord longer than the diameter); the chord from the height and the radius (no figure for
+// a height above the diameter; 0 for the whole diameter, which its check refuses).
+Result<double> segment_height_from_chord(double chord, double radius);
+Result<double> segment_chord_from_height(double height, double radius);
+
+// Horizontal tank: the liquid's depth from its volume, to the last place (no figure for a volume
+// above the tank's).
+Result<double> tank_depth_from_fill(double fill_volume, double radius, double length, double pi);
+
 }  // namespace geometry

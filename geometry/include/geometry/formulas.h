@@ -74,6 +74,19 @@ Outcome compute_torus(Worksheet& w);
 Outcome compute_rectangular_box(Worksheet& w);
 Outcome compute_regular_polygon(Worksheet& w);
 
+// Circular segment from its chord (chord_length) and height: its radius, central angle (as
+// decimal degrees and their triple, not yet carried), arc (s) and area; the same from the
+// radius, the chord and the height once one of the last two is derived.
+Outcome compute_segment_from_chord_and_height(Worksheet& w);
+Outcome compute_segment_shape(Worksheet& w);
+
+// Horizontal cylindrical tank from its radius, length and the liquid's depth: its diameter,
+// volume, the liquid's volume (fill_volume) and its share of the whole in percent; the same once
+// the depth is derived from the fill_volume, which stays as given. A depth above the diameter
+// admits no tank.
+Outcome compute_tank(Worksheet& w);
+Outcome compute_tank_from_fill(Worksheet& w);
+
 // What the sheets show beyond the worksheet, from the worksheet's quantities.
 
 // A regular polygon's area from its number of sides and its side.

@@ -65,6 +65,8 @@ struct Worksheet {
   double exact_perimeter = 0;     // the ellipse's, beside the sheet's approximation
   double triangle_perimeter = 0;  // the sum of the sides x, y and z
   double arc_length = 0;          // a sector's arc given to `solve`, before its angle is known
+  // The horizontal tank's liquid: its depth, its volume and its share of the whole in percent.
+  double depth = 0, fill_volume = 0, fill_percent = 0;
 
   // Angles.
   double entry_deg = 0;
