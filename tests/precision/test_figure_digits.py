@@ -12,7 +12,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from oracle import BINARY, agrees, agrees_dms, parsed, solve_json  # noqa: E402
+from oracle import BINARY, agrees, agrees_dms, parsed, shown, solve_json  # noqa: E402
 
 import mpmath  # noqa: E402
 
@@ -48,6 +48,20 @@ def digits(value, exact):
         return abs(value) < 5e-5
     exponent = int(mpmath.floor(mpmath.log10(abs(exact))))
     return agrees(value, exact, min(4, 14 - exponent))
+
+
+def nearest_double_digits(value, exact):
+    """Whether a value shows what the double nearest the exact value shows (either of two where
+    the exact value lies all but halfway between them), at four decimals or the sixteen
+    significant digits the sheet prints where those are fewer: what a calculation rounded once
+    shows. Stricter than `digits`, whose margin at a rounding midpoint is a few units in the last
+    place."""
+    decimals = 4 if exact == 0 else min(4, 15 - int(mpmath.floor(mpmath.log10(abs(exact)))))
+    nearest = float(exact)
+    half_ulp = mpmath.mpf(math.ulp(nearest)) * mpmath.mpf("0.5001")
+    candidates = [d for d in (math.nextafter(nearest, -math.inf), nearest,
+                              math.nextafter(nearest, math.inf)) if abs(d - exact) <= half_ulp]
+    return shown(value, decimals) in {shown(d, decimals) for d in candidates}
 
 
 # What each figure's sheet shows, exactly, from what the program read.
@@ -228,14 +242,15 @@ TRUTHS = {"sector": sector_truth, "rectangle": rectangle_truth, "ellipse": ellip
           "cap": cap_truth, "torus": torus_truth, "segment": segment_truth, "tank": tank_truth}
 
 
-def wrong_digits(question, answer):
-    """The shown values of an answer that do not show the exact digits, as text."""
+def wrong_digits(question, answer, compare=digits):
+    """The shown values of an answer that do not show the exact digits (as `compare` tells
+    them), as text."""
     if "result" not in answer:
         return [f"refused: {answer.get('error')}"]
     values, degrees = TRUTHS[question.split()[0]](question, answer)
     result = answer["result"]
     wrong = [f"{name} {result[name]!r}, true {mpmath.nstr(exact, 20)}"
-             for name, exact in values.items() if not digits(result[name], exact)]
+             for name, exact in values.items() if not compare(result[name], exact)]
     if degrees is not None and not agrees_dms(result["angle_dms"], degrees):
         wrong.append(f"angle {result['angle_dms']}, true {mpmath.nstr(degrees, 20)}")
     if degrees is not None and result["angle_dms"][2] >= 60:
@@ -243,10 +258,10 @@ def wrong_digits(question, answer):
     return wrong
 
 
-def check_all(test, questions):
+def check_all(test, questions, compare=digits):
     for question, answer in zip(questions, batch(questions)):
         with test.subTest(question=question):
-            test.assertEqual(wrong_digits(question, answer), [])
+            test.assertEqual(wrong_digits(question, answer, compare), [])
 
 
 class FoundWrong(unittest.TestCase):
@@ -262,6 +277,17 @@ class FoundWrong(unittest.TestCase):
             "trapezoid side2=50269700000 height=57476.898121401915 area=1444680000000000.",
             "ellipse area=0.4205 long=3798790000",
         ])
+
+    def test_derived_sectors_show_the_nearest_doubles_digits(self):
+        # The angle once went through degrees and back, and θ − sin θ tripled what that lost:
+        # the segment showed .2355 (8 units in the last place off), the chord's distance .9948.
+        check_all(self, [
+            "sector radius=2237593.2498517 area=1724444971027.02",
+            "sector arc=64000 radius=97378210227",
+            "sector area=33240200000000 radius=48981098000",
+            "sector radius=175.324473877679 area=69.042",
+            "sector radius=427706510000000.0 arc=40836513.0",
+        ], nearest_double_digits)
 
     def test_the_values_the_report_gave(self):
         # The digits found true when these were reported, at the sheet's four decimals.
@@ -495,6 +521,22 @@ def segment_and_tank_questions(rng):
     return questions
 
 
+def random_derived_sector_questions(rng):
+    """Sectors from the radius and the arc or the area, tiny, middling and near 180°, from a
+    generator of their own so that the others' questions stay the same."""
+    questions = []
+    for _ in range(300):
+        r = decimal_text(10 ** rng.uniform(-2, 15), rng.randint(6, 15))
+        theta = rng.choice([mpmath.mpf(10) ** rng.uniform(-12, -2),
+                            PI * (1 - mpmath.mpf(10) ** rng.uniform(-12, -1)),
+                            mpmath.mpf(rng.uniform(0.01, 3.14))])
+        radius = parsed(r)
+        questions.append(f"sector radius={r} arc={decimal_text(radius * theta, rng.randint(6, 16))}")
+        questions.append(f"sector radius={r}"
+                         f" area={decimal_text(radius ** 2 * theta / 2, rng.randint(6, 16))}")
+    return questions
+
+
 class RandomFigures(unittest.TestCase):
     """Random questions of the kinds that cancel, every shown value against mpmath."""
 
@@ -507,7 +549,11 @@ class RandomFigures(unittest.TestCase):
     def test_every_segment_and_tank_value_shows_its_true_digits(self):
         self.check_random(segment_and_tank_questions(random.Random(33)))
 
-    def check_random(self, questions):
+    def test_every_derived_sector_value_shows_the_nearest_doubles_digits(self):
+        self.check_random(random_derived_sector_questions(random.Random(31)),
+                          nearest_double_digits)
+
+    def check_random(self, questions, compare=digits):
         answers = batch(questions)
         failures = []
         for question, answer in zip(questions, answers):
@@ -515,7 +561,7 @@ class RandomFigures(unittest.TestCase):
             # refused, which is right; the rest must show true digits.
             if "error" in answer:
                 continue
-            wrong = wrong_digits(question, answer)
+            wrong = wrong_digits(question, answer, compare)
             if wrong:
                 failures.append(f"{question}: {wrong}")
         solved = sum("result" in a for a in answers)

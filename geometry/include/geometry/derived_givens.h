@@ -76,10 +76,17 @@ Result<double> sector_angle_from_area(double area, double radius, double pi);
 Result<double> sector_radius_from_arc(double arc_length, double angle_degrees, double pi);
 Result<double> sector_radius_from_area(double area, double angle_degrees, double pi);
 
+// The central angle θ in radians a radius and an arc length (s/r) or an area (2A/r²) give, as a
+// pair of doubles to about 32 digits: θ − sin θ triples the relative error of a θ rounded to one
+// double, which shows in the segment's last digits.
+Pair sector_radians_from_arc(double arc_length, double radius);
+Pair sector_radians_from_area(double area, double radius);
+
 // The supplement π − θ of the central angle θ a radius and an arc length or an area give, in
-// radians, without the cancellation of π less the angle near 180°.
-double sector_supplement_from_arc(double arc_length, double radius, double pi);
-double sector_supplement_from_area(double area, double radius, double pi);
+// radians as a pair of doubles, without the cancellation of π less the angle near 180°: from 90°
+// on within some 1e-32 of π.
+Pair sector_supplement_from_arc(double arc_length, double radius, double pi);
+Pair sector_supplement_from_area(double area, double radius, double pi);
 
 // Ellipse: one diameter from the area and the other diameter.
 Result<double> ellipse_diameter_from_area(double area, double diameter, double pi);
