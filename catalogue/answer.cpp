@@ -22,6 +22,19 @@ void store_triple(const TypedValue& typed, double& degrees, double& minutes, dou
   seconds = std::fabs(typed.triple[2]);
 }
 
+// Carries each triple the calculation split, as the sheet will show it: all the sheet's angles
+// but the entry's own, whose triple is carried only when `solve` split it. (Those split by the
+// calculator's old rule, carried from 59.995 seconds on, show no 60 to carry.)
+void carry_computed_triples(const Sheet& sheet, Worksheet& w) {
+  for (const Row& row : sheet.rows) {
+    for (const Quantity& q : row.quantities) {
+      if (q.is_angle() && q.degrees != &Worksheet::entry_deg) {
+        format::carry_as_shown(w.*q.degrees, w.*q.minutes, w.*q.seconds);
+      }
+    }
+  }
+}
+
 // One figure given into the worksheet as its prompt or angle entry stores it.
 void enter_given(const Given& given, const TypedValue& typed, Worksheet& w) {
   if (given.angle != nullptr) {
@@ -49,16 +62,25 @@ bool is_angle(const Given* given) {
   return given->angle != nullptr;
 }
 
+// Whether a sheet shows a central angle.
+bool shows_central_angle(const Sheet& sheet) {
+  for (const Row& row : sheet.rows) {
+    for (const Quantity& q : row.quantities) {
+      if (q.value == &Worksheet::central_angle) return true;
+    }
+  }
+  return false;
+}
+
 // Whether the sheet's angle is a triple `solve` split itself: typed as decimal degrees, or
-// derived. The figures without a central angle have none.
+// found by the calculation, from a sector's arc or area or a segment's lengths. The figures
+// without a central angle have none.
 bool angle_split_by_solve(const Question& question) {
   const Choice& choice = *question.choice;
   for (const Given* given : choice.givens) {
     if (is_angle(given)) return typed_for(question, *given)->decimal_degrees;
   }
-  if (!choice.derived()) return false;
-  const Choice& menu = menu_choice_for(*question.figure, choice);
-  return std::any_of(menu.givens.begin(), menu.givens.end(), is_angle);
+  return shows_central_angle(*choice.sheet);
 }
 
 worksheet::Refusal answer_figure(const Question& question, Worksheet& w) {
@@ -80,7 +102,8 @@ worksheet::Refusal answer_figure(const Question& question, Worksheet& w) {
   }
   const worksheet::Refusal refused = choice.compute(w).refusal();
   if (refused.refused()) return refused;
-  if (angle_split_by_solve(question)) carry_as_shown(w.entry_deg, w.entry_min, w.entry_sec);
+  if (angle_split_by_solve(question)) format::carry_as_shown(w.entry_deg, w.entry_min, w.entry_sec);
+  carry_computed_triples(*choice.sheet, w);
   return worksheet::taken;
 }
 
@@ -96,10 +119,10 @@ void carry_typed_angles(const Question& question, Answer& answer) {
     const TriangleGiven& given = *g.triangle_given;
     if (given.kind != ValueKind::angle || !g.typed.decimal_degrees) continue;
     Worksheet& w = answer.w;
-    carry_as_shown(w.*given.degrees, w.*given.minutes, w.*given.seconds);
+    format::carry_as_shown(w.*given.degrees, w.*given.minutes, w.*given.seconds);
     for (geometry::TriangleValues& values : answer.solution.two.triangles) {
       geometry::ShownAngle& a = values.angles[angle_row(given)];
-      carry_as_shown(a.whole_degrees, a.minutes, a.seconds);
+      format::carry_as_shown(a.whole_degrees, a.minutes, a.seconds);
     }
   }
 }
@@ -142,20 +165,6 @@ bool shows_non_finite(const Question& question, const Answer& answer) {
 }
 
 }  // namespace
-
-// The decimals of the seconds on every sheet ("##.#### sec").
-constexpr int seconds_decimals = 4;
-
-void carry_as_shown(double& degrees, double& minutes, double& seconds) {
-  if (format::shown_value(seconds, seconds_decimals) >= 60) {
-    minutes += 1;
-    seconds = 0;
-  }
-  if (minutes >= 60) {
-    degrees += 1;
-    minutes = 0;
-  }
-}
 
 worksheet::Refusal enter_triangle_parts(const Question& question, Worksheet& w) {
   for (const QuestionGiven& g : question.givens) {

@@ -434,6 +434,8 @@ std::string figure_list() {
   std::string list;
   const auto line = [&](std::string_view name, std::string_view what) {
     std::string padded(name);
+    // A name too long for its column stands on a line of its own.
+    if (padded.size() >= indent - 2) padded += "\n" + std::string(indent, ' ');
     padded.resize(std::max<std::size_t>(padded.size(), indent - 2), ' ');
     list += "  " + padded + std::string(what) + "\n";
   };

@@ -243,9 +243,8 @@ int shown_against_right(double degrees, double minutes, double seconds) {
     if (degrees < 89 || (degrees == 89 && minutes < 59)) return -1;
     if (degrees > 90 || (degrees == 90 && minutes > 0)) return 1;
   }
-  constexpr int seconds_decimals = 4;
   const double shown =
-      degrees * 3600 + minutes * 60 + format::shown_value(seconds, seconds_decimals);
+      degrees * 3600 + minutes * 60 + format::shown_value(seconds, format::seconds_decimals);
   return shown < 324000 ? -1 : shown > 324000 ? 1 : 0;
 }
 

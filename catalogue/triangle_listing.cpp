@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "catalogue/triangle_kinds.h"
+#include "format/number_format.h"
 #include "geometry/solution.h"
 #include "geometry/three_sides.h"
 #include "geometry/triangle_from_measure.h"
@@ -61,7 +62,7 @@ void carry_typed_angles(const Question& question, Worksheet& w) {
   for (const QuestionGiven& g : question.givens) {
     const TriangleGiven& given = *g.triangle_given;
     if (given.kind != ValueKind::angle || !g.typed.decimal_degrees) continue;
-    carry_as_shown(w.*given.degrees, w.*given.minutes, w.*given.seconds);
+    format::carry_as_shown(w.*given.degrees, w.*given.minutes, w.*given.seconds);
   }
 }
 

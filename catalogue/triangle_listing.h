@@ -17,9 +17,4 @@ worksheet::Refusal answer_listed(const Question& question, Answer& answer);
 // magnitude, each angle's triple (refused as the angle dialog refuses it) and its degrees.
 worksheet::Refusal enter_triangle_parts(const Question& question, worksheet::Worksheet& w);
 
-// Carries what a sheet would print as 60 seconds (rounded as the printer rounds them) or 60
-// minutes into the next unit. For the triples `solve` splits itself, from decimal degrees typed
-// or derived; a triple typed as such is shown as typed, as the screens show it.
-void carry_as_shown(double& degrees, double& minutes, double& seconds);
-
 }  // namespace catalogue

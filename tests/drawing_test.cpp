@@ -291,12 +291,23 @@ TEST(Drawings, OfExtremeShapesAreWidenedToBeSeenAndSaySo) {
       {"box length=1e-6 width=1e6 height=1", true},
       {"cylinder radius=1e-6 height=1e6", true},
       {"cone radius=1e6 height=1e-6", true},
+      {"frustum radius1=1e6 radius2=1 height=1e-6", true},
+      {"pyramid length=1e-6 width=1 height=1e6", true},
+      {"prism sides=5 side=1e6 height=1e-6", true},
+      {"cap radius=1e6 height=1e-6", true},
+      {"torus major_radius=1e6 minor_radius=1e-6", true},
       {"sector radius=1 angle=0:0:1", true},
       {"annulus radius1=1 radius2=1.000000001 angle=360", true},
       {"ellipse long=1e6 short=1", true},
       {"ellipse area=300 short=5000", true},  // the "long" diameter the shorter
       {"ellipse area=30000 short=100", false},
       {"rectangle length=4 width=3", false},
+      {"parallelogram side1=1 side2=1 angle=0:0:1", true},  // flat: the angle is opened
+      {"parallelogram side1=1 side2=1e6 angle=90", true},   // a long thin rectangle
+      {"parallelogram side1=3 side2=5 angle=179", true},
+      {"parallelogram side1=3 side2=5 angle=60", false},
+      {"rhombus diagonal1=0.000001 diagonal2=1", true},
+      {"rhombus side=1 angle=30", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
