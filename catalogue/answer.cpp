@@ -127,6 +127,23 @@ void carry_typed_angles(const Question& question, Answer& answer) {
   }
 }
 
+// Each solution's corners and centres, from its sides, angles and full solution.
+void place_points(Answer& answer) {
+  const Worksheet& w = answer.w;
+  if (answer.solution.arrangement == 0) {
+    answer.points[0] = geometry::standard_points({w.x, w.y, w.z},
+                                                 {w.angle_a, w.angle_b, w.angle_c},
+                                                 answer.solution.measures[0]);
+    return;
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    const geometry::TriangleValues& t = answer.solution.two.triangles[i];
+    answer.points[i] = geometry::standard_points(
+        t.sides, {t.angles[0].degrees, t.angles[1].degrees, t.angles[2].degrees},
+        answer.solution.measures[i]);
+  }
+}
+
 worksheet::Refusal answer_triangle(const Question& question, Answer& answer) {
   Worksheet& w = answer.w;
   if (const worksheet::Refusal refused = enter_triangle_parts(question, w); refused.refused()) {
@@ -142,6 +159,7 @@ worksheet::Refusal answer_triangle(const Question& question, Answer& answer) {
   geometry::measure_solution(*combination, w, answer.solution);
   carry_typed_angles(question, answer);
   decide_kinds(question, answer);
+  place_points(answer);
   return worksheet::taken;
 }
 

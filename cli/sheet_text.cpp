@@ -93,13 +93,24 @@ void append_one_full_solution(const geometry::TriangleMeasures& m, std::string& 
   }
 }
 
-// The corners and centres after the full solution, each as (x, y).
-void append_points(const geometry::TrianglePoints& points, std::string& out) {
+// A point's row filled with its (x, y).
+std::string point_line(const catalogue::PointRow& row, const geometry::TrianglePoints& points) {
+  const geometry::PlanePoint& p = points.*row.point;
+  const double values[2] = {p.x, p.y};
+  return format::format_template(row.text, std::span<const double>(values, 2));
+}
+
+// The corners and centres after the full solution, each as (x, y); a second solution's beside
+// the first's in brackets, as the full solution shows its values.
+void append_points(const geometry::TrianglePoints& points, std::string& out,
+                   const geometry::TrianglePoints* second = nullptr) {
   out += '\n';
   for (const catalogue::PointRow& row : catalogue::point_rows()) {
-    const geometry::PlanePoint& p = points.*row.point;
-    const double values[2] = {p.x, p.y};
-    out += format::format_template(row.text, std::span<const double>(values, 2));
+    out += point_line(row, points);
+    if (second != nullptr) {
+      const std::string other = point_line(row, *second);
+      out += "  [" + other.substr(other.find('(')) + "]";
+    }
     out += '\n';
   }
 }
@@ -141,7 +152,9 @@ void append_sheet_text(const Question& question, const Answer& answer, std::stri
   }
   page.append_to(out);
   if (question.figure == nullptr) {
-    append_full_solution(answer, catalogue::solution_count(question, answer), out);
+    const int count = catalogue::solution_count(question, answer);
+    append_full_solution(answer, count, out);
+    append_points(answer.points[0], out, count == 2 ? &answer.points[1] : nullptr);
   }
 }
 

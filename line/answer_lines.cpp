@@ -119,6 +119,17 @@ void append_full_solution(const geometry::TriangleMeasures& m, const ShownUnits&
   }
 }
 
+// The corners and centres, "Corner A: (1.8000, 2.4000)".
+void append_points(const geometry::TrianglePoints& points, std::string& out) {
+  for (const catalogue::PointRow& row : catalogue::point_rows()) {
+    const geometry::PlanePoint& p = points.*row.point;
+    const double values[2] = {p.x, p.y};
+    const std::size_t open = row.text.find('(');
+    append_line(capitalized(collapsed(row.text.substr(0, open))),
+                filled(row.text.substr(open), std::span<const double>(values, 2)), out);
+  }
+}
+
 }  // namespace
 
 std::string answer_lines(const catalogue::Question& question, const catalogue::Answer& answer,
@@ -131,12 +142,15 @@ std::string answer_lines(const catalogue::Question& question, const catalogue::A
     return out;
   }
   const int count = catalogue::solution_count(question, answer);
-  out += count == 2 ? "Two triangles have these sides and angles.\n" : "Triangle\n";
+  out += count == 2  ? "Two triangles have these sides and angles.\n"
+         : count > 2 ? std::to_string(count) + " triangles have these measures.\n"
+                     : "Triangle\n";
   for (int i = 0; i < count; ++i) {
-    if (count == 2) out += (i == 0 ? "" : "\n") + ("Triangle " + std::to_string(i + 1)) + "\n";
+    if (count > 1) out += (i == 0 ? "" : "\n") + ("Triangle " + std::to_string(i + 1)) + "\n";
     TriangleLines lines{shown, out};
     catalogue::each_sheet_quantity(question, answer, i, lines);
-    append_full_solution(answer.solution.measures[static_cast<std::size_t>(i)], shown, out);
+    append_full_solution(catalogue::measures_of(question, answer, i), shown, out);
+    append_points(catalogue::points_of(question, answer, i), out);
   }
   return out;
 }

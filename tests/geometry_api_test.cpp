@@ -146,9 +146,23 @@ TEST(GeometryApi, FiguresAreTheOnesSolveNames) {
 // The scalars of one JSON solution, in order: a number by its name (null for one that is not
 // finite), an angle's "NAME_dms" as the triple of the angle before it, a word among the texts.
 void expect_same(const nlohmann::ordered_json& json, const figurometer::Solution& solution) {
-  std::size_t at = 0, text_at = 0;
+  std::size_t at = 0, text_at = 0, point_at = 0;
   for (const auto& [name, value] : json.items()) {
     SCOPED_TRACE(name);
+    if (value.is_array() && !name.ends_with("_dms")) {  // a corner or a centre: [x, y]
+      ASSERT_LT(point_at, solution.points.size());
+      const figurometer::Point& point = solution.points[point_at++];
+      EXPECT_EQ(point.name, name);
+      // A degenerate triangle's far centre is not finite: null in the JSON.
+      for (const auto& [coordinate, shown] : {std::pair{point.x, value[0]}, {point.y, value[1]}}) {
+        if (shown.is_null()) {
+          EXPECT_FALSE(std::isfinite(coordinate)) << coordinate;
+        } else {
+          EXPECT_EQ(coordinate, shown.get<double>());
+        }
+      }
+      continue;
+    }
     if (value.is_string()) {
       ASSERT_LT(text_at, solution.texts.size());
       EXPECT_EQ(solution.texts[text_at].name, name);
@@ -178,6 +192,7 @@ void expect_same(const nlohmann::ordered_json& json, const figurometer::Solution
   }
   EXPECT_EQ(at, solution.quantities.size());
   EXPECT_EQ(text_at, solution.texts.size());
+  EXPECT_EQ(point_at, solution.points.size());
 }
 
 TEST(GeometryApi, EveryFigureLineMatchesTheBatch) {

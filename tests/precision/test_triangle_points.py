@@ -233,7 +233,9 @@ class TrianglePoints(unittest.TestCase):
             with self.subTest(question=question):
                 (one,) = corner["solutions"]
                 (other,) = sides["solutions"]
-                self.assertEqual({k: v for k, v in one.items() if k not in POINTS}, other)
+                # The same sides and angles; the points are in each question's own frame.
+                self.assertEqual({k: v for k, v in one.items() if k not in POINTS},
+                                 {k: v for k, v in other.items() if k not in POINTS})
 
 if __name__ == "__main__":
     unittest.main()

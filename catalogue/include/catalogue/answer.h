@@ -31,6 +31,8 @@ struct Answer {
   geometry::Solution solution;  // the triangle's
   // Every triangle a question of another measure or of corners fixes, by x and then y.
   std::vector<ListedTriangle> listed;
+  // The corners and centres of each solution of a triangle of sides and angles.
+  std::array<geometry::TrianglePoints, 2> points{};
   // Why no sheet follows, in one line: the refusal's own message ("Radius cannot be zero!"),
   // "Error in Data", ...; "" when solved.
   std::string error;
@@ -137,22 +139,33 @@ void each_sheet_quantity(const Question& question, const Answer& answer, int ind
   }
 }
 
+// The full solution of solution `index` of a solved triangle.
+inline const geometry::TriangleMeasures& measures_of(const Question& question, const Answer& answer,
+                                                     int index) {
+  const auto i = static_cast<std::size_t>(index);
+  return question.triangle_form == TriangleForm::parts ? answer.solution.measures[i]
+                                                       : answer.listed[i].measures;
+}
+
 template <class Out>
 void each_quantity(const Question& question, const Answer& answer, int index, Out& out) {
   each_sheet_quantity(question, answer, index, out);
   if (question.figure == nullptr) {
-    answer_detail::full_solution_quantities(
-        question.triangle_form != TriangleForm::parts
-            ? answer.listed[static_cast<std::size_t>(index)].measures
-            : answer.solution.measures[static_cast<std::size_t>(index)],
-        out);
+    answer_detail::full_solution_quantities(measures_of(question, answer, index), out);
   }
+}
+
+// The corners and centres of solution `index` of a solved triangle.
+inline const geometry::TrianglePoints& points_of(const Question& question, const Answer& answer,
+                                                 int index) {
+  const auto i = static_cast<std::size_t>(index);
+  return question.triangle_form == TriangleForm::parts ? answer.points[i] : answer.listed[i].points;
 }
 
 template <class Out>
 void each_point(const Question& question, const Answer& answer, int index, Out& out) {
-  if (question.figure != nullptr || question.triangle_form == TriangleForm::parts) return;
-  const geometry::TrianglePoints& points = answer.listed[static_cast<std::size_t>(index)].points;
+  if (question.figure != nullptr) return;
+  const geometry::TrianglePoints& points = points_of(question, answer, index);
   for (const PointRow& row : point_rows()) out.point(row.json, points.*row.point);
 }
 

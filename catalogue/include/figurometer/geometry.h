@@ -44,9 +44,9 @@ struct Point {
 
 // Every quantity of one figure or one triangle, in the order `solve --json` gives them: its
 // sheet's, then for a triangle its full solution (altitudes, medians, angle bisectors, inradius,
-// circumradius, the angles in radians), the words among them in `texts`. A triangle asked for
-// by another measure or by its corners also has its corners and centres in `points`: B at
-// (0, 0), C at (z, 0) and A above, or in the frame its corners were given in.
+// circumradius, the angles in radians), the words among them in `texts`. A triangle also has its
+// corners and centres in `points`: B at (0, 0), C at (z, 0) and A above, or in the frame its
+// corners were given in.
 struct Solution {
   std::vector<Quantity> quantities;
   std::vector<TextQuantity> texts;
