@@ -7,6 +7,7 @@
 #include "format/number_format.h"
 #include "geometry/degrees.h"
 #include "geometry/derived_givens.h"
+#include "triangle_listing.h"
 #include "worksheet/arithmetic.h"
 #include "worksheet/reason_text.h"
 
@@ -20,6 +21,19 @@ void store_triple(const TypedValue& typed, double& degrees, double& minutes, dou
   degrees = std::fabs(typed.triple[0]);
   minutes = std::fabs(typed.triple[1]);
   seconds = std::fabs(typed.triple[2]);
+}
+
+// Carries each triple the calculation split, as the sheet will show it: all the sheet's angles
+// but the entry's own, whose triple is carried only when `solve` split it. (Those split by the
+// calculator's old rule, carried from 59.995 seconds on, show no 60 to carry.)
+void carry_computed_triples(const Sheet& sheet, Worksheet& w) {
+  for (const Row& row : sheet.rows) {
+    for (const Quantity& q : row.quantities) {
+      if (q.is_angle() && q.degrees != &Worksheet::entry_deg) {
+        format::carry_as_shown(w.*q.degrees, w.*q.minutes, w.*q.seconds);
+      }
+    }
+  }
 }
 
 // One figure given into the worksheet as its prompt or angle entry stores it.
@@ -54,16 +68,25 @@ bool is_angle(const Given* given) {
   return given->angle != nullptr;
 }
 
+// Whether a sheet shows a central angle.
+bool shows_central_angle(const Sheet& sheet) {
+  for (const Row& row : sheet.rows) {
+    for (const Quantity& q : row.quantities) {
+      if (q.value == &Worksheet::central_angle) return true;
+    }
+  }
+  return false;
+}
+
 // Whether the sheet's angle is a triple `solve` split itself: typed as decimal degrees, or
-// derived. The figures without a central angle have none.
+// found by the calculation, from a sector's arc or area or a segment's lengths. The figures
+// without a central angle have none.
 bool angle_split_by_solve(const Question& question) {
   const Choice& choice = *question.choice;
   for (const Given* given : choice.givens) {
     if (is_angle(given)) return typed_for(question, *given)->decimal_degrees;
   }
-  if (!choice.derived()) return false;
-  const Choice& menu = menu_choice_for(*question.figure, choice);
-  return std::any_of(menu.givens.begin(), menu.givens.end(), is_angle);
+  return shows_central_angle(*choice.sheet);
 }
 
 worksheet::Refusal answer_figure(const Question& question, Worksheet& w) {
@@ -87,6 +110,7 @@ worksheet::Refusal answer_figure(const Question& question, Worksheet& w) {
   worksheet::Outcome outcome = choice.compute(w);
   if (outcome.any_box()) return outcome.refusal();
   if (angle_split_by_solve(question)) format::carry_as_shown(w.entry_deg, w.entry_min, w.entry_sec);
+  carry_computed_triples(*choice.sheet, w);
   return {};
 }
 
@@ -123,20 +147,27 @@ std::string sides_of_zero(const Question& question) {
   return zero + " counts as not given, which leaves fewer than three givens";
 }
 
+// Each solution's corners and centres, from its sides, angles and full solution.
+void place_points(Answer& answer) {
+  const Worksheet& w = answer.w;
+  if (answer.solution.arrangement == 0) {
+    answer.points[0] = geometry::standard_points({w.x, w.y, w.z},
+                                                 {w.angle_a, w.angle_b, w.angle_c},
+                                                 answer.solution.measures[0]);
+    return;
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    const geometry::TriangleValues& t = answer.solution.two.triangles[i];
+    answer.points[i] = geometry::standard_points(
+        t.sides, {t.angles[0].degrees, t.angles[1].degrees, t.angles[2].degrees},
+        answer.solution.measures[i]);
+  }
+}
+
 worksheet::Refusal answer_triangle(const Question& question, Answer& answer) {
   Worksheet& w = answer.w;
-  for (const QuestionGiven& g : question.givens) {
-    const TriangleGiven& given = *g.triangle_given;
-    if (given.kind != ValueKind::angle) {
-      w.*given.quantity = std::fabs(g.typed.value);
-      continue;
-    }
-    const auto& [d, m, s] = g.typed.triple;
-    worksheet::Refusal refused = angle_refusal(triangle_angle_rule, d, m, s, given.name);
-    if (refused.refused()) return refused;
-    store_triple(g.typed, w.*given.degrees, w.*given.minutes, w.*given.seconds);
-    w.*given.quantity =
-        geometry::triple_degrees(w.*given.degrees, w.*given.minutes, w.*given.seconds);
+  if (const worksheet::Refusal refused = enter_triangle_parts(question, w); refused.refused()) {
+    return refused;
   }
   const geometry::Combination* combination = geometry::first_admissible(w);
   if (combination == nullptr) return {asks_for_more, sides_of_zero(question)};
@@ -145,6 +176,7 @@ worksheet::Refusal answer_triangle(const Question& question, Answer& answer) {
   geometry::measure_solution(*combination, w, answer.solution);
   carry_typed_angles(question, answer);
   decide_kinds(question, answer);
+  place_points(answer);
   return {};
 }
 
@@ -178,15 +210,38 @@ std::string non_finite_reason(const Question& question, const Answer& answer) {
 
 }  // namespace
 
+worksheet::Refusal enter_triangle_parts(const Question& question, Worksheet& w) {
+  for (const QuestionGiven& g : question.givens) {
+    const TriangleGiven& given = *g.triangle_given;
+    if (given.role != TriangleRole::part) continue;
+    if (given.kind != ValueKind::angle) {
+      w.*given.quantity = std::fabs(g.typed.value);
+      continue;
+    }
+    const auto& [d, m, s] = g.typed.triple;
+    worksheet::Refusal refused = angle_refusal(triangle_angle_rule, d, m, s, given.name);
+    if (refused.refused()) return refused;
+    store_triple(g.typed, w.*given.degrees, w.*given.minutes, w.*given.seconds);
+    w.*given.quantity =
+        geometry::triple_degrees(w.*given.degrees, w.*given.minutes, w.*given.seconds);
+  }
+  return worksheet::taken;
+}
+
 void answer_question(const Question& question, Answer& answer) {
   answer.w = Worksheet{};
   answer.w.pi = worksheet::circle_constant();
   answer.w.data_error = worksheet::DataError::no;
   // Only a triangle's answer reads its solution: a figure's leaves it alone, which spares a
   // batch of figures clearing it line after line.
-  if (question.figure == nullptr) answer.solution = geometry::Solution{};
-  worksheet::Refusal refused = question.figure == nullptr ? answer_triangle(question, answer)
-                                                          : answer_figure(question, answer.w);
+  if (question.figure == nullptr) {
+    answer.solution = geometry::Solution{};
+    answer.listed.clear();
+  }
+  worksheet::Refusal refused = question.figure != nullptr ? answer_figure(question, answer.w)
+                               : question.triangle_form == TriangleForm::parts
+                                   ? answer_triangle(question, answer)
+                                   : answer_listed(question, answer);
   answer.error = refused.message;
   answer.reason = std::move(refused.reason);
   if (answer.error.empty()) {

@@ -40,6 +40,11 @@ constexpr Given unprompted(std::string_view name, double W::*field, std::string_
   return {name, ValueKind::decimal, field, 0, message, nullptr, unprompted_room};
 }
 
+// A quantity no prompt asks for that nothing refuses, 0 included (a magnitude is never below 0).
+constexpr Given unrefused(std::string_view name, double W::*field) {
+  return {name, ValueKind::decimal, field, -1, {}, nullptr, unprompted_room};
+}
+
 }  // namespace
 
 Refusal number_refusal(const Given& given, double number, std::string_view name) {
@@ -165,5 +170,20 @@ constexpr Given major_radius =
     unprompted("major_radius", &W::major_radius, "Major radius cannot be zero!");
 constexpr Given minor_radius =
     unprompted("minor_radius", &W::minor_radius, "Minor radius cannot be zero!");
+constexpr Given unprompted_diameter =
+    unprompted("diameter", &W::diameter, "Diameter cannot be zero!");
+constexpr Given chord = unprompted("chord", &W::chord_length, "Chord cannot be zero!");
+// A depth or a liquid's volume of 0 is an empty tank.
+constexpr Given depth = unrefused("depth", &W::depth);
+constexpr Given fill_volume = unrefused("fill_volume", &W::fill_volume);
+constexpr AngleRule side_angle_rule{
+    below_half_turn_refused, "Angle must be below 180 degrees (minutes and seconds below 60)!",
+    below_half_turn};
+constexpr Given side1 = unprompted("side1", &W::side1, "Side cannot be zero!");
+constexpr Given side2 = unprompted("side2", &W::side2, "Side cannot be zero!");
+constexpr Given rhombus_side = unprompted("side", &W::side1, "Side cannot be zero!");
+constexpr Given diagonal1 = unprompted("diagonal1", &W::diagonal1, "Diagonal cannot be zero!");
+constexpr Given diagonal2 = unprompted("diagonal2", &W::diagonal2, "Diagonal cannot be zero!");
+constexpr Given side_angle{"angle", ValueKind::angle, &W::central_angle, 0, {}, &side_angle_rule};
 
 }  // namespace catalogue

@@ -22,6 +22,9 @@ struct Gather {
   void text(std::string_view name, std::string_view word) {
     solution.texts.push_back({std::string(name), std::string(word)});
   }
+  void point(std::string_view name, const geometry::PlanePoint& p) {
+    solution.points.push_back({std::string(name), p.x, p.y});
+  }
 };
 
 }  // namespace
@@ -44,6 +47,7 @@ Answer solve(std::string_view question, const Options& options) {
     Solution& solution = answer.solutions[static_cast<std::size_t>(i)];
     Gather gather{solution};
     catalogue::each_quantity(read, answered, i, gather);
+    catalogue::each_point(read, answered, i, gather);
     if (!options.steps) continue;
     std::vector<catalogue::Step> steps;
     catalogue::answer_steps(read, answered, i, steps);

@@ -8,7 +8,6 @@
 
 #include "catalogue/quantities.h"
 #include "catalogue/triangle_sheets.h"
-#include "format/number_format.h"
 #include "text/command_line.h"
 #include "units/exact.h"
 
@@ -53,27 +52,9 @@ const units::Unit* unit_of(std::string_view option, std::optional<std::string_vi
   return unit;
 }
 
-// A value as the sheet rounds it to four decimals, without padding: "2827.4334".
-std::string four_decimals(double value) {
-  char text[400];
-  const auto end = std::to_chars(text, text + sizeof text, format::shown_value(value, 4),
-                                 std::chars_format::fixed, 4)
-                       .ptr;
-  return std::string(text, end);
-}
-
-// `value`, a size of `dimension` in the shown lengths' unit, in `unit`, a unit of that dimension.
-double in_unit(const ShownUnits& shown, units::Dimension dimension, const units::Unit& unit,
-               double value) {
-  return units::convert(value, units::size_in(*shown.length, dimension), unit.size);
-}
-
-// The unit of its own `dimension`'s values are also shown in: the volume's or the areas'.
-const units::Unit* own_unit(const ShownUnits& shown, std::optional<Dimension> dimension) {
-  if (dimension == Dimension::volume) return shown.volume;
-  if (dimension == Dimension::area) return shown.area;
-  return nullptr;
-}
+using catalogue::four_decimals;
+using catalogue::in_unit;
+using catalogue::own_unit;
 
 // The caption a sheet's row shows before its value: "Radius", "Length of Chord", "side x".
 std::string_view caption_of(std::string_view row_text) {
@@ -98,17 +79,6 @@ std::string_view sheet_caption(const catalogue::Question& question, std::string_
     }
   }
   return "";
-}
-
-// Whether the question's figure has a volume among its quantities.
-bool has_volume(const catalogue::Question& question) {
-  if (question.figure == nullptr) return false;  // the triangle
-  for (const catalogue::Row& row : question.choice->sheet->rows) {
-    for (const catalogue::Quantity& q : row.quantities) {
-      if (catalogue::dimension_of(q.json) == Dimension::volume) return true;
-    }
-  }
-  return false;
 }
 
 // What one solution shows, sorted for the lines after the sheet.
@@ -221,25 +191,6 @@ bool read_unit_option(std::span<char* const> args, std::size_t& at, UnitOptions&
   return false;
 }
 
-std::string shown_units(const UnitOptions& options, const catalogue::Question& question,
-                        ShownUnits& shown) {
-  shown = ShownUnits{question.units.length, options.feet_and_inches, options.volume};
-  // A figure without a volume has nothing to show in --volume-unit.
-  if (!has_volume(question)) shown.volume = nullptr;
-  // A value typed first in a unit of its own is shown in it too, unless a unit was chosen for
-  // what it measures.
-  const units::Unit* typed = question.units.first_typed;
-  if (options.length == nullptr && typed != nullptr && typed->own_name) {
-    if (typed->dimension == Dimension::area) shown.area = typed;
-    if (typed->dimension == Dimension::volume && options.volume == nullptr) shown.volume = typed;
-  }
-  if (shown.volume != nullptr && shown.length == nullptr) {
-    return "--volume-unit " + std::string(shown.volume->name) +
-           " needs the lengths' unit: give one with a value (radius=2m) or with --unit";
-  }
-  return "";
-}
-
 void append_units_text(const ShownUnits& shown, const catalogue::Question& question,
                        const catalogue::Answer& answer, std::string& out) {
   if (shown.length == nullptr) return;
@@ -303,23 +254,6 @@ void add_quantity_units(JsonWriter& json, const ShownUnits& shown, std::string_v
     json.key(name, suffix);
     json.number(in_unit(shown, *dimension, *unit, value));
   }
-}
-
-std::string value_in_units(const ShownUnits& shown, std::string_view name, double value,
-                           std::string_view sheet_value) {
-  const std::optional<Dimension> dimension = catalogue::dimension_of(name);
-  if (shown.length == nullptr || !dimension || *dimension == Dimension::angle) {
-    return std::string(sheet_value);
-  }
-  // A volume (an area) shown in a unit of its own is labelled in that unit.
-  if (const units::Unit* own = own_unit(shown, dimension)) {
-    return four_decimals(in_unit(shown, *dimension, *own, value)) + " " + std::string(own->name);
-  }
-  if (*dimension == Dimension::length && shown.feet_and_inches) {
-    const units::FeetAndInches split = units::feet_and_inches(value);
-    return split.feet + " ft " + split.inches + " in";
-  }
-  return std::string(sheet_value) + " " + units::name_in(*shown.length, *dimension);
 }
 
 std::string unit_help() {

@@ -85,10 +85,64 @@ void append_full_solution(const Answer& answer, int count, std::string& out) {
   }
 }
 
+// A listed triangle's full solution, one value a line.
+void append_one_full_solution(const geometry::TriangleMeasures& m, std::string& out) {
+  constexpr std::string_view field = "######.####";
+  for (const catalogue::SolutionRow& row : catalogue::full_solution_rows()) {
+    if (row.group) out += '\n';
+    out += row.number != nullptr ? solution_value(row, m, row.text)
+                                 : std::string(row.text) + solution_value(row, m, field);
+    out += '\n';
+  }
+}
+
+// A point's row filled with its (x, y).
+std::string point_line(const catalogue::PointRow& row, const geometry::TrianglePoints& points) {
+  const geometry::PlanePoint& p = points.*row.point;
+  const double values[2] = {p.x, p.y};
+  return format::format_template(row.text, std::span<const double>(values, 2));
+}
+
+// The corners and centres after the full solution, each as (x, y); a second solution's beside
+// the first's in brackets, as the full solution shows its values.
+void append_points(const geometry::TrianglePoints& points, std::string& out,
+                   const geometry::TrianglePoints* second = nullptr) {
+  out += '\n';
+  for (const catalogue::PointRow& row : catalogue::point_rows()) {
+    out += point_line(row, points);
+    if (second != nullptr) {
+      const std::string other = point_line(row, *second);
+      out += "  [" + other.substr(other.find('(')) + "]";
+    }
+    out += '\n';
+  }
+}
+
+// Each triangle another measure or the corners fix: its sheet, its full solution and its points,
+// under "Triangle 1 of 2" where there are more than one.
+void append_listed(const Answer& answer, TextGrid& page, std::string& out) {
+  const std::size_t count = answer.listed.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (count > 1) {
+      out += (i == 0 ? "" : "\n") + std::string("Triangle ") + std::to_string(i + 1) + " of " +
+             std::to_string(count) + "\n";
+    }
+    page.clear();
+    compose_rows(catalogue::one_triangle_sheet(), answer.listed[i].w, page);
+    page.append_to(out);
+    append_one_full_solution(answer.listed[i].measures, out);
+    append_points(answer.listed[i].points, out);
+  }
+}
+
 }  // namespace
 
 void append_sheet_text(const Question& question, const Answer& answer, std::string& out) {
   static thread_local TextGrid page;
+  if (question.figure == nullptr && question.triangle_form != catalogue::TriangleForm::parts) {
+    append_listed(answer, page, out);
+    return;
+  }
   page.clear();
   if (question.figure != nullptr) {
     compose_rows(*question.choice->sheet, answer.w, page);
@@ -101,7 +155,9 @@ void append_sheet_text(const Question& question, const Answer& answer, std::stri
   }
   page.append_to(out);
   if (question.figure == nullptr) {
-    append_full_solution(answer, catalogue::solution_count(question, answer), out);
+    const int count = catalogue::solution_count(question, answer);
+    append_full_solution(answer, count, out);
+    append_points(answer.points[0], out, count == 2 ? &answer.points[1] : nullptr);
   }
 }
 

@@ -3,7 +3,7 @@
 # one links a later layer, and writes what each layer links to layers.txt, from which the test
 # of includes (tests/layering) learns what each folder may include.
 set(figurometer_layers worksheet text format geometry units catalogue console entry screens drawing
-    cli app angvert completion)
+    cli line app angvert completion)
 
 # Every target defined in directory `dir` and the directories below it, into `out`.
 function(figurometer_targets_in dir out)

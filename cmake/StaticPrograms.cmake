@@ -1,8 +1,8 @@
 # How the programs are linked. By default they are static position-independent executables:
 # they load no shared library, so a `solve` call spends no time in the dynamic loader (more than
-# half of a call otherwise), and their addresses are still randomised. The terminal library is
-# then linked from its archives (Debian's libncurses-dev ships them), which have no console
-# mouse (gpm): that mouse needs -DFIGUROMETER_STATIC=OFF. Sanitizers and libFuzzer need their
+# half of a call otherwise), and their addresses are still randomised. The terminal library and
+# the line editor are then linked from their archives (libncurses-dev and libedit-dev ship
+# them); curses' have no console mouse (gpm): that mouse needs -DFIGUROMETER_STATIC=OFF. Sanitizers and libFuzzer need their
 # shared runtimes, so those builds always link dynamically.
 option(FIGUROMETER_STATIC "Link the programs statically" ON)
 
@@ -11,25 +11,36 @@ if(FIGUROMETER_STATIC AND NOT FIGUROMETER_SANITIZE AND NOT FIGUROMETER_FUZZ)
   set(FIGUROMETER_STATIC_PROGRAMS ON)
 endif()
 
-# fm_curses: what the terminal backend links for curses.
-add_library(fm_curses INTERFACE)
-if(FIGUROMETER_STATIC_PROGRAMS)
-  # The libraries `pkg-config --static` names, by name: a static program's link takes their
-  # archives, any other program (the tests) their shared objects.
-  foreach(library IN LISTS NCURSESW_STATIC_LIBRARIES)
+# A library found by pkg-config under `prefix` as the programs link it, into the interface
+# target `target`: in a static build the libraries `pkg-config --static` names, by name, so a
+# static program's link takes their archives and any other program (the tests) their shared
+# objects; otherwise its imported target. `package` is the Debian package with the archives.
+function(figurometer_linked_library target prefix package)
+  add_library(${target} INTERFACE)
+  if(NOT FIGUROMETER_STATIC_PROGRAMS)
+    target_link_libraries(${target} INTERFACE PkgConfig::${prefix})
+    return()
+  endif()
+  foreach(library IN LISTS ${prefix}_STATIC_LIBRARIES)
     find_library(FIGUROMETER_ARCHIVE_${library} NAMES lib${library}.a
-                 HINTS ${NCURSESW_STATIC_LIBRARY_DIRS})
+                 HINTS ${${prefix}_STATIC_LIBRARY_DIRS})
     if(NOT FIGUROMETER_ARCHIVE_${library})
       message(FATAL_ERROR "lib${library}.a, needed to link the programs statically, is missing "
-                          "(Debian's libncurses-dev has it); -DFIGUROMETER_STATIC=OFF links them "
+                          "(Debian's ${package} has it); -DFIGUROMETER_STATIC=OFF links them "
                           "against the shared libraries instead")
     endif()
   endforeach()
-  target_include_directories(fm_curses INTERFACE ${NCURSESW_STATIC_INCLUDE_DIRS})
-  target_compile_options(fm_curses INTERFACE ${NCURSESW_STATIC_CFLAGS_OTHER})
-  target_link_directories(fm_curses INTERFACE ${NCURSESW_STATIC_LIBRARY_DIRS})
-  target_link_libraries(fm_curses INTERFACE ${NCURSESW_STATIC_LIBRARIES})
+  target_include_directories(${target} INTERFACE ${${prefix}_STATIC_INCLUDE_DIRS})
+  target_compile_options(${target} INTERFACE ${${prefix}_STATIC_CFLAGS_OTHER})
+  target_link_directories(${target} INTERFACE ${${prefix}_STATIC_LIBRARY_DIRS})
+  target_link_libraries(${target} INTERFACE ${${prefix}_STATIC_LIBRARIES})
+endfunction()
 
+# What the terminal backend links for curses, and the line mode for line editing.
+figurometer_linked_library(fm_curses NCURSESW libncurses-dev)
+figurometer_linked_library(fm_editline LIBEDIT libedit-dev)
+
+if(FIGUROMETER_STATIC_PROGRAMS)
   include(CheckLinkerFlag)
   check_linker_flag(CXX -static-pie FIGUROMETER_HAS_STATIC_PIE)
   if(FIGUROMETER_HAS_STATIC_PIE)
@@ -37,8 +48,6 @@ if(FIGUROMETER_STATIC_PROGRAMS)
   else()
     set(FIGUROMETER_PROGRAM_LINK -static)
   endif()
-else()
-  target_link_libraries(fm_curses INTERFACE PkgConfig::NCURSESW)
 endif()
 
 # PkgConfig::UTF8PROC: grapheme clusters and character categories, for quoting text in messages.

@@ -3,6 +3,7 @@
 // dashed. Each in units of its largest dimension.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 #include "figure_drawings.h"
@@ -305,6 +306,38 @@ Panel sphere(SheetLabels& labels, const Worksheet&) {
   return p;
 }
 
+// Lying along, as the cylinder turned on its side: its near end a face, its far end's inner half
+// dashed; the liquid filled to its depth, which is drawn as it is (an empty tank shows none).
+Panel tank(SheetLabels& labels, const Worksheet& w) {
+  Panel p;
+  const double largest = std::max(2 * w.radius, w.length);
+  const double r = share(2 * w.radius, largest, p.widened) / 2;
+  const double l = share(w.length, largest, p.widened);
+  const double rx = r * flattening;
+  const Point near_end{l, 0};
+  std::vector<Point> body = arc(centre, rx, r, 90, 270);
+  const std::vector<Point> front = arc(near_end, rx, r, -90, 90);
+  body.insert(body.end(), front.begin(), front.end());
+  p.polyline(Ink::hidden, arc(centre, rx, r, -90, 90));
+  p.polygon(Ink::figure, body);
+  p.ellipse(Ink::face, near_end, rx, r);
+  if (w.depth > 0) {
+    // The level at angle φ on each end: the liquid below it, seen from the side.
+    const double level = std::min(w.depth / w.radius, 2.0) * r - r;
+    const double phi = std::asin(std::clamp(level / r, -1.0, 1.0)) * 180 / std::numbers::pi;
+    std::vector<Point> liquid = arc(centre, rx, r, 180 - phi, 270);
+    const std::vector<Point> near_side = arc(near_end, rx, r, -90, phi);
+    liquid.insert(liquid.end(), near_side.begin(), near_side.end());
+    p.polygon(Ink::face, liquid);
+    p.polyline(Ink::measure, {{l, -r}, {l, level}});
+    p.label(labels.take("depth"), {l, (level - r) / 2}, left);
+  }
+  p.polyline(Ink::measure, {{0, -r}, {0, r}});
+  p.label(labels.take("diameter"), {-rx, 0}, left);
+  p.label(labels.take("length"), {l / 2, -r}, down);
+  return p;
+}
+
 struct Drawn {
   catalogue::Shape shape;
   FigureDrawing drawing;
@@ -316,6 +349,7 @@ constexpr Drawn solids[] = {
     {catalogue::Shape::sphere, sphere},     {catalogue::Shape::frustum, frustum},
     {catalogue::Shape::pyramid, pyramid},   {catalogue::Shape::prism, prism},
     {catalogue::Shape::cap, cap},           {catalogue::Shape::torus, torus},
+    {catalogue::Shape::tank, tank},
 };
 
 }  // namespace

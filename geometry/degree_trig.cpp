@@ -149,6 +149,10 @@ Degrees sin_of_sum_extended(Degrees first, Degrees second) {
   return sin_degrees_extended(add(first, second));
 }
 
+Degrees pair_sum(Degrees a, Degrees b) {
+  return add(a, b);
+}
+
 Degrees pair_product(Degrees a, Degrees b) {
   return multiply(a, b);
 }

@@ -279,19 +279,28 @@ Result<double> sector_radius_from_area(double area, double angle_degrees, double
   return finite(std::sqrt(2 * area / radians(angle_degrees, pi)), "radius");
 }
 
+Pair sector_radians_from_arc(double arc_length, double radius) {
+  return pair_quotient(Pair(arc_length), Pair(radius));
+}
+
+Pair sector_radians_from_area(double area, double radius) {
+  const double r2 = radius * radius;
+  return pair_quotient(Pair(2 * area), Pair(r2, std::fma(radius, radius, -r2)));
+}
+
 // π − s/r = (π·r − s) / r, with π·r in two parts: near 180° the difference is small and would
-// otherwise be the rounding of s/r (or of π).
-double sector_supplement_from_arc(double arc_length, double radius, double pi) {
+// otherwise be the rounding of s/r (or of π). From 90° on π·r − s is exact in its high part.
+Pair sector_supplement_from_arc(double arc_length, double radius, double pi) {
   const TwoPart half_turn = times_pi(radius, pi);
-  return ((half_turn.hi - arc_length) + half_turn.lo) / radius;
+  return pair_quotient(pair_sum(half_turn.hi - arc_length, half_turn.lo), radius);
 }
 
 // π − 2A/r² = (π·r² − 2A) / r², with r² and π·r² in two parts each.
-double sector_supplement_from_area(double area, double radius, double pi) {
+Pair sector_supplement_from_area(double area, double radius, double pi) {
   const double r2 = radius * radius;
   const double r2_lo = std::fma(radius, radius, -r2);
   const TwoPart disc = times_pi(r2, pi);
-  return ((disc.hi - 2 * area) + (disc.lo + pi * r2_lo)) / r2;
+  return pair_quotient(pair_sum(disc.hi - 2 * area, disc.lo + pi * r2_lo), Pair(r2, r2_lo));
 }
 
 // Area = π·L·S/4.

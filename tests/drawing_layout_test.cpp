@@ -225,6 +225,14 @@ TEST(DrawingLayout, OfThinHugeAndLongLabelledFiguresKeepsItsWordsOffItsLines) {
            "ellipse area=300 short=5000",
            "trapezoid side1=1e6 side2=1 height=1e-6",
            "trapezoid side1=1 side2=1e6 height=1e6",
+           "parallelogram side1=3 side2=5 angle=60",
+           "parallelogram side1=5 side2=3 angle=120",
+           "parallelogram side1=1 side2=1000 angle=0:0:1",
+           "parallelogram side1=1000 side2=1 angle=179",
+           "parallelogram side1=1e150 side2=3e149 angle=45",
+           "rhombus side=1 angle=0.001",
+           "rhombus side=1 angle=179:59:59",
+           "rhombus diagonal1=1e-6 diagonal2=1e6",
            "box length=1e-6 width=1e6 height=1",
            "box length=1e6 width=1e-6 height=1e6",
            "cylinder radius=1e-6 height=1e6",
@@ -234,6 +242,14 @@ TEST(DrawingLayout, OfThinHugeAndLongLabelledFiguresKeepsItsWordsOffItsLines) {
            "circle radius=1e150",
            "sphere radius=1e-100",
            "cube side=123456789012",
+           "segment chord=2 height=0.000001",
+           "segment chord=0.000001 height=2",
+           "segment radius=1 chord=1.9999",
+           "segment radius=1e100 height=1.5e100",
+           "tank radius=1 length=1e6 depth=0.000001",
+           "tank radius=1e6 length=1 depth=1999999.99",
+           "tank diameter=2 length=3 fill_volume=4.712388980384690",
+           "--volume-unit gal tank diameter=1.2m length=2.5m depth=30cm",
            // Labels made longer by their units.
            "--unit mm triangle x=10 z=6 A=30",
            "--unit ft-in sector radius=161in angle=30:15:36",
@@ -242,6 +258,7 @@ TEST(DrawingLayout, OfThinHugeAndLongLabelledFiguresKeepsItsWordsOffItsLines) {
            "cylinder diameter=1.2m height=2.5m --volume-unit gal",
            "--unit mi rectangle length=1000000000in width=3in",
            "--unit ft-in polygon sides=3 side=1e20",
+           "--unit ft-in parallelogram side1=161in side2=20in angle=30:15:36",
        }) {
     SCOPED_TRACE(line);
     expect_clear(drawn(words_of(line)));

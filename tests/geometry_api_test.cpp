@@ -58,6 +58,13 @@ TEST(GeometryApi, AnswersAsSolveAnswers) {
       {"triangle x=3 y=4 z=5", "", {triangle_names}},
       {"circle radius=0", "Radius cannot be zero!", {}},
       {"rectangle length=5 diagonal=3", "Error in Data", {}},
+      {"parallelogram side1=3 side2=5 angle=60",
+       "",
+       {{"side1", "side2", "angle", "angle2", "diagonal1", "diagonal2", "height1", "height2",
+         "area", "perimeter"}}},
+      {"rhombus diagonal1=6 diagonal2=8",
+       "",
+       {{"side", "angle", "angle2", "diagonal1", "diagonal2", "area", "perimeter", "inradius"}}},
       {"cone volume=" + huge + " radius=" + tiny, "Overflow: a result is too large to compute", {}},
       {"circle radius",
        "'radius' is not NAME=VALUE (circle takes one of diameter, radius, area, "
@@ -70,12 +77,13 @@ TEST(GeometryApi, AnswersAsSolveAnswers) {
       {"cirle radius=1",
        "unknown figure 'cirle', did you mean 'circle'? (figures: circle, sector, "
        "annulus, rectangle, trapezoid, ellipse, cube, box, cylinder, cone, "
-       "sphere, polygon, frustum, pyramid, prism, cap, torus, triangle)",
+       "sphere, polygon, frustum, pyramid, prism, cap, torus, segment, tank, parallelogram, "
+       "rhombus, triangle)",
        {}},
       {"",
        "no figure given (figures: circle, sector, annulus, rectangle, trapezoid, ellipse, "
        "cube, box, cylinder, cone, sphere, polygon, frustum, pyramid, prism, cap, torus, "
-       "triangle)",
+       "segment, tank, parallelogram, rhombus, triangle)",
        {}},
   };
   for (const ApiCase& c : cases) {
@@ -138,9 +146,23 @@ TEST(GeometryApi, FiguresAreTheOnesSolveNames) {
 // The scalars of one JSON solution, in order: a number by its name (null for one that is not
 // finite), an angle's "NAME_dms" as the triple of the angle before it, a word among the texts.
 void expect_same(const nlohmann::ordered_json& json, const figurometer::Solution& solution) {
-  std::size_t at = 0, text_at = 0;
+  std::size_t at = 0, text_at = 0, point_at = 0;
   for (const auto& [name, value] : json.items()) {
     SCOPED_TRACE(name);
+    if (value.is_array() && !name.ends_with("_dms")) {  // a corner or a centre: [x, y]
+      ASSERT_LT(point_at, solution.points.size());
+      const figurometer::Point& point = solution.points[point_at++];
+      EXPECT_EQ(point.name, name);
+      // A degenerate triangle's far centre is not finite: null in the JSON.
+      for (const auto& [coordinate, shown] : {std::pair{point.x, value[0]}, {point.y, value[1]}}) {
+        if (shown.is_null()) {
+          EXPECT_FALSE(std::isfinite(coordinate)) << coordinate;
+        } else {
+          EXPECT_EQ(coordinate, shown.get<double>());
+        }
+      }
+      continue;
+    }
     if (value.is_string()) {
       ASSERT_LT(text_at, solution.texts.size());
       EXPECT_EQ(solution.texts[text_at].name, name);
@@ -170,6 +192,7 @@ void expect_same(const nlohmann::ordered_json& json, const figurometer::Solution
   }
   EXPECT_EQ(at, solution.quantities.size());
   EXPECT_EQ(text_at, solution.texts.size());
+  EXPECT_EQ(point_at, solution.points.size());
 }
 
 TEST(GeometryApi, EveryFigureLineMatchesTheBatch) {

@@ -59,8 +59,9 @@ ScriptStep typed(const std::string& text) {
 }
 
 // `solve`'s text of an ellipse ends with the exact perimeter after the screen's sheet, and a
-// triangle's with its full solution, from its altitudes to its kind by its sides: the sheet
-// alone, once those lines are there. Other sheets come back as they are.
+// triangle's with its full solution, from its altitudes to its kind by its sides, then its
+// corners and centres down to the orthocenter: the sheet alone, once those lines are there.
+// Other sheets come back as they are.
 std::string sheet_alone(const std::string& text) {
   const std::string perimeter = "\n\n           Exact Perimeter  =  ";
   if (const std::size_t at = text.find(perimeter); at != std::string::npos) {
@@ -70,7 +71,8 @@ std::string sheet_alone(const std::string& text) {
   const std::string full_solution = "\n\n      altitude x    ";
   if (const std::size_t at = text.find(full_solution); at != std::string::npos) {
     const std::size_t last = text.rfind('\n', text.size() - 2);
-    EXPECT_EQ(text.substr(last + 1, 20), "      sides         ") << "the last line: " << text;
+    EXPECT_EQ(text.substr(last + 1, 20), "      orthocenter   ") << "the last line: " << text;
+    EXPECT_NE(text.find("\n      sides         "), std::string::npos) << text;
     return text.substr(0, at + 1);
   }
   return text;

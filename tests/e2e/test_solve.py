@@ -214,6 +214,14 @@ RIGHT_TRIANGLE_SOLUTION = """      perimeter         12.0000
 
       kind          right
       sides         scalene
+
+      corner A      (     1.8000,      2.4000)
+      corner B      (     0.0000,      0.0000)
+      corner C      (     5.0000,      0.0000)
+      centroid      (     2.2667,      0.8000)
+      incenter      (     2.0000,      1.0000)
+      circumcenter  (     2.5000,      0.0000)
+      orthocenter   (     1.8000,      2.4000)
 """
 
 # Each line of the full solution, by the caption it starts with, and its JSON name.

@@ -12,7 +12,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from oracle import BINARY, agrees, agrees_dms, parsed, solve_json  # noqa: E402
+from oracle import BINARY, agrees, agrees_dms, parsed, shown, solve_json  # noqa: E402
 
 import mpmath  # noqa: E402
 
@@ -48,6 +48,20 @@ def digits(value, exact):
         return abs(value) < 5e-5
     exponent = int(mpmath.floor(mpmath.log10(abs(exact))))
     return agrees(value, exact, min(4, 14 - exponent))
+
+
+def nearest_double_digits(value, exact):
+    """Whether a value shows what the double nearest the exact value shows (either of two where
+    the exact value lies all but halfway between them), at four decimals or the sixteen
+    significant digits the sheet prints where those are fewer: what a calculation rounded once
+    shows. Stricter than `digits`, whose margin at a rounding midpoint is a few units in the last
+    place."""
+    decimals = 4 if exact == 0 else min(4, 15 - int(mpmath.floor(mpmath.log10(abs(exact)))))
+    nearest = float(exact)
+    half_ulp = mpmath.mpf(math.ulp(nearest)) * mpmath.mpf("0.5001")
+    candidates = [d for d in (math.nextafter(nearest, -math.inf), nearest,
+                              math.nextafter(nearest, math.inf)) if abs(d - exact) <= half_ulp]
+    return shown(value, decimals) in {shown(d, decimals) for d in candidates}
 
 
 # What each figure's sheet shows, exactly, from what the program read.
@@ -110,6 +124,40 @@ def trapezoid_truth(question, _answer):
     return {sought: side, "area": area}, None
 
 
+def sides_and_angle(a, b, degrees):
+    """A parallelogram's sheet from its sides and the angle between them, in degrees."""
+    theta = degrees * PI / 180
+    return {
+        "angle": degrees, "angle2": 180 - degrees,
+        "diagonal1": mpmath.sqrt(a ** 2 + b ** 2 - 2 * a * b * mpmath.cos(theta)),
+        "diagonal2": mpmath.sqrt(a ** 2 + b ** 2 + 2 * a * b * mpmath.cos(theta)),
+        "height1": b * mpmath.sin(theta), "height2": a * mpmath.sin(theta),
+        "area": a * b * mpmath.sin(theta), "perimeter": 2 * (a + b),
+    }
+
+
+def parallelogram_truth(question, answer):
+    g = givens(question)
+    degrees = typed_degrees(answer)
+    values = sides_and_angle(parsed(g["side1"]), parsed(g["side2"]), degrees)
+    return values, {"angle": degrees, "angle2": 180 - degrees}
+
+
+def rhombus_truth(question, answer):
+    g = givens(question)
+    if "side" in g:
+        side, degrees = parsed(g["side"]), typed_degrees(answer)
+    else:
+        p, q = parsed(g["diagonal1"]), parsed(g["diagonal2"])
+        side, degrees = mpmath.sqrt(p ** 2 + q ** 2) / 2, 2 * mpmath.atan(p / q) * 180 / PI
+    values = sides_and_angle(side, side, degrees)
+    values = {name: values[name] for name in ("angle", "angle2", "diagonal1", "diagonal2", "area",
+                                               "perimeter")}
+    values["side"] = side
+    values["inradius"] = values["area"] / (2 * side)
+    return values, {"angle": degrees, "angle2": 180 - degrees}
+
+
 def frustum_truth(question, _answer):
     g = givens(question)
     a, b = parsed(g["radius1"]), parsed(g["radius2"])
@@ -169,31 +217,90 @@ def torus_truth(question, _answer):
             "volume": 2 * PI ** 2 * major * minor ** 2, "surface": 4 * PI ** 2 * major * minor}, None
 
 
+def segment_truth(question, _answer):
+    g = givens(question)
+    if "chord" in g and "height" in g:
+        half, h = parsed(g["chord"]) / 2, parsed(g["height"])
+        r = (half ** 2 + h ** 2) / (2 * h)
+    elif "chord" in g:
+        r, half = parsed(g["radius"]), parsed(g["chord"]) / 2
+        h = r - mpmath.sqrt(r ** 2 - half ** 2)
+    else:
+        r, h = parsed(g["radius"]), parsed(g["height"])
+        half = mpmath.sqrt(h * (2 * r - h))
+    theta = 4 * mpmath.atan2(h, half)
+    return {"radius": r, "chord": 2 * half, "height": h, "arc": r * theta,
+            "area": r ** 2 / 2 * (theta - mpmath.sin(theta))}, theta * 180 / PI
+
+
+def segment_height(r, area):
+    """The height of the smaller segment of a circle of radius r with this area, exactly: the
+    angle θ of θ − sin θ = 2·area/r² found by bisection, then 2r·sin²(θ/4)."""
+    target = 2 * area / r ** 2
+    if target == 0:
+        return mpmath.mpf(0)
+    low, high = mpmath.mpf(0), PI
+    for _ in range(mpmath.mp.prec + 10):
+        middle = (low + high) / 2
+        if middle - mpmath.sin(middle) < target:
+            low = middle
+        else:
+            high = middle
+    return 2 * r * mpmath.sin((low + high) / 8) ** 2
+
+
+def tank_truth(question, _answer):
+    g = givens(question)
+    r = parsed(g["radius"]) if "radius" in g else parsed(g["diameter"]) / 2
+    length = parsed(g["length"])
+    whole = PI * r ** 2 * length
+    if "depth" in g:
+        depth = parsed(g["depth"])
+        theta = 2 * mpmath.acos((r - depth) / r)
+        fill = r ** 2 / 2 * (theta - mpmath.sin(theta)) * length
+    else:
+        fill = parsed(g["fill_volume"])
+        # The smaller of the filled and the empty part, found alone: near full the depth is the
+        # diameter less the empty part's.
+        if 2 * fill <= whole:
+            depth = segment_height(r, fill / length)
+        else:
+            depth = 2 * r - segment_height(r, (whole - fill) / length)
+    return {"radius": r, "diameter": 2 * r, "length": length, "depth": depth, "volume": whole,
+            "fill_volume": fill, "fill_percent": 100 * fill / whole}, None
+
+
 TRUTHS = {"sector": sector_truth, "rectangle": rectangle_truth, "ellipse": ellipse_truth,
           "cylinder": cylinder_truth, "trapezoid": trapezoid_truth, "frustum": frustum_truth,
           "pyramid": pyramid_truth, "prism": prism_truth,
-          "cap": cap_truth, "torus": torus_truth}
+          "cap": cap_truth, "torus": torus_truth, "segment": segment_truth, "tank": tank_truth,
+          "parallelogram": parallelogram_truth, "rhombus": rhombus_truth}
 
 
-def wrong_digits(question, answer):
-    """The shown values of an answer that do not show the exact digits, as text."""
+def wrong_digits(question, answer, compare=digits):
+    """The shown values of an answer that do not show the exact digits (as `compare` tells
+    them), as text."""
     if "result" not in answer:
         return [f"refused: {answer.get('error')}"]
     values, degrees = TRUTHS[question.split()[0]](question, answer)
     result = answer["result"]
     wrong = [f"{name} {result[name]!r}, true {mpmath.nstr(exact, 20)}"
-             for name, exact in values.items() if not digits(result[name], exact)]
-    if degrees is not None and not agrees_dms(result["angle_dms"], degrees):
-        wrong.append(f"angle {result['angle_dms']}, true {mpmath.nstr(degrees, 20)}")
-    if degrees is not None and result["angle_dms"][2] >= 60:
-        wrong.append(f"angle {result['angle_dms']} shows 60 seconds")
+             for name, exact in values.items() if not compare(result[name], exact)]
+    # The angle (a typed triple shown as typed), or each angle by its name.
+    angles = degrees if isinstance(degrees, dict) else {} if degrees is None else {"angle": degrees}
+    for name, exact in angles.items():
+        triple = result[name + "_dms"]
+        if not agrees_dms(triple, exact):
+            wrong.append(f"{name} {triple}, true {mpmath.nstr(exact, 20)}")
+        if triple[2] >= 60 or (name != "angle" and shown(triple[2]) >= 60):
+            wrong.append(f"{name} {triple} shows 60 seconds")
     return wrong
 
 
-def check_all(test, questions):
+def check_all(test, questions, compare=digits):
     for question, answer in zip(questions, batch(questions)):
         with test.subTest(question=question):
-            test.assertEqual(wrong_digits(question, answer), [])
+            test.assertEqual(wrong_digits(question, answer, compare), [])
 
 
 class FoundWrong(unittest.TestCase):
@@ -209,6 +316,17 @@ class FoundWrong(unittest.TestCase):
             "trapezoid side2=50269700000 height=57476.898121401915 area=1444680000000000.",
             "ellipse area=0.4205 long=3798790000",
         ])
+
+    def test_derived_sectors_show_the_nearest_doubles_digits(self):
+        # The angle once went through degrees and back, and θ − sin θ tripled what that lost:
+        # the segment showed .2355 (8 units in the last place off), the chord's distance .9948.
+        check_all(self, [
+            "sector radius=2237593.2498517 area=1724444971027.02",
+            "sector arc=64000 radius=97378210227",
+            "sector area=33240200000000 radius=48981098000",
+            "sector radius=175.324473877679 area=69.042",
+            "sector radius=427706510000000.0 arc=40836513.0",
+        ], nearest_double_digits)
 
     def test_the_values_the_report_gave(self):
         # The digits found true when these were reported, at the sheet's four decimals.
@@ -367,6 +485,176 @@ def random_solid_questions(rng):
     return questions
 
 
+class SegmentAndTankEnds(unittest.TestCase):
+    """The circular segment almost flat and almost the whole circle, the tank almost empty and
+    almost full, from each of their choices."""
+
+    def test_thin_and_full_ends(self):
+        check_all(self, [
+            "segment chord=2 height=1e-9",
+            "segment chord=123456789.123 height=0.0001",
+            "segment chord=0.001 height=1000",
+            "segment chord=1e-6 height=2.5",
+            "segment radius=1 chord=1e-7",
+            "segment radius=1 chord=1.9999999999999",
+            "segment radius=1 chord=2",
+            "segment radius=97378210227 chord=64000",
+            "segment radius=1 height=1e-12",
+            "segment radius=1 height=1.99999999999",
+            "segment radius=12345.678 height=12345.678",
+            "tank radius=1 length=1 depth=1e-10",
+            "tank radius=1 length=1 depth=1.9999999999",
+            "tank diameter=2 length=3 depth=0.0000001",
+            "tank diameter=1.2 length=2.5 depth=0.3",
+            "tank radius=1 length=1 fill_volume=1e-20",
+            "tank radius=1 length=1 fill_volume=3.1415926535",
+            "tank radius=1 length=1 fill_volume=3.14159265358979",
+            "tank radius=1 length=1 fill_volume=1.5707963267948966",
+            "tank diameter=3.5 length=12.25 fill_volume=0.000001",
+            "tank diameter=3.5 length=12.25 fill_volume=117.8",
+            "tank radius=1234567.5 length=98765.25 fill_volume=4.729e17",
+        ])
+
+    def test_empty_and_full_are_answers(self):
+        for question, depth, percent in [
+            ("tank radius=1 length=2 depth=0", 0.0, 0.0),
+            ("tank radius=1 length=2 fill_volume=0", 0.0, 0.0),
+            ("tank radius=1 length=2 depth=2", 2.0, 100.0),
+            ("tank radius=1 length=1 fill_volume=3.141592653589793", 2.0, 100.0),
+        ]:
+            with self.subTest(question=question):
+                status, answer = solve_json(*question.split())
+                self.assertEqual(status, 0, answer)
+                self.assertEqual(round(answer["result"]["depth"], 4), depth)
+                self.assertEqual(round(answer["result"]["fill_percent"], 4), percent)
+
+    def test_what_fixes_no_figure(self):
+        for question in ["segment radius=1 chord=2.0000000000000004", "segment radius=1 height=2",
+                         "segment radius=1 height=3", "tank radius=1 length=1 depth=2.0000001",
+                         "tank radius=1 length=1 fill_volume=3.1415926535897936"]:
+            with self.subTest(question=question):
+                status, answer = solve_json(*question.split())
+                self.assertEqual((status, answer), (1, {"error": "Error in Data"}))
+
+
+def segment_and_tank_questions(rng):
+    """Random questions of every segment and tank choice across magnitudes, from thin to full."""
+    questions = []
+    for _ in range(300):
+        r = mpmath.mpf(10) ** rng.uniform(-3, 12)
+        share = mpmath.mpf(10) ** rng.uniform(-14, 0)
+        end = rng.choice([share, 1 - share, 1 + share, 2 - 2 * share, mpmath.mpf(rng.uniform(0, 2))])
+        r_text = decimal_text(r, rng.randint(4, 15))
+        radius = parsed(r_text)
+        height = decimal_text(radius * end, rng.randint(4, 15))
+        questions.append(f"segment radius={r_text} height={height}")
+        questions.append(f"segment radius={r_text} chord={decimal_text(radius * min(end, 2), 15)}")
+        half = radius * mpmath.sqrt(end * (2 - end)) if end < 2 else radius * share
+        questions.append(f"segment chord={decimal_text(2 * half, 12)} height={height}")
+        length = decimal_text(10 ** rng.uniform(-2, 6), rng.randint(3, 12))
+        name, size = rng.choice([("radius", r_text), ("diameter", decimal_text(2 * radius, 15))])
+        questions.append(f"tank {name}={size} length={length} depth={height}")
+        whole = PI * (parsed(size) / (2 if name == "diameter" else 1)) ** 2 * parsed(length)
+        fill = rng.choice([whole * share, whole * (1 - share), whole * mpmath.mpf(rng.uniform(0, 1))])
+        questions.append(f"tank {name}={size} length={length} fill_volume={decimal_text(fill, 16)}")
+    return questions
+
+
+def random_derived_sector_questions(rng):
+    """Sectors from the radius and the arc or the area, tiny, middling and near 180°, from a
+    generator of their own so that the others' questions stay the same."""
+    questions = []
+    for _ in range(300):
+        r = decimal_text(10 ** rng.uniform(-2, 15), rng.randint(6, 15))
+        theta = rng.choice([mpmath.mpf(10) ** rng.uniform(-12, -2),
+                            PI * (1 - mpmath.mpf(10) ** rng.uniform(-12, -1)),
+                            mpmath.mpf(rng.uniform(0.01, 3.14))])
+        radius = parsed(r)
+        questions.append(f"sector radius={r} arc={decimal_text(radius * theta, rng.randint(6, 16))}")
+        questions.append(f"sector radius={r}"
+                         f" area={decimal_text(radius ** 2 * theta / 2, rng.randint(6, 16))}")
+    return questions
+
+
+class Quadrilaterals(unittest.TestCase):
+    """Parallelograms and rhombi flat, nearly straight, near a rectangle or a square, and with
+    sides far apart: every shown value against mpmath; a right angle gives a rectangle exactly."""
+
+    def test_flat_and_near_square_cases(self):
+        check_all(self, [
+            "parallelogram side1=3 side2=5 angle=60",
+            "parallelogram side1=1 side2=1 angle=0:0:0.0001",
+            "parallelogram side1=12345.678 side2=12345.679 angle=0:0:1",
+            "parallelogram side1=1000000 side2=1000000.001 angle=179.9999999999",
+            "parallelogram side1=98765.4321 side2=98765.4322 angle=179:59:59.9999",
+            "parallelogram side1=1 side2=1000000000 angle=0.0000001",
+            "parallelogram side1=7 side2=0.000003 angle=90.0000000001",
+            "parallelogram side1=2 side2=3 angle=89:59:59.99999",
+            "parallelogram side1=3 side2=5 angle=0:0:0.00001",
+            "parallelogram side1=3 side2=5 angle=179:59:59.99999",
+            "rhombus side=1 angle=0.0000001",
+            "rhombus side=123456789 angle=179.99999999",
+            "rhombus side=3 angle=60",
+            "rhombus diagonal1=1 diagonal2=1.000000000001",
+            "rhombus diagonal1=0.000000001 diagonal2=1000000000",
+            "rhombus diagonal1=1000000000 diagonal2=0.000000001",
+            "rhombus diagonal1=5 diagonal2=5",
+        ])
+
+    def test_a_right_angle_is_a_rectangle_or_a_square(self):
+        for question, diagonal, area in (("parallelogram side1=4 side2=3 angle=90", 5.0, 12.0),
+                                         ("rhombus side=2 angle=90", 8 ** 0.5, 4.0),
+                                         ("rhombus diagonal1=2 diagonal2=2", 2.0, 2.0)):
+            with self.subTest(question=question):
+                status, answer = solve_json(*question.split())
+                self.assertEqual(status, 0)
+                result = answer["result"]
+                self.assertEqual((result["diagonal1"], result["diagonal2"]), (diagonal, diagonal))
+                self.assertEqual(result["area"], area)
+                self.assertEqual(result["angle2"], 90.0)
+                self.assertEqual(result["angle2_dms"], [90, 0, 0.0])
+                self.assertEqual(result["angle_dms"], [90, 0, 0.0])
+        status, answer = solve_json("parallelogram", "side1=4", "side2=3", "angle=90")
+        self.assertEqual((answer["result"]["height1"], answer["result"]["height2"]), (3.0, 4.0))
+
+    def test_the_adjacent_angle_adds_up_to_180_degrees_as_shown(self):
+        # The angle's seconds show 0.0000, the adjacent angle's would show 60.0000 uncarried.
+        for question, angle, angle2 in (
+                ("parallelogram side1=3 side2=5 angle=0:0:0.00001", [0, 0, 1e-05], [180, 0, 0.0]),
+                ("parallelogram side1=3 side2=5 angle=30.26", [30, 15, 36.0], [149, 44, 24.0]),
+                ("rhombus side=1 angle=100:0:0", [100, 0, 0.0], [80, 0, 0.0]),
+                ("rhombus side=1 angle=45:30:0.5", [45, 30, 0.5], [134, 29, 59.5])):
+            with self.subTest(question=question):
+                status, answer = solve_json(*question.split())
+                self.assertEqual(status, 0)
+                self.assertEqual(answer["result"]["angle_dms"], angle)
+                self.assertEqual(answer["result"]["angle2_dms"], angle2)
+
+    def test_random_shapes(self):
+        rng = random.Random(33)
+        questions = []
+        for _ in range(300):
+            a = 10 ** rng.uniform(-3, 9)
+            b = rng.choice([a * (1 + 10 ** rng.uniform(-12, -1)), 10 ** rng.uniform(-3, 9)])
+            angle = rng.choice([
+                decimal_text(10 ** rng.uniform(-9, -1), rng.randint(3, 9)),
+                "179.9" + "9" * rng.randint(0, 9) + str(rng.randint(1, 9)),
+                f"179:59:59.{'9' * rng.randint(1, 6)}{rng.randint(1, 9)}",
+                f"0:0:0.{'0' * rng.randint(0, 6)}{rng.randint(1, 9)}",
+                "89.9" + "9" * rng.randint(0, 9) + str(rng.randint(1, 9)),
+                "90", "60", "120", decimal_text(rng.uniform(1, 179), 8)])
+            questions.append(f"parallelogram side1={decimal_text(a, rng.randint(6, 15))}"
+                             f" side2={decimal_text(b, rng.randint(6, 15))} angle={angle}")
+            questions.append(f"rhombus side={decimal_text(a, 12)} angle={angle}")
+            ratio = rng.choice([10 ** rng.uniform(-12, 12), 1 + 10 ** rng.uniform(-13, -1)])
+            questions.append(f"rhombus diagonal1={decimal_text(a, 12)}"
+                             f" diagonal2={decimal_text(a * ratio, 12)}")
+        answers = batch(questions)
+        failures = [f"{q}: {wrong}" for q, answer in zip(questions, answers)
+                    for wrong in [wrong_digits(q, answer)] if wrong]
+        self.assertEqual(failures, [], "\n".join(failures[:20]))
+
+
 class RandomFigures(unittest.TestCase):
     """Random questions of the kinds that cancel, every shown value against mpmath."""
 
@@ -376,7 +664,14 @@ class RandomFigures(unittest.TestCase):
     def test_every_solid_value_shows_its_true_digits(self):
         self.check_random(random_solid_questions(random.Random(29)))
 
-    def check_random(self, questions):
+    def test_every_segment_and_tank_value_shows_its_true_digits(self):
+        self.check_random(segment_and_tank_questions(random.Random(33)))
+
+    def test_every_derived_sector_value_shows_the_nearest_doubles_digits(self):
+        self.check_random(random_derived_sector_questions(random.Random(31)),
+                          nearest_double_digits)
+
+    def check_random(self, questions, compare=digits):
         answers = batch(questions)
         failures = []
         for question, answer in zip(questions, answers):
@@ -384,7 +679,7 @@ class RandomFigures(unittest.TestCase):
             # refused, which is right; the rest must show true digits.
             if "error" in answer:
                 continue
-            wrong = wrong_digits(question, answer)
+            wrong = wrong_digits(question, answer, compare)
             if wrong:
                 failures.append(f"{question}: {wrong}")
         solved = sum("result" in a for a in answers)

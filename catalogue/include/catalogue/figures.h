@@ -51,6 +51,10 @@ enum class Shape {
   prism,
   cap,
   torus,
+  segment,
+  tank,
+  parallelogram,
+  rhombus,
 };
 
 struct Figure {

@@ -87,7 +87,14 @@ extern const Given surface, perimeter, slant, apothem, circumradius, arc, unprom
 extern const Given unprompted_radius1, unprompted_radius2, unprompted_height, unprompted_length,
     unprompted_width, unprompted_side_count, unprompted_side, unprompted_radius, base_radius,
     major_radius, minor_radius;
+// The circular segment's chord, the tank's diameter, and the tank's depth and fill_volume, which
+// nothing refuses (an empty tank is one).
+extern const Given unprompted_diameter, chord, depth, fill_volume;
 // The cone's and the cylinder's diameter, halved into the radius as soon as it is in.
 extern const Given halved_diameter;
+// The parallelogram's and the rhombus's, which only `solve` takes: the sides and the diagonals,
+// refused when 0, and the angle between the sides, below 180 degrees.
+extern const AngleRule side_angle_rule;
+extern const Given side1, side2, rhombus_side, diagonal1, diagonal2, side_angle;
 
 }  // namespace catalogue

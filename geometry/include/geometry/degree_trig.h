@@ -35,10 +35,15 @@ Degrees sin_degrees_extended(Degrees degrees);
 // third angle of a triangle, which is 180 degrees less that sum.
 Degrees sin_of_sum_extended(Degrees first, Degrees second);
 
-// Products and quotients of numbers held as pairs of doubles (as the extended sines are), to
+// Sums, products and quotients of numbers held as pairs of doubles (as the extended sines are), to
 // about 32 digits, the pair normalized: its high part is the value rounded to one double.
+Degrees pair_sum(Degrees a, Degrees b);
 Degrees pair_product(Degrees a, Degrees b);
 Degrees pair_quotient(Degrees a, Degrees b);
+Degrees pair_sum(Degrees a, Degrees b);
+
+// Any number held so, an angle in radians, a length.
+using Pair = Degrees;
 
 // 180 degrees less two angles, rounded once: the rest may be tiny beside the angles it is taken
 // from (its sine is sin_of_sum_extended's). Zero or below when the two leave nothing (a rest

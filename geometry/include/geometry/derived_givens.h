@@ -76,10 +76,17 @@ Result<double> sector_angle_from_area(double area, double radius, double pi);
 Result<double> sector_radius_from_arc(double arc_length, double angle_degrees, double pi);
 Result<double> sector_radius_from_area(double area, double angle_degrees, double pi);
 
+// The central angle θ in radians a radius and an arc length (s/r) or an area (2A/r²) give, as a
+// pair of doubles to about 32 digits: θ − sin θ triples the relative error of a θ rounded to one
+// double, which shows in the segment's last digits.
+Pair sector_radians_from_arc(double arc_length, double radius);
+Pair sector_radians_from_area(double area, double radius);
+
 // The supplement π − θ of the central angle θ a radius and an arc length or an area give, in
-// radians, without the cancellation of π less the angle near 180°.
-double sector_supplement_from_arc(double arc_length, double radius, double pi);
-double sector_supplement_from_area(double area, double radius, double pi);
+// radians as a pair of doubles, without the cancellation of π less the angle near 180°: from 90°
+// on within some 1e-32 of π.
+Pair sector_supplement_from_arc(double arc_length, double radius, double pi);
+Pair sector_supplement_from_area(double area, double radius, double pi);
 
 // Ellipse: one diameter from the area and the other diameter.
 Result<double> ellipse_diameter_from_area(double area, double diameter, double pi);
@@ -97,5 +104,15 @@ Result<double> trapezoid_side_from_area(double area, double other_side, double h
 
 // Rectangular box: the third edge from the volume and the other two.
 Result<double> box_edge_from_volume(double volume, double edge1, double edge2);
+
+// Circular segment: the height of the smaller segment from its chord and the radius (no figure
+// for a chord longer than the diameter); the chord from the height and the radius (no figure for
+// a height above the diameter; 0 for the whole diameter, which its check refuses).
+Result<double> segment_height_from_chord(double chord, double radius);
+Result<double> segment_chord_from_height(double height, double radius);
+
+// Horizontal tank: the liquid's depth from its volume, to the last place (no figure for a volume
+// above the tank's).
+Result<double> tank_depth_from_fill(double fill_volume, double radius, double length, double pi);
 
 }  // namespace geometry
