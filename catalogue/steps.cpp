@@ -39,6 +39,11 @@ struct GatherShown {
   void text(std::string_view name, std::string_view word) {
     shown.push_back({std::string(name), 0, false, true, std::string(word)});
   }
+  // A point is shown as its coordinates, which the working's note on it gives.
+  void point(std::string_view name, const geometry::PlanePoint& p) {
+    shown.push_back({std::string(name), 0, false, true,
+                     "(" + working::shown_number(p.x) + ", " + working::shown_number(p.y) + ")"});
+  }
 };
 
 // A typed angle as the calculation takes it: its triple's sum, which the plain form writes
@@ -59,8 +64,7 @@ Known typed_angle(std::string_view name, const TypedValue& typed) {
 
 class Inputs final : public StepInputs {
  public:
-  Inputs(std::vector<Known>& known, const std::vector<Shown>& shown, int solution,
-         int solutions)
+  Inputs(std::vector<Known>& known, const std::vector<Shown>& shown, int solution, int solutions)
       : known_(known), shown_(shown), solution_(solution), solutions_(solutions) {}
 
   Expr operator()(std::string_view name) override {
@@ -126,14 +130,23 @@ void answer_steps(const Question& question, const Answer& answer, int index,
   std::vector<Shown> shown;
   GatherShown gather{shown};
   each_quantity(question, answer, index, gather);
+  each_point(question, answer, index, gather);
 
   std::vector<Known> known;
   for (const QuestionGiven& g : question.givens) {
     if (g.kind == ValueKind::angle) {
       known.push_back(typed_angle(g.name, g.typed));
+    } else if (g.triangle_given != nullptr && g.triangle_given->role == TriangleRole::corner) {
+      // A corner as its coordinates, "A_x" and "A_y", and as given.
+      const std::string corner(g.name.substr(0, 1));
+      for (const auto& [axis, v] : {std::pair{"_x", g.typed.value}, {"_y", g.second.value}}) {
+        known.push_back({corner + axis, v, false, true, working::quantity(corner + axis, v)});
+      }
+      known.push_back({std::string(g.name), 0, false, true, working::number(0)});
     } else {
       const double v = std::fabs(g.typed.value);
-      known.push_back({std::string(g.name), v, false, true, working::quantity(std::string(g.name), v)});
+      known.push_back(
+          {std::string(g.name), v, false, true, working::quantity(std::string(g.name), v)});
     }
   }
 

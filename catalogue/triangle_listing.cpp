@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "catalogue/triangle_kinds.h"
 #include "format/number_format.h"
@@ -12,6 +13,7 @@
 #include "geometry/triangle_from_measure.h"
 #include "geometry/triangle_points.h"
 #include "worksheet/arithmetic.h"
+#include "worksheet/reason_text.h"
 
 namespace catalogue {
 namespace {
@@ -135,19 +137,53 @@ worksheet::Refusal answer_measure(const Question& question, Answer& answer) {
   return worksheet::taken;
 }
 
+// The corners as a reason names them: "A (1, 2), B (5, 2) and C (3, 2)".
+std::string corners_text(const std::array<geometry::PlanePoint, 3>& corner) {
+  constexpr std::string_view names[3] = {"A", "B", "C"};
+  std::string text;
+  for (std::size_t i = 0; i < 3; ++i) {
+    text += (i == 0   ? ""
+             : i == 1 ? ", "
+                      : " and ") +
+            std::string(names[i]) + " (" + worksheet::reason_number(corner[i].x) + ", " +
+            worksheet::reason_number(corner[i].y) + ")";
+  }
+  return text;
+}
+
+// Why a measure and two parts fit no triangle: the three as given.
+std::string no_listed_reason(const Question& question) {
+  std::string text = "no triangle has ";
+  for (std::size_t i = 0; i < question.givens.size(); ++i) {
+    const QuestionGiven& g = question.givens[i];
+    text += (i == 0                            ? ""
+             : i + 1 == question.givens.size() ? " and "
+                                               : ", ") +
+            std::string(g.name) + " = " + worksheet::reason_number(std::fabs(g.typed.value)) +
+            (g.kind == ValueKind::angle ? "°" : "");
+  }
+  return text;
+}
+
 worksheet::Refusal answer_corners(const Question& question, Answer& answer) {
   std::array<geometry::PlanePoint, 3> corner{};
   for (const QuestionGiven& g : question.givens) {
     corner[static_cast<std::size_t>(g.triangle_given->corner)] = {g.typed.value, g.second.value};
   }
   const auto& [a, b, c] = corner;
-  if (geometry::corners_collinear(a, b, c)) return worksheet::no_figure;
+  if (geometry::corners_collinear(a, b, c)) {
+    return worksheet::no_figure_because("no triangle: the corners " + corners_text(corner) +
+                                        " lie on one line");
+  }
   Worksheet w = answer.w;
   w.x = std::hypot(a.x - b.x, a.y - b.y);
   w.y = std::hypot(a.x - c.x, a.y - c.y);
   w.z = std::hypot(b.x - c.x, b.y - c.y);
   std::optional<ListedTriangle> t = solved(w);
-  if (!t || !(t->w.area > 0)) return worksheet::no_figure;
+  if (!t || !(t->w.area > 0)) {
+    return worksheet::no_figure_because("no triangle: the corners " + corners_text(corner) +
+                                        " enclose no area");
+  }
   t->points = geometry::corner_points(a, b, c);
   answer.listed.push_back(std::move(*t));
   return worksheet::taken;
@@ -165,7 +201,7 @@ worksheet::Refusal answer_listed(const Question& question, Answer& answer) {
     return p.w.x != q.w.x ? p.w.x < q.w.x : p.w.y != q.w.y ? p.w.y < q.w.y : p.w.z < q.w.z;
   });
   listed.erase(std::unique(listed.begin(), listed.end(), same_triangle), listed.end());
-  if (listed.empty()) return worksheet::no_figure;
+  if (listed.empty()) return worksheet::no_figure_because(no_listed_reason(question));
   for (ListedTriangle& t : listed) decide_listed_kinds(question, t);
   return worksheet::taken;
 }

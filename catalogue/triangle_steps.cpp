@@ -15,9 +15,9 @@ using working::Expr;
 // x joins A and B and faces C, y joins A and C and faces B, z joins B and C and faces A.
 // Each corner with the names of what belongs to it and to the side facing it.
 struct Corner {
-  std::string_view angle;     // "A"
-  std::string_view facing;    // the side facing it, "z"
-  std::string_view sides[2];  // the sides meeting there, "x" and "y"
+  std::string_view angle;                                // "A"
+  std::string_view facing;                               // the side facing it, "z"
+  std::string_view sides[2];                             // the sides meeting there, "x" and "y"
   std::string_view bisector, radians, altitude, median;  // of the angle, and onto its facing side
 };
 
@@ -58,7 +58,86 @@ bool side_side_angle(StepInputs& in, SideSideAngle& found) {
   return false;
 }
 
+// The measures a triangle may be given by besides its parts.
+constexpr std::string_view measures[] = {
+    "area",     "perimeter",  "altitude_x", "altitude_y", "altitude_z", "median_x",    "median_y",
+    "median_z", "bisector_A", "bisector_B", "bisector_C", "inradius",   "circumradius"};
+
+// With a measure and two parts given, the part found from them: the one that makes the three
+// sides, two sides and the angle between them, or a side and two angles, so that what follows is
+// one triangle's working.
+std::string_view part_found(StepInputs& in) {
+  bool measure = false;
+  for (std::string_view m : measures) measure = measure || in.given(m);
+  if (!measure) return {};
+  std::vector<std::string_view> sides, angles;
+  for (std::string_view side : {"x", "y", "z"}) {
+    if (in.given(side)) sides.push_back(side);
+  }
+  for (const Corner& c : corners) {
+    if (in.given(c.angle)) angles.push_back(c.angle);
+  }
+  if (sides.size() == 2) return third_side(sides[0], sides[1]);
+  if (angles.size() == 2) {
+    for (const Corner& c : corners) {
+      if (c.angle != angles[0] && c.angle != angles[1]) return c.facing;
+    }
+  }
+  if (sides.size() == 1 && angles.size() == 1) {
+    for (const Corner& c : corners) {
+      if (c.angle != angles[0]) continue;
+      if (c.facing == sides[0]) {
+        // The side faces the angle: another angle makes a side and two angles.
+        return c.angle == "A" ? "B" : "A";
+      }
+      // The angle is at an end of the side: the other side there.
+      return c.sides[0] == sides[0] ? c.sides[1] : c.sides[0];
+    }
+  }
+  return {};
+}
+
 void add_rules(std::vector<StepRule>& rules) {
+  // From a measure and two parts, the third part: a closed form or a search for the value
+  // whose triangle has that measure.
+  for (std::string_view part : {"x", "y", "z", "A", "B", "C"}) {
+    rules.push_back({part, {}, [part](StepInputs& in) -> std::string {
+                       if (part_found(in) != part) {
+                         in.not_applicable();
+                         return {};
+                       }
+                       std::string givens;
+                       for (std::string_view name : {"x", "y", "z", "A", "B", "C"}) {
+                         if (!in.given(name)) continue;
+                         givens += (givens.empty() ? "" : " and ") + std::string(name) + " = " +
+                                   working::shown_number(in.value(name)) +
+                                   (name.size() == 1 && name[0] <= 'C' ? "°" : "");
+                       }
+                       for (std::string_view m : measures) {
+                         if (!in.given(m)) continue;
+                         return "the " +
+                                std::string(part == "A" || part == "B" || part == "C" ? "angle"
+                                                                                      : "side") +
+                                " that, with " + givens + ", gives " + std::string(m) + " = " +
+                                working::shown_number(in.value(m)) +
+                                " (a closed form where there is one, else a root search)";
+                       }
+                       return {};
+                     }});
+  }
+  // From the corners, each side the distance between its ends.
+  for (const Corner& c : corners) {
+    rules.push_back({c.facing, [&c](StepInputs& in) -> Expr {
+                       std::string ends[2];
+                       int found = 0;
+                       for (const Corner& other : corners) {
+                         if (&other != &c) ends[found++] = std::string(other.angle);
+                       }
+                       return working::sqrt(
+                           working::square(in(ends[0] + "_x") - in(ends[1] + "_x")) +
+                           working::square(in(ends[0] + "_y") - in(ends[1] + "_y")));
+                     }});
+  }
   // A missing side from two sides and the angle facing one: first how many triangles fit.
   rules.push_back({"", {}, [](StepInputs& in) -> std::string {
                      SideSideAngle s;
@@ -79,26 +158,26 @@ void add_rules(std::vector<StepRule>& rules) {
                        return "one triangle: " + f + " = " + shown(facing) +
                               " is not shorter than " + n + " = " + shown(next);
                      }
-                     return in.solutions() == 2 ? "two triangles: " + reach + " < " + f + " = " +
-                                                  shown(facing) + " < " + n + " = " + shown(next)
-                                            : "one right triangle: " + f + " = " + shown(facing) +
-                                                  " just reaches, as far as " + reach;
+                     return in.solutions() == 2
+                                ? "two triangles: " + reach + " < " + f + " = " + shown(facing) +
+                                      " < " + n + " = " + shown(next)
+                                : "one right triangle: " + f + " = " + shown(facing) +
+                                      " just reaches, as far as " + reach;
                    }});
   for (std::string_view missing : {"x", "y", "z"}) {
-    rules.push_back({missing, [missing](StepInputs& in) -> Expr {
-                       SideSideAngle s;
-                       if (!side_side_angle(in, s) ||
-                           third_side(s.corner->facing, s.next) != missing) {
-                         in.not_applicable();
-                         return {};
-                       }
-                       const Expr n = in(s.next), f = in(s.corner->facing),
-                                  a = in(s.corner->angle);
-                       const Expr projection = n * working::cos_deg(a);
-                       const Expr gap = working::sqrt(working::square(f) -
-                                                      working::square(n * working::sin_deg(a)));
-                       return in.solution() == 0 ? projection + gap : projection - gap;
-                     }});
+    rules.push_back(
+        {missing, [missing](StepInputs& in) -> Expr {
+           SideSideAngle s;
+           if (!side_side_angle(in, s) || third_side(s.corner->facing, s.next) != missing) {
+             in.not_applicable();
+             return {};
+           }
+           const Expr n = in(s.next), f = in(s.corner->facing), a = in(s.corner->angle);
+           const Expr projection = n * working::cos_deg(a);
+           const Expr gap =
+               working::sqrt(working::square(f) - working::square(n * working::sin_deg(a)));
+           return in.solution() == 0 ? projection + gap : projection - gap;
+         }});
   }
   // The third angle, the rest to 180 degrees.
   for (const Corner& c : corners) {
@@ -185,9 +264,39 @@ void add_rules(std::vector<StepRule>& rules) {
                             "one line";
                    }});
   for (const Corner& c : corners) {
-    rules.push_back({c.radians,
-                     [&c](StepInputs& in) { return in(c.angle) * working::pi() / 180; }});
+    rules.push_back(
+        {c.radians, [&c](StepInputs& in) { return in(c.angle) * working::pi() / 180; }});
   }
+  // The corners, B at the origin and C along the x axis unless they were given, and the
+  // centres.
+  rules.push_back({"A_xy", {}, [](StepInputs& in) -> std::string {
+                     return "A above BC: A = (x·cos B, x·sin B) = " + in.word("A_xy");
+                   }});
+  rules.push_back({"B_xy", {}, [](StepInputs& in) -> std::string {
+                     return "B at the origin: B = " + in.word("B_xy");
+                   }});
+  rules.push_back({"C_xy", {}, [](StepInputs& in) -> std::string {
+                     return "C along the x axis: C = (z, 0) = " + in.word("C_xy");
+                   }});
+  rules.push_back({"centroid", {}, [](StepInputs& in) -> std::string {
+                     return "where the medians meet: (A + B + C) / 3 = " + in.word("centroid");
+                   }});
+  rules.push_back({"incenter", {}, [](StepInputs& in) -> std::string {
+                     return "where the bisectors meet: (z·A + y·B + x·C) / (x + y + z) = " +
+                            in.word("incenter");
+                   }});
+  rules.push_back({"circumcenter", {}, [](StepInputs& in) -> std::string {
+                     if (in.value("area") == 0) {
+                       return "none: with area = 0 the corners lie on one line";
+                     }
+                     return "where the sides' perpendicular bisectors meet, circumradius from "
+                            "each corner: " +
+                            in.word("circumcenter");
+                   }});
+  rules.push_back({"orthocenter", {}, [](StepInputs& in) -> std::string {
+                     return "where the altitudes meet: A + B + C − 2·circumcenter = " +
+                            in.word("orthocenter");
+                   }});
   rules.push_back({"kind", {}, [](StepInputs& in) -> std::string {
                      const Corner* largest = &corners[0];
                      for (const Corner& c : corners) {
@@ -208,7 +317,8 @@ void add_rules(std::vector<StepRule>& rules) {
                                                ", y = " + working::shown_number(in.value("y")) +
                                                ", z = " + working::shown_number(in.value("z"));
                      const std::string word = in.word("sides_kind");
-                     if (word == "equilateral") return "equilateral: all three sides equal, " + sides;
+                     if (word == "equilateral")
+                       return "equilateral: all three sides equal, " + sides;
                      if (word == "isosceles") return "isosceles: two sides equal, " + sides;
                      return "scalene: no two sides equal, " + sides;
                    }});

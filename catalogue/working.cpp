@@ -123,6 +123,8 @@ std::string render(const Expr& e, Style style) {
       if (style == Style::textbook) return n.name;
       if (style == Style::worked) return shown_number(n.value) + (n.angle ? "°" : "");
       if (n.a) return "(" + render(n.a, style) + ")";
+      // The grammar has no minus sign before a number.
+      if (n.value < 0) return "(0 - " + plain_number(-n.value) + ")";
       return plain_number(n.value);
     case Kind::add:
       return operand(n.a, style, sum) + " + " + operand(n.b, style, sum);

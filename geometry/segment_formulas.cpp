@@ -7,6 +7,7 @@
 #include "geometry/formulas.h"
 #include "segment_area.h"
 #include "worksheet/arithmetic.h"
+#include "worksheet/reason_text.h"
 
 namespace geometry {
 namespace {
@@ -130,18 +131,30 @@ Outcome compute_segment_shape(Worksheet& w) {
 Result<double> segment_height_from_chord(double chord, double radius) {
   const double a = chord / 2;
   const Result<double> distance = worksheet::leg(radius, a);
-  if (distance.refused()) return distance;
+  if (distance.refused()) {
+    return worksheet::no_figure_result<double>(
+        "no segment: chord = " + worksheet::reason_number(chord, 2 * radius) +
+        " is longer than the diameter 2·radius = " + worksheet::reason_number(2 * radius, chord));
+  }
   // r − d cancels for a short chord: a² / (r + d) does not.
   return {a / (radius + distance.value) * a};
 }
 
 Result<double> segment_chord_from_height(double height, double radius) {
-  if (height > 2 * radius) return worksheet::no_figure_result<double>();
+  if (height > 2 * radius) {
+    return worksheet::no_figure_result<double>(
+        "no segment: height = " + worksheet::reason_number(height, 2 * radius) +
+        " is more than the diameter 2·radius = " + worksheet::reason_number(2 * radius, height));
+  }
   return {2 * segment_half_chord(radius, height)};
 }
 
 Outcome compute_tank(Worksheet& w) {
-  if (w.depth > 2 * w.radius) return worksheet::data_refused;
+  if (w.depth > 2 * w.radius) {
+    return worksheet::data_refused_because(
+        "no tank: depth = " + worksheet::reason_number(w.depth, 2 * w.radius) +
+        " is more than the diameter 2·radius = " + worksheet::reason_number(2 * w.radius, w.depth));
+  }
   tank_volumes(w);
   const double end = segment_area(w.radius, segment_half_chord(w.radius, w.depth), w.depth, w.pi);
   w.fill_volume = end * w.length;
@@ -161,7 +174,12 @@ Result<double> tank_depth_from_fill(double fill_volume, double radius, double le
   if (!std::isfinite(whole.hi)) return {whole.hi};
   // The empty part, exact but for its last rounding once the fill is above half the whole.
   const double empty = (whole.hi - fill_volume) + whole.lo;
-  if (empty < 0) return worksheet::no_figure_result<double>();
+  if (empty < 0) {
+    return worksheet::no_figure_result<double>(
+        "no tank: fill_volume = " + worksheet::reason_number(fill_volume, whole.hi) +
+        " is more than the whole tank's π·radius²·length = " +
+        worksheet::reason_number(whole.hi, fill_volume));
+  }
   if (fill_volume <= whole.hi / 2) return {minor_segment_height(radius, fill_volume / length)};
   return {2 * radius - minor_segment_height(radius, empty / length)};
 }

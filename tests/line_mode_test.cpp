@@ -107,7 +107,9 @@ TEST(LineMode, AnswersEveryQuestionOfTheBatchWithSolvesDigits) {
     ++asked_questions;
     if (solved.status != 0) {
       // The refusal said as solve says it, and the question asked again.
-      const std::string message = solved.err.substr(std::string("figurometer: ").size());
+      // (Its message line; the reason after it is solve's own.)
+      const std::string message = testing_support::printed_refusal(solved.err)
+                                      .message.substr(std::string("figurometer: ").size());
       EXPECT_NE(out.find(message), std::string::npos);
       continue;
     }

@@ -33,6 +33,23 @@ Figure parallelogram() {
                 Shape::parallelogram,
                 {{0, {&side1, &side2, &side_angle}, g::compute_parallelogram, &sheet()}}};
   figure.solve_only = true;
+  figure.steps = {
+      rule("angle2", [](In& in) { return half_turn() - in("angle"); }),
+      rule("diagonal1",
+           [](In& in) {
+             return sqrt(square(in("side1")) + square(in("side2")) -
+                         2 * in("side1") * in("side2") * cos_deg(in("angle")));
+           }),
+      rule("diagonal2",
+           [](In& in) {
+             return sqrt(square(in("side1")) + square(in("side2")) +
+                         2 * in("side1") * in("side2") * cos_deg(in("angle")));
+           }),
+      rule("height1", [](In& in) { return in("side2") * sin_deg(in("angle")); }),
+      rule("height2", [](In& in) { return in("side1") * sin_deg(in("angle")); }),
+      rule("area", [](In& in) { return in("side1") * in("side2") * sin_deg(in("angle")); }),
+      rule("perimeter", [](In& in) { return 2 * (in("side1") + in("side2")); }),
+  };
   return figure;
 }
 

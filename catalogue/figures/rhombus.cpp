@@ -41,6 +41,17 @@ Figure rhombus() {
         },
         worksheet::no_figure,
         g::compute_rhombus_from_diagonals}});
+  figure.steps = {
+      rule("side",
+           [](In& in) { return sqrt(square(in("diagonal1") / 2) + square(in("diagonal2") / 2)); }),
+      rule("angle", [](In& in) { return 2 * atan_deg(in("diagonal1") / in("diagonal2")); }),
+      rule("angle2", [](In& in) { return half_turn() - in("angle"); }),
+      rule("diagonal1", [](In& in) { return 2 * in("side") * sin_deg(in("angle") / 2); }),
+      rule("diagonal2", [](In& in) { return 2 * in("side") * cos_deg(in("angle") / 2); }),
+      rule("area", [](In& in) { return in("diagonal1") * in("diagonal2") / 2; }),
+      rule("perimeter", [](In& in) { return 4 * in("side"); }),
+      rule("inradius", [](In& in) { return in("side") * sin_deg(in("angle")) / 2; }),
+  };
   return figure;
 }
 

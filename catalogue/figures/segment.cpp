@@ -44,6 +44,25 @@ Figure segment() {
         },
         worksheet::no_figure,
         g::compute_segment_shape}});
+  figure.steps = {
+      rule("radius",
+           [](In& in) {
+             return (square(in("chord") / 2) + square(in("height"))) / (2 * in("height"));
+           }),
+      rule("height",
+           [](In& in) {
+             return in("radius") - sqrt(square(in("radius")) - square(in("chord") / 2));
+           }),
+      rule("chord",
+           [](In& in) { return 2 * sqrt(in("height") * (2 * in("radius") - in("height"))); }),
+      rule("angle",
+           [](In& in) { return 2 * acos_deg((in("radius") - in("height")) / in("radius")); }),
+      rule("arc", [](In& in) { return pi() * in("radius") * in("angle") / 180; }),
+      rule("area",
+           [](In& in) {
+             return square(in("radius")) * (in("angle") * pi() / 180 - sin_deg(in("angle"))) / 2;
+           }),
+  };
   return figure;
 }
 

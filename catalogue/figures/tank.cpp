@@ -50,6 +50,24 @@ Figure tank() {
         },
         worksheet::no_figure,
         g::compute_tank_from_fill}});
+  figure.steps = {
+      rule("radius", [](In& in) { return in("diameter") / 2; }),
+      rule("diameter", [](In& in) { return 2 * in("radius"); }),
+      rule("volume", [](In& in) { return pi() * square(in("radius")) * in("length"); }),
+      note("depth",
+           [](In& in) -> std::string {
+             return "no closed form: the depth whose segment of the end, times the length, "
+                    "holds fill_volume = " +
+                    working::shown_number(in.value("fill_volume")) + ", found by a root search";
+           }),
+      // The liquid's end is a segment of the circle, of angle 2·arccos((r − depth) / r).
+      rule("fill_volume",
+           [](In& in) {
+             const Expr angle = 2 * acos_deg((in("radius") - in("depth")) / in("radius"));
+             return in("length") * square(in("radius")) * (angle * pi() / 180 - sin_deg(angle)) / 2;
+           }),
+      rule("fill_percent", [](In& in) { return 100 * in("fill_volume") / in("volume"); }),
+  };
   return figure;
 }
 

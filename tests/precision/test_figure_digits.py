@@ -534,7 +534,8 @@ class SegmentAndTankEnds(unittest.TestCase):
                          "tank radius=1 length=1 fill_volume=3.1415926535897936"]:
             with self.subTest(question=question):
                 status, answer = solve_json(*question.split())
-                self.assertEqual((status, answer), (1, {"error": "Error in Data"}))
+                self.assertEqual((status, answer["error"]), (1, "Error in Data"))
+                self.assertRegex(answer["reason"], r"\d")
 
 
 def segment_and_tank_questions(rng):

@@ -1,5 +1,5 @@
 """The working `solve --steps` shows, checked on every line of tests/data/every_figure_batch.txt
-(every figure, every choice, every kind of triangle): each step's expression, evaluated in
+(every figure, every choice, every kind of triangle) and a few more: each step's expression, evaluated in
 mpmath by the small grammar below, comes to the step's value within 1e-9; each value is the
 answer's own; every quantity the answer computes (every member that was not given) has its step;
 and the text shows the same steps as the JSON.
@@ -127,11 +127,31 @@ def answers(args, text):
     return result
 
 
+# Beside the batch: triangles from another measure or from their corners, and choices the batch
+# shows only one way (an obtuse angle, a major segment, a tank more than half full).
+MORE = [
+    "triangle x=3 y=4 area=3",
+    "triangle x=3 A=30 perimeter=10",
+    "triangle y=5 C=40 altitude_x=2",
+    "triangle x=4 z=5 median_y=3",
+    "triangle A=50 B=60 bisector_C=2",
+    "triangle x=6 y=7 inradius=1.5",
+    "triangle x=6 B=70 circumradius=4",
+    "triangle A_xy=1,2 B_xy=5,2 C_xy=3,7",
+    "triangle A_xy=-1,-2 B_xy=4,0.5 C_xy=0,3",
+    "parallelogram side1=3 side2=5 angle=120",
+    "segment radius=1 height=1.5",
+    "tank radius=1 length=2 fill_volume=5",
+    "sector radius=3 angle=150",
+    "rectangle perimeter=10 diagonal=4",
+]
+
+
 class EveryFigure(unittest.TestCase):
     def setUp(self):
         with open(BATCH, encoding="utf-8") as f:
             self.lines = [line.strip() for line in f
-                          if line.strip() and not line.startswith("#")]
+                          if line.strip() and not line.startswith("#")] + MORE
         result = answers(["--batch", "--steps"], "\n".join(self.lines) + "\n")
         self.answers = [json.loads(line) for line in result.stdout.splitlines()]
         self.assertEqual(len(self.answers), len(self.lines))
