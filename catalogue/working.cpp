@@ -271,11 +271,12 @@ std::string plain_number(double value) {
 std::string shown_number(double value) {
   std::string text = format::format_field(value, {15, 4, true});
   text.erase(0, text.find_first_not_of(' '));
-  if (text.find('.') != std::string::npos && text.find_first_of("%*D") == std::string::npos) {
+  if (text.find('.') != std::string::npos) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
   }
-  if ((text == "0" || text == "-0") && value != 0) {
+  // Too large for the field (the sheet's "%" form), or too small for its decimals.
+  if (text.find('%') != std::string::npos || ((text == "0" || text == "-0") && value != 0)) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.6g", value);
     return buffer;

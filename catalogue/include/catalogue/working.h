@@ -87,7 +87,8 @@ std::string worked(const Expr& e);
 // without an exponent.
 std::string plain_number(double value);
 // A number as the worked form shows it: to four decimals without trailing zeros, or in six
-// significant digits where four decimals would show a nonzero value as 0.
+// significant digits where four decimals would show a nonzero value as 0 or the number is too
+// large for fifteen digits before the point.
 std::string shown_number(double value);
 
 }  // namespace catalogue::working
