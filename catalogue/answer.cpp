@@ -57,7 +57,7 @@ const TypedValue* typed_for(const Question& question, const Given& given) {
 // "the NAME these give".
 worksheet::Refusal derived_refusal(const std::vector<const Given*>& givens, const Worksheet& w) {
   for (const Given* given : givens) {
-    if (refusal(*given, w).refused()) {
+    if (is_refused(*given, w)) {
       return refusal(*given, w, "the " + std::string(given->name) + " these give");
     }
   }
@@ -94,8 +94,7 @@ worksheet::Refusal answer_figure(const Question& question, Worksheet& w) {
   // In the order the screen asks: the first refusal is the one the user would see.
   for (const Given* given : choice.givens) {
     enter_given(*given, *typed_for(question, *given), w);
-    const worksheet::Refusal refused = refusal(*given, w);
-    if (refused.refused()) return refused;
+    if (is_refused(*given, w)) return refusal(*given, w);
     if (given->then != nullptr) given->then(w);
   }
   if (choice.derived()) {
@@ -151,8 +150,7 @@ std::string sides_of_zero(const Question& question) {
 void place_points(Answer& answer) {
   const Worksheet& w = answer.w;
   if (answer.solution.arrangement == 0) {
-    answer.points[0] = geometry::standard_points({w.x, w.y, w.z},
-                                                 {w.angle_a, w.angle_b, w.angle_c},
+    answer.points[0] = geometry::standard_points({w.x, w.y, w.z}, {w.angle_a, w.angle_b, w.angle_c},
                                                  answer.solution.measures[0]);
     return;
   }
@@ -219,8 +217,9 @@ worksheet::Refusal enter_triangle_parts(const Question& question, Worksheet& w) 
       continue;
     }
     const auto& [d, m, s] = g.typed.triple;
-    worksheet::Refusal refused = angle_refusal(triangle_angle_rule, d, m, s, given.name);
-    if (refused.refused()) return refused;
+    if (angle_is_refused(triangle_angle_rule, d, m, s)) {
+      return angle_refusal(triangle_angle_rule, d, m, s, given.name);
+    }
     store_triple(g.typed, w.*given.degrees, w.*given.minutes, w.*given.seconds);
     w.*given.quantity =
         geometry::triple_degrees(w.*given.degrees, w.*given.minutes, w.*given.seconds);

@@ -77,6 +77,18 @@ Refusal angle_refusal(const AngleRule& rule, double degrees, double minutes, dou
   return {};
 }
 
+bool angle_is_refused(const AngleRule& rule, double degrees, double minutes, double seconds) {
+  return (degrees == 0 && minutes == 0 && seconds == 0) || rule.degrees_refused(degrees) ||
+         std::fabs(minutes) >= 60 || std::fabs(seconds) >= 60;
+}
+
+bool is_refused(const Given& given, const Worksheet& w) {
+  if (given.angle != nullptr) {
+    return angle_is_refused(*given.angle, w.entry_deg, w.entry_min, w.entry_sec);
+  }
+  return !(w.*given.field > given.highest_refused);
+}
+
 Refusal refusal(const Given& given, const Worksheet& w, std::string_view name) {
   if (given.angle != nullptr) {
     return angle_refusal(*given.angle, w.entry_deg, w.entry_min, w.entry_sec,

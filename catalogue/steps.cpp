@@ -41,8 +41,12 @@ struct GatherShown {
   }
   // A point is shown as its coordinates, which the working's note on it gives.
   void point(std::string_view name, const geometry::PlanePoint& p) {
-    shown.push_back({std::string(name), 0, false, true,
-                     "(" + working::shown_number(p.x) + ", " + working::shown_number(p.y) + ")"});
+    std::string text = "(";
+    text += working::shown_number(p.x);
+    text += ", ";
+    text += working::shown_number(p.y);
+    text += ')';
+    shown.push_back({std::string(name), 0, false, true, std::move(text)});
   }
 };
 

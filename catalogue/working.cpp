@@ -102,8 +102,11 @@ std::string superscript(int exponent) {
       return "²";
     case 3:
       return "³";
-    default:
-      return "^" + std::to_string(exponent);
+    default: {
+      std::string text = "^";
+      text += std::to_string(exponent);
+      return text;
+    }
   }
 }
 
@@ -121,8 +124,17 @@ std::string render(const Expr& e, Style style) {
       return plain_style ? "pi" : "π";
     case Kind::quantity:
       if (style == Style::textbook) return n.name;
-      if (style == Style::worked) return shown_number(n.value) + (n.angle ? "°" : "");
-      if (n.a) return "(" + render(n.a, style) + ")";
+      if (style == Style::worked) {
+        std::string text = shown_number(n.value);
+        if (n.angle) text += "°";
+        return text;
+      }
+      if (n.a) {
+        std::string text = "(";
+        text += render(n.a, style);
+        text += ')';
+        return text;
+      }
       // The grammar has no minus sign before a number.
       if (n.value < 0) return "(0 - " + plain_number(-n.value) + ")";
       return plain_number(n.value);

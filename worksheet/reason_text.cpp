@@ -2,15 +2,15 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace worksheet {
 namespace {
 
 std::string fixed(double value, int decimals) {
   char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text = buffer;
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+  std::string text(buffer, end);
   if (text.find('.') != std::string::npos) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
@@ -19,10 +19,12 @@ std::string fixed(double value, int decimals) {
   return text;
 }
 
+// `value` in `digits` significant digits, as %g writes it ("1.5e-07", "2.5e+20", "3").
 std::string significant(double value, int digits) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-  return buffer;
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits).ptr;
+  return std::string(buffer, end);
 }
 
 // The shortest decimal that reads back as `value`.

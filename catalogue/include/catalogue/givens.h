@@ -66,6 +66,11 @@ Refusal number_refusal(const Given& given, double number, std::string_view name 
 Refusal angle_refusal(const AngleRule& rule, double degrees, double minutes, double seconds,
                       std::string_view name = "the angle");
 
+// Whether the value the worksheet holds for `given` is refused, and whether an angle's typed
+// triple is refused under `rule`: the checks alone, which build no reason.
+bool is_refused(const Given& given, const Worksheet& w);
+bool angle_is_refused(const AngleRule& rule, double degrees, double minutes, double seconds);
+
 // Why the value the worksheet holds for `given` is refused, or taken; the reason calls the
 // value `name` ("" for the given's own name).
 Refusal refusal(const Given& given, const Worksheet& w, std::string_view name = {});
