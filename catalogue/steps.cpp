@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "catalogue/triangle_steps.h"
+#include "format/number_format.h"
 
 namespace catalogue {
 namespace {
@@ -28,6 +29,17 @@ struct Shown {
   std::string text;  // a word's
 };
 
+// A point's coordinate as the sheet shows it, to four decimals without trailing zeros.
+std::string coordinate(double value) {
+  std::string text = format::format_field(value, {15, 4, true});
+  text.erase(0, text.find_first_not_of(' '));
+  if (text.find('.') != std::string::npos && text.find('%') == std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  return text == "-0" ? "0" : text;
+}
+
 struct GatherShown {
   std::vector<Shown>& shown;
   void value(std::string_view name, double v) {
@@ -42,9 +54,9 @@ struct GatherShown {
   // A point is shown as its coordinates, which the working's note on it gives.
   void point(std::string_view name, const geometry::PlanePoint& p) {
     std::string text = "(";
-    text += working::shown_number(p.x);
+    text += coordinate(p.x);
     text += ", ";
-    text += working::shown_number(p.y);
+    text += coordinate(p.y);
     text += ')';
     shown.push_back({std::string(name), 0, false, true, std::move(text)});
   }

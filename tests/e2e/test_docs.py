@@ -75,7 +75,8 @@ def readme_blocks(text):
     return blocks
 
 
-ROFF_ESCAPES = {r"\-": "-", r"\e": "\\", r"\&": "", r"\(aq": "'", r"\(dq": '"'}
+ROFF_ESCAPES = {r"\-": "-", r"\e": "\\", r"\&": "", r"\(aq": "'", r"\(dq": '"', r"\(pc": "·",
+                r"\(*p": "π", r"\(S2": "²"}
 
 
 def unescape_roff(line):
