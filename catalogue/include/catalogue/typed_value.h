@@ -16,6 +16,9 @@ struct TypedValue {
   std::array<double, 3> triple{};  // an angle's degrees, minutes and seconds
   // An angle typed as decimal degrees, whose triple comes of `value` rather than as typed.
   bool decimal_degrees = false;
+  // The text as typed when it was read as an expression ("5 3/8in", "sqrt(2)"), not as a plain
+  // number; empty otherwise.
+  std::string expression;
 };
 
 // Fills `typed` from `text`; returns why the editors cannot take the text exactly, or "" when
