@@ -11,6 +11,7 @@
 #include "format/number_format.h"
 #include "text/command_line.h"
 #include "units/exact.h"
+#include "units/inch_fraction.h"
 
 namespace cli {
 namespace {
@@ -51,15 +52,6 @@ const units::Unit* unit_of(std::string_view option, std::optional<std::string_vi
     return nullptr;
   }
   return unit;
-}
-
-// A value as the sheet rounds it to four decimals, without padding: "2827.4334".
-std::string four_decimals(double value) {
-  char text[400];
-  const auto end = std::to_chars(text, text + sizeof text, format::shown_value(value, 4),
-                                 std::chars_format::fixed, 4)
-                       .ptr;
-  return std::string(text, end);
 }
 
 // `value`, a size of `dimension` in the shown lengths' unit, in `unit`, a unit of that dimension.
@@ -173,7 +165,8 @@ void append_feet_and_inches(const catalogue::Question& question,
     for (const auto& [name, feet] : solution.lengths) {
       const std::string_view caption = sheet_caption(question, name);
       if (caption.empty()) continue;
-      const Line& line = block.emplace_back(Line{caption, units::feet_and_inches(feet)});
+      const Line& line = block.emplace_back(
+          Line{caption, units::feet_and_inches(feet, solution.units->digits.decimals)});
       caption_width = std::max(caption_width, caption.size());
       feet_width = std::max(feet_width, line.split.feet.size());
       inches_width = std::max(inches_width, line.split.inches.size());
@@ -190,6 +183,31 @@ void append_feet_and_inches(const catalogue::Question& question,
       out += "  " + padded(line.caption, caption_width, false) + "  " +
              padded(line.split.feet, feet_width, true) + " ft " +
              padded(line.split.inches, inches_width, true) + " in\n";
+    }
+  }
+}
+
+// The lengths of each solution to the nearest fraction of an inch, in columns: the sheet's
+// caption and the fraction with what it left.
+void append_inch_fractions(const catalogue::Question& question, const std::vector<Shown>& solutions,
+                           const ShownUnits& shown, std::string& out) {
+  const Digits& digits = shown.digits;
+  std::size_t caption_width = 0;
+  for (const Shown& solution : solutions) {
+    for (const auto& [name, value] : solution.lengths) {
+      caption_width = std::max(caption_width, sheet_caption(question, name).size());
+    }
+  }
+  for (std::size_t i = 0; i < solutions.size(); ++i) {
+    out += "To the nearest 1/" + std::to_string(digits.inch_fraction) + " in" +
+           (solutions.size() > 1 ? ", triangle " + std::to_string(i + 1) : std::string()) + ":\n";
+    for (const auto& [name, value] : solutions[i].lengths) {
+      const std::string_view caption = sheet_caption(question, name);
+      if (caption.empty()) continue;
+      const units::InchFraction fraction =
+          units::inch_fraction(value, shown.length->size, digits.inch_fraction);
+      out += "  " + std::string(caption) + std::string(caption_width - caption.size(), ' ') + "  " +
+             fraction_words(fraction, shown.feet_and_inches, digits.decimals) + "\n";
     }
   }
 }
@@ -260,11 +278,12 @@ void append_units_text(const ShownUnits& shown, const catalogue::Question& quest
       const std::optional<Dimension> dimension = catalogue::dimension_of(name);
       const units::Unit& unit = *own_unit(shown, dimension);
       out += std::string(sheet_caption(question, name)) + which + " = " +
-             four_decimals(in_unit(shown, *dimension, unit, value)) + " " + std::string(unit.name) +
-             "\n";
+             fixed_decimals(in_unit(shown, *dimension, unit, value), shown.digits.decimals) + " " +
+             std::string(unit.name) + "\n";
     }
   }
   if (shown.feet_and_inches) append_feet_and_inches(question, solutions, out);
+  if (shown.digits.inch_fraction != 0) append_inch_fractions(question, solutions, shown, out);
 }
 
 void add_unit_members(JsonWriter& json, const ShownUnits& shown) {
@@ -297,6 +316,26 @@ void add_quantity_units(JsonWriter& json, const ShownUnits& shown, std::string_v
     json.number(inches);
     json.end_array();
   }
+  if (shown.digits.inch_fraction != 0 && dimension == Dimension::length) {
+    const units::InchFraction fraction =
+        units::inch_fraction(value, shown.length->size, shown.digits.inch_fraction);
+    json.key(name, "_in_fraction");
+    json.begin_array();
+    long long whole = 0;
+    const auto [end, ec] = std::from_chars(fraction.whole.data(),
+                                           fraction.whole.data() + fraction.whole.size(), whole);
+    if (ec == std::errc()) {
+      json.integer(whole);
+    } else {
+      double many = 0;
+      std::from_chars(fraction.whole.data(), fraction.whole.data() + fraction.whole.size(), many);
+      json.number(many);
+    }
+    json.integer(fraction.numerator);
+    json.integer(fraction.denominator);
+    json.number(fraction.difference);
+    json.end_array();
+  }
   if (const units::Unit* unit = own_unit(shown, dimension); unit != nullptr) {
     std::string suffix = "_";
     suffix += unit->name;
@@ -311,15 +350,25 @@ std::string value_in_units(const ShownUnits& shown, std::string_view name, doubl
   if (shown.length == nullptr || !dimension || *dimension == Dimension::angle) {
     return std::string(sheet_value);
   }
+  const int decimals = shown.digits.decimals;
   // A volume (an area) shown in a unit of its own is labelled in that unit.
   if (const units::Unit* own = own_unit(shown, dimension)) {
-    return four_decimals(in_unit(shown, *dimension, *own, value)) + " " + std::string(own->name);
+    return fixed_decimals(in_unit(shown, *dimension, *own, value), decimals) + " " +
+           std::string(own->name);
   }
+  std::string words;
   if (*dimension == Dimension::length && shown.feet_and_inches) {
-    const units::FeetAndInches split = units::feet_and_inches(value);
-    return split.feet + " ft " + split.inches + " in";
+    const units::FeetAndInches split = units::feet_and_inches(value, decimals);
+    words = split.feet + " ft " + split.inches + " in";
+  } else {
+    words = std::string(sheet_value) + " " + units::name_in(*shown.length, *dimension);
   }
-  return std::string(sheet_value) + " " + units::name_in(*shown.length, *dimension);
+  if (*dimension == Dimension::length && shown.digits.inch_fraction != 0) {
+    const units::InchFraction fraction =
+        units::inch_fraction(value, shown.length->size, shown.digits.inch_fraction);
+    words += ", " + fraction_words(fraction, shown.feet_and_inches, decimals);
+  }
+  return words;
 }
 
 std::string unit_help() {

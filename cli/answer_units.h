@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "answer_digits.h"
 #include "catalogue/answer.h"
 #include "catalogue/question.h"
 #include "cli/json_writer.h"
@@ -30,6 +31,7 @@ struct ShownUnits {
   bool feet_and_inches = false;
   const units::Unit* volume = nullptr;  // the volume also in this unit
   const units::Unit* area = nullptr;    // the areas also in this unit (ha, acre)
+  Digits digits = {};                   // the decimals, and the fraction of an inch
 };
 
 // Reads the option at args[at] when it is --unit or --volume-unit, with its value after "=" or
@@ -46,22 +48,24 @@ std::string shown_units(const UnitOptions& options, const catalogue::Question& q
                         ShownUnits& shown);
 
 // After the sheet's text: the units, the areas and the volume in their own units, the lengths in
-// feet and inches.
+// feet and inches, and to the nearest fraction of an inch.
 void append_units_text(const ShownUnits& shown, const catalogue::Question& question,
                        const catalogue::Answer& answer, std::string& out);
 
 // The answer's "unit" and "volume_unit" members, into the object open in `json`.
 void add_unit_members(JsonWriter& json, const ShownUnits& shown);
 
-// What a quantity shows besides its value: NAME_ft_in [feet, inches] beside a length, NAME_A
-// beside an area and volume_V beside the volume, as members of the object open in `json`.
+// What a quantity shows besides its value: NAME_ft_in [feet, inches] and NAME_in_fraction
+// [whole inches, numerator, denominator, difference] beside a length, NAME_A beside an area and
+// volume_V beside the volume, as members of the object open in `json`.
 void add_quantity_units(JsonWriter& json, const ShownUnits& shown, std::string_view name,
                         double value);
 
 // How a drawing's label words quantity `name`'s value, which its sheet shows as `sheet_value`:
 // with its unit as the lines after the sheet name it ("1.2000 m", "4.5239 m2"), the volume in
 // the volume unit shown ("2827.4334 l"), a length under --unit ft-in in feet and inches ("13 ft
-// 5.0000 in"); `sheet_value` alone when no unit is in play or the quantity has none.
+// 5.0000 in"), and with a fraction of an inch asked for, that too ("5.3750 in, 5 3/8 in");
+// `sheet_value` alone when no unit is in play or the quantity has none.
 std::string value_in_units(const ShownUnits& shown, std::string_view name, double value,
                            std::string_view sheet_value);
 

@@ -1,5 +1,8 @@
 #include "sheet_text.h"
 
+#include <algorithm>
+#include <string>
+
 #include "catalogue/triangle_sheets.h"
 #include "catalogue/two_solution_sheet.h"
 #include "format/number_format.h"
@@ -15,7 +18,8 @@ namespace {
 using worksheet::Worksheet;
 
 // The rows of `sheet`, `solve`'s own among them, composed as the screen prints them.
-void compose_rows(const catalogue::Sheet& sheet, const Worksheet& w, TextGrid& page) {
+void compose_rows(const catalogue::Sheet& sheet, const Worksheet& w, const Digits& digits,
+                  TextGrid& page) {
   std::string filled;
   for (const catalogue::Row& row : sheet.rows) {
     switch (row.kind) {
@@ -27,7 +31,8 @@ void compose_rows(const catalogue::Sheet& sheet, const Worksheet& w, TextGrid& p
         if (!row.joined) page.print_line("");
         double values[4] = {};
         const int count = catalogue::row_values(row, w, values);
-        filled = format::format_template(row.text, std::span<const double>(values, count));
+        filled = format::format_template(with_digits(row.text, digits),
+                                         std::span<const double>(values, count));
         page.print_filled(filled);
         break;
       }
@@ -41,15 +46,26 @@ void compose_rows(const catalogue::Sheet& sheet, const Worksheet& w, TextGrid& p
 // `solve`'s page as the page the two-solution sheet is composed on.
 struct GridPage {
   TextGrid& grid;
+  const Digits& digits;
   std::string filled_text;
   void filled(std::string_view template_text, std::initializer_list<double> values) {
-    filled_text = format::format_template(template_text, std::span<const double>(values));
+    filled_text = format::format_template(with_digits(template_text, digits),
+                                          std::span<const double>(values));
     grid.print_filled(filled_text);
   }
   void line(std::string_view text) { grid.print_line(text); }
+  // The picture beside the values, its blanks left out, so it covers nothing of a row that its
+  // decimals have made longer; with more decimals than the sheets' it stands further right, as
+  // far as the row has room.
   void at(int row, int column, std::string_view text) {
-    grid.move_to(row, column);
-    grid.print_line(text);
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return;
+    const std::size_t last = text.find_last_not_of(' ');
+    // The same for every row of the picture: by its whole width.
+    const int room = TextGrid::columns + 1 - (column + static_cast<int>(text.size()));
+    const int shift = std::clamp(digits.decimals - Digits::sheet_decimals, 0, std::max(room, 0));
+    grid.move_to(row, column + shift + static_cast<int>(first));
+    grid.print_line(text.substr(first, last - first + 1));
   }
 };
 
@@ -64,13 +80,13 @@ std::string solution_value(const catalogue::SolutionRow& row, const geometry::Tr
 // The full solution after the sheet, one row a line: the first triangle's value, and the
 // second's in brackets after it. Below the sheet rather than on its page, so nothing of the
 // sheet scrolls away.
-void append_full_solution(const Answer& answer, int count, std::string& out) {
-  constexpr std::string_view field = "######.####";
+void append_full_solution(const Answer& answer, int count, const Digits& digits, std::string& out) {
+  const std::string field = with_digits("######.####", digits);
   const auto& measures = answer.solution.measures;
   for (const catalogue::SolutionRow& row : catalogue::full_solution_rows()) {
     if (row.group) out += '\n';
     std::string line = row.number != nullptr
-                           ? solution_value(row, measures[0], row.text)
+                           ? solution_value(row, measures[0], with_digits(row.text, digits))
                            : std::string(row.text) + solution_value(row, measures[0], field);
     if (count == 2) {
       // The second value at the same column whatever the first: a word is padded to a field.
@@ -84,21 +100,32 @@ void append_full_solution(const Answer& answer, int count, std::string& out) {
 
 }  // namespace
 
-void append_sheet_text(const Question& question, const Answer& answer, std::string& out) {
+void append_sheet_text(const Question& question, const Answer& answer, std::string& out,
+                       const Digits& digits) {
   static thread_local TextGrid page;
   page.clear();
   if (question.figure != nullptr) {
-    compose_rows(*question.choice->sheet, answer.w, page);
+    compose_rows(*question.choice->sheet, answer.w, digits, page);
   } else if (answer.solution.arrangement == 0) {
-    compose_rows(catalogue::one_triangle_sheet(), answer.w, page);
+    compose_rows(catalogue::one_triangle_sheet(), answer.w, digits, page);
   } else {
-    GridPage on_grid{page, {}};
+    GridPage on_grid{page, digits, {}};
     catalogue::compose_two_solution_sides_and_angles(answer.solution.two, on_grid);
     catalogue::compose_two_solution_rest(answer.solution.two, on_grid);
   }
   page.append_to(out);
   if (question.figure == nullptr) {
-    append_full_solution(answer, catalogue::solution_count(question, answer), out);
+    append_full_solution(answer, catalogue::solution_count(question, answer), digits, out);
+  }
+}
+
+void append_typed_text(const Question& question, std::string& out) {
+  bool first = true;
+  for (const catalogue::QuestionGiven& g : question.givens) {
+    if (g.typed.expression.empty()) continue;
+    if (first) out += '\n';
+    first = false;
+    out.append(g.name).append(" typed as ").append(g.typed.expression) += '\n';
   }
 }
 
