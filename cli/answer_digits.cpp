@@ -118,8 +118,8 @@ std::string digits_help() {
          "every digit.\n"
          "--inch-fraction D (2, 4, 8, 16, 32 or 64), with --unit in or --unit ft-in, adds\n"
          "each length to the nearest 1/D inch and what that rounding left, 5 3/8 in\n"
-         "(+0.0012): the length less the fraction; in JSON NAME_in_fraction [whole inches,\n"
-         "numerator, denominator, difference].\n"
+         "(+0.0012): the length less the fraction; in JSON NAME_in_fraction [whole\n"
+         "inches, numerator, denominator, difference].\n"
          "\n";
 }
 

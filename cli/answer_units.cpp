@@ -383,7 +383,9 @@ std::string unit_help() {
          "  volumes  " +
          units::names_of(Dimension::volume) +
          "\n"
-         "  angles   deg (the default), rad\n"
+         "  angles   deg (the default), rad, grad (400 to a turn), a slope in per cent\n"
+         "           (50%: the angle whose tangent is 0.50), a pitch (6/12pitch: rise\n"
+         "           over run)\n"
          "--unit U answers in U, a length unit: lengths in U, areas in U2, volumes in U3,\n"
          "each value converted into it first; without --unit, in the first unit typed.\n"
          "--unit ft-in answers in feet and adds each length in feet and inches.\n"

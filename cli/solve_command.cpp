@@ -33,11 +33,30 @@ using catalogue::Question;
 
 constexpr std::string_view program = "figurometer";
 
+// The part of --help on values written as expressions.
+std::string values_help() {
+  return "A value may also be written as a calculation: fractions 3/8, mixed numbers\n"
+         "\"5 3/8\" (a blank inside: quote it; in a batch, where a blank ends a value,\n"
+         "5+3/8), + - * / ^ and brackets, pi and sqrt(2) (2pi and 2sqrt(2) multiply). A\n"
+         "unit after a number or a bracket applies to the term it ends: 5+3/8in, 1/3in,\n"
+         "3ft+4in, 1m-25mm, (1+1/2)ft, pi/6rad; terms with units one after another add,\n"
+         "as 5ft7in does: 2ft3.5in, \"2ft 3 1/2in\". Every term of a sum carries a unit\n"
+         "or none does. Built of decimals, fractions, sums and products the value is\n"
+         "exact and rounded once; with pi, sqrt or a power that is not whole, to within\n"
+         "the last digit a double holds. The sheet shows the value and a line after it,\n"
+         "radius typed as 5 3/8in; JSON adds \"typed\": {\"radius\": \"5 3/8in\"}.\n"
+         "A calculation that cannot be worked out is refused with status 2, saying\n"
+         "where: a bracket not closed, a division by zero, the root of a negative\n"
+         "number, an unknown word.\n"
+         "\n";
+}
+
 std::string usage() {
   return "Usage: figurometer solve [--json] [--svg FILE] [--unit U] [--volume-unit V]\n"
+         "                         [--decimals N] [--inch-fraction D]\n"
          "                         FIGURE NAME=VALUE...\n"
          "       figurometer solve --batch [--first-line N] [--svg DIR] [--unit U]\n"
-         "                         [--volume-unit V]\n"
+         "                         [--volume-unit V] [--decimals N] [--inch-fraction D]\n"
          "Solves one figure from the quantities its menu takes, as the screens do, and\n"
          "prints the result sheet the screen shows (--json: one JSON object instead).\n"
          "--batch reads one question a line from standard input (FIGURE NAME=VALUE...)\n"
@@ -62,7 +81,7 @@ std::string usage() {
          "triangle's x, y, z and A, B, C may not. In a batch a word starting with #\n"
          "starts a comment.\n"
          "\n" +
-         unit_help() +
+         values_help() + unit_help() + digits_help() +
          "Exit status: 0 solved, 1 a value refused, data that admit no figure, a failed\n"
          "batch line or unreadable input or unwritable output, 2 a bad command line.\n"
          "Output into a pipe whose reader has gone (| head) ends quietly, as filters do:\n"
