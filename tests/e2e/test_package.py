@@ -96,7 +96,8 @@ class Package(unittest.TestCase):
         self.assertEqual(libs.returncode, 0, libs.stderr)
         own = ["-L/usr/lib"] + [f"-lfigurometer-{name}" for name in LIBRARIES]
         self.assertEqual(libs.stdout.split()[:len(own)], own)
-        self.assertIn("-lutf8proc", libs.stdout.split()[len(own):])
+        for library in ("-lutf8proc", "-lgmpxx", "-lgmp", "-lmpfr"):
+            self.assertIn(library, libs.stdout.split()[len(own):])
 
     def test_it_recommends_bash_completion(self):
         recommends = run("dpkg-deb", "-f", str(self.deb), "Recommends")
@@ -106,7 +107,7 @@ class Package(unittest.TestCase):
     def test_its_depends_names_the_libraries(self):
         depends = run("dpkg-deb", "-f", str(self.deb), "Depends")
         self.assertEqual(depends.returncode, 0, depends.stderr)
-        for package in ("libncursesw6", "libutf8proc2"):
+        for package in ("libncursesw6", "libutf8proc2", "libgmp10", "libmpfr6"):
             self.assertIn(package, depends.stdout)
 
     def test_the_unpacked_programs_run(self):
