@@ -23,18 +23,11 @@ void store_triple(const TypedValue& typed, double& degrees, double& minutes, dou
 // The decimals of the seconds on every sheet ("##.#### sec").
 constexpr int seconds_decimals = 4;
 
-// Carries what a sheet would print as 60 seconds (rounded as the printer rounds them) or 60
-// minutes into the next unit. For the triples `solve` splits itself, from decimal degrees typed
-// or derived; a triple typed as such is shown as typed, as the screens show it.
+// Carries what a sheet would print as 60 seconds or 60 minutes into the next unit. For the
+// triples `solve` splits itself, from decimal degrees typed or derived; a triple typed as such
+// is shown as typed, as the screens show it.
 void carry_as_shown(double& degrees, double& minutes, double& seconds) {
-  if (format::shown_value(seconds, seconds_decimals) >= 60) {
-    minutes += 1;
-    seconds = 0;
-  }
-  if (minutes >= 60) {
-    degrees += 1;
-    minutes = 0;
-  }
+  carry_triple(degrees, minutes, seconds, seconds_decimals);
 }
 
 // One figure given into the worksheet as its prompt or angle entry stores it.

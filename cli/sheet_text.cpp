@@ -1,6 +1,7 @@
 #include "sheet_text.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "catalogue/triangle_sheets.h"
@@ -30,7 +31,9 @@ void compose_rows(const catalogue::Sheet& sheet, const Worksheet& w, const Digit
       case catalogue::RowKind::value: {
         if (!row.joined) page.print_line("");
         double values[4] = {};
-        const int count = catalogue::row_values(row, w, values);
+        const int count = digits.decimals == Digits::sheet_decimals
+                              ? catalogue::row_values(row, w, values)
+                              : catalogue::row_values_shown(row, w, values, digits.decimals);
         filled = format::format_template(with_digits(row.text, digits),
                                          std::span<const double>(values, count));
         page.print_filled(filled);
@@ -49,8 +52,14 @@ struct GridPage {
   const Digits& digits;
   std::string filled_text;
   void filled(std::string_view template_text, std::initializer_list<double> values) {
+    std::array<double, 3> shown{};
+    std::copy_n(values.begin(), std::min(values.size(), shown.size()), shown.begin());
+    // An angle's triple, carried as its seconds show at the decimals asked for.
+    if (values.size() == 3 && digits.decimals != Digits::sheet_decimals) {
+      catalogue::carry_triple(shown[0], shown[1], shown[2], digits.decimals);
+    }
     filled_text = format::format_template(with_digits(template_text, digits),
-                                          std::span<const double>(values));
+                                          std::span<const double>(shown.data(), values.size()));
     grid.print_filled(filled_text);
   }
   void line(std::string_view text) { grid.print_line(text); }

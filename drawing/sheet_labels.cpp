@@ -51,7 +51,9 @@ SheetLabels::SheetLabels(const catalogue::Sheet& sheet, const worksheet::Workshe
       entries_.push_back({q.json, label_in_units(text, q.json, w.*q.value, words)});
     } else if (row.kind == catalogue::RowKind::value && !row.quantities.empty()) {
       std::array<double, 4> values{};
-      const int count = catalogue::row_values(row, w, values.data());
+      const int count = decimals == sheet_decimals
+                            ? catalogue::row_values(row, w, values.data())
+                            : catalogue::row_values_shown(row, w, values.data(), decimals);
       entries_.push_back({row.quantities.front().json,
                           label_of(text, std::span<const double>(
                                              values.data(), static_cast<std::size_t>(count)))});

@@ -140,8 +140,12 @@ std::vector<Panel> two_triangles(const geometry::TwoSolutionValues& values, cons
     p.title = count == 1 ? "Triangle" : "Triangle " + std::to_string(i + 1);
     for (std::size_t a = 0; a < 3; ++a) {
       const geometry::ShownAngle& angle = t.angles[a];
-      p.legend.push_back(label_of(with_decimals(catalogue::two_solution_angle_lines[a], decimals),
-                                  std::array{angle.whole_degrees, angle.minutes, angle.seconds}));
+      std::array triple{angle.whole_degrees, angle.minutes, angle.seconds};
+      if (decimals != sheet_decimals) {
+        catalogue::carry_triple(triple[0], triple[1], triple[2], decimals);
+      }
+      p.legend.push_back(
+          label_of(with_decimals(catalogue::two_solution_angle_lines[a], decimals), triple));
     }
     p.legend.insert(p.legend.end(), rest.of[i].begin(), rest.of[i].end());
     panels.push_back(std::move(p));

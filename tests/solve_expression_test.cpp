@@ -101,6 +101,10 @@ TEST(Decimals, WidenTheTextAndTheDrawingButNotTheJson) {
       << triangle.out;
   const Solved none = run_solve({"--decimals", "0", "circle", "radius=2"});
   EXPECT_NE(none.out.find("Area   =       13\n"), std::string::npos) << none.out;
+  // Seconds that show as 60 at fewer decimals make a minute.
+  const Solved carried = run_solve({"--decimals", "0", "sector", "radius=1", "angle=30:15:59.7"});
+  EXPECT_NE(carried.out.find("Central Angle  =    30 deg 16 min  0 sec"), std::string::npos)
+      << carried.out;
 }
 
 TEST(InchFractions, GiveEachLengthToTheNearestFraction) {
