@@ -4,7 +4,8 @@
     solve_bench.py PATH/TO/figurometer PATH/TO/solve_arithmetic PATH/TO/batch_floor [LINES]
 
 - One `solve` call (the ambiguous triangle, as text and as JSON) beside the program's start-up
-  alone (`--version`) and a process that does nothing (`true`): the commands taken in turn,
+  alone (`--version`), a process that does nothing (`true`) and awk (mawk where installed)
+  doing the same sum (both triangles' third side and area): the commands taken in turn,
   round after round, so that a slow stretch of the machine falls on all of them alike; median
   and p95 of each.
 - `solve --batch` on LINES generated triangle lines (a million by default) of every kind the
@@ -65,6 +66,13 @@ def one_shot_ms(runs):
     cpu = statistics.median(used for _, used in runs)
     return (statistics.median(wall) * 1e3, wall[math.ceil(len(wall) * 0.95) - 1] * 1e3,
             cpu * 1e3)
+
+
+# The ambiguous triangle's sum in awk: the side y opposite the unknown angle from the law of
+# cosines (both roots), and each triangle's area.
+AWK_SUM = ("BEGIN { x = 10; z = 6; a = atan2(0, -1) / 6; h = x * sin(a);"
+           " for (i = -1; i <= 1; i += 2) { y = x * cos(a) + i * sqrt(z * z - h * h);"
+           " printf \"y %.4f area %.4f\\n\", y, y * h / 2 } }")
 
 
 def triangle_lines(count):
@@ -176,10 +184,19 @@ def main():
         ("one solve, sheet", [binary, "solve", *question]),
         ("one solve, --json", [binary, "solve", "--json", *question]),
     ]
+    awk = shutil.which("mawk") or shutil.which("awk")
+    if awk:
+        one_shots.append((f"{os.path.basename(awk)}, the same sum", [awk, AWK_SUM]))
     times = alternated_seconds([argv for _, argv in one_shots])
     print(f"one-shot commands, in turn over {ROUNDS} rounds  median      p95  CPU (median)")
+    medians = {}
     for (what, _), runs in zip(one_shots, times):
-        print("  {:<34} {:6.2f} ms {:6.2f} ms  {:6.2f} ms".format(what, *one_shot_ms(runs)))
+        figures = one_shot_ms(runs)
+        medians[what] = figures[0]
+        print("  {:<34} {:6.2f} ms {:6.2f} ms  {:6.2f} ms".format(what, *figures))
+    if awk:
+        awk_ms = medians[one_shots[-1][0]]
+        print(f"  one solve (sheet) takes {medians['one solve, sheet'] / awk_ms:4.2f} x awk's time")
 
     triangles = write_lines(triangle_lines(count))
     figures = write_lines(figure_lines(count))

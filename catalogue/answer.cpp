@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogue/triangle_kinds.h"
 #include "format/number_format.h"
 #include "geometry/degrees.h"
 #include "geometry/derived_givens.h"
@@ -18,16 +19,6 @@ void store_triple(const TypedValue& typed, double& degrees, double& minutes, dou
   degrees = std::fabs(typed.triple[0]);
   minutes = std::fabs(typed.triple[1]);
   seconds = std::fabs(typed.triple[2]);
-}
-
-// The decimals of the seconds on every sheet ("##.#### sec").
-constexpr int seconds_decimals = 4;
-
-// Carries what a sheet would print as 60 seconds or 60 minutes into the next unit. For the
-// triples `solve` splits itself, from decimal degrees typed or derived; a triple typed as such
-// is shown as typed, as the screens show it.
-void carry_as_shown(double& degrees, double& minutes, double& seconds) {
-  carry_triple(degrees, minutes, seconds, seconds_decimals);
 }
 
 // One figure given into the worksheet as its prompt or angle entry stores it.
@@ -57,16 +48,25 @@ bool is_angle(const Given* given) {
   return given->angle != nullptr;
 }
 
+// Whether a sheet shows a central angle.
+bool shows_central_angle(const Sheet& sheet) {
+  for (const Row& row : sheet.rows) {
+    for (const Quantity& q : row.quantities) {
+      if (q.value == &Worksheet::central_angle) return true;
+    }
+  }
+  return false;
+}
+
 // Whether the sheet's angle is a triple `solve` split itself: typed as decimal degrees, or
-// derived. The figures without a central angle have none.
+// found by the calculation, from a sector's arc or area or a segment's lengths. The figures
+// without a central angle have none.
 bool angle_split_by_solve(const Question& question) {
   const Choice& choice = *question.choice;
   for (const Given* given : choice.givens) {
     if (is_angle(given)) return typed_for(question, *given)->decimal_degrees;
   }
-  if (!choice.derived()) return false;
-  const Choice& menu = menu_choice_for(*question.figure, choice);
-  return std::any_of(menu.givens.begin(), menu.givens.end(), is_angle);
+  return shows_central_angle(*choice.sheet);
 }
 
 worksheet::Refusal answer_figure(const Question& question, Worksheet& w) {
@@ -88,7 +88,7 @@ worksheet::Refusal answer_figure(const Question& question, Worksheet& w) {
   }
   const worksheet::Refusal refused = choice.compute(w).refusal();
   if (refused.refused()) return refused;
-  if (angle_split_by_solve(question)) carry_as_shown(w.entry_deg, w.entry_min, w.entry_sec);
+  if (angle_split_by_solve(question)) format::carry_as_shown(w.entry_deg, w.entry_min, w.entry_sec);
   return worksheet::taken;
 }
 
@@ -104,10 +104,10 @@ void carry_typed_angles(const Question& question, Answer& answer) {
     const TriangleGiven& given = *g.triangle_given;
     if (given.kind != ValueKind::angle || !g.typed.decimal_degrees) continue;
     Worksheet& w = answer.w;
-    carry_as_shown(w.*given.degrees, w.*given.minutes, w.*given.seconds);
+    format::carry_as_shown(w.*given.degrees, w.*given.minutes, w.*given.seconds);
     for (geometry::TriangleValues& values : answer.solution.two.triangles) {
       geometry::ShownAngle& a = values.angles[angle_row(given)];
-      carry_as_shown(a.whole_degrees, a.minutes, a.seconds);
+      format::carry_as_shown(a.whole_degrees, a.minutes, a.seconds);
     }
   }
 }
@@ -136,6 +136,7 @@ worksheet::Refusal answer_triangle(const Question& question, Answer& answer) {
   if (refused.refused()) return refused;
   geometry::measure_solution(*combination, w, answer.solution);
   carry_typed_angles(question, answer);
+  decide_kinds(question, answer);
   return worksheet::taken;
 }
 

@@ -38,6 +38,11 @@ constexpr Given unprompted(std::string_view name, double W::*field, std::string_
   return {name, ValueKind::decimal, field, 0, message, nullptr, unprompted_room};
 }
 
+// A quantity no prompt asks for that nothing refuses, 0 included (a magnitude is never below 0).
+constexpr Given unrefused(std::string_view name, double W::*field) {
+  return {name, ValueKind::decimal, field, -1, {}, nullptr, unprompted_room};
+}
+
 }  // namespace
 
 Refusal number_refusal(const Given& given, double number) {
@@ -123,5 +128,28 @@ constexpr Given circumradius =
 constexpr Given arc = unprompted("arc", &W::arc_length, "Arc cannot be zero!");
 // The volume where no prompt asks for it.
 constexpr Given unprompted_volume = unprompted("volume", &W::volume, "Volume cannot be zero!");
+
+// A frustum's radii are taken in either order, and shown as typed.
+constexpr Given unprompted_radius1 = unprompted("radius1", &W::radius1, "Radius cannot be zero!");
+constexpr Given unprompted_radius2 = unprompted("radius2", &W::radius2, "Radius cannot be zero!");
+constexpr Given unprompted_height = unprompted("height", &W::height, "Height cannot be zero!");
+constexpr Given unprompted_length = unprompted("length", &W::length, "Length cannot be zero!");
+constexpr Given unprompted_width = unprompted("width", &W::width, "Width cannot be zero!");
+constexpr Given unprompted_side_count{
+    "sides", ValueKind::whole, &W::side_count, 2, side_count.message, nullptr, unprompted_room};
+constexpr Given unprompted_side = unprompted("side", &W::length, "Side cannot be zero!");
+constexpr Given unprompted_radius = unprompted("radius", &W::radius, "Radius cannot be zero!");
+constexpr Given base_radius =
+    unprompted("base_radius", &W::base_radius, "Base radius cannot be zero!");
+constexpr Given major_radius =
+    unprompted("major_radius", &W::major_radius, "Major radius cannot be zero!");
+constexpr Given minor_radius =
+    unprompted("minor_radius", &W::minor_radius, "Minor radius cannot be zero!");
+constexpr Given unprompted_diameter =
+    unprompted("diameter", &W::diameter, "Diameter cannot be zero!");
+constexpr Given chord = unprompted("chord", &W::chord_length, "Chord cannot be zero!");
+// A depth or a liquid's volume of 0 is an empty tank.
+constexpr Given depth = unrefused("depth", &W::depth);
+constexpr Given fill_volume = unrefused("fill_volume", &W::fill_volume);
 
 }  // namespace catalogue

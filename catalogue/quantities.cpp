@@ -50,6 +50,18 @@ constexpr auto table = std::to_array<QuantityRecord>({
     {"lateral_surface", square},
     {"total_surface", square},
     {"slant", linear, "slant_height"},
+    {"edge", linear},
+    {"slant_length", linear},
+    {"slant_width", linear},
+    {"base_area", square},
+    {"base_radius", linear},
+    {"major_radius", linear},
+    {"minor_radius", linear},
+    // The circular segment and the horizontal tank.
+    {"chord", linear},
+    {"depth", linear},
+    {"fill_volume", cubic},
+    {"fill_percent", plain},
     // The triangle's givens and its full solution.
     {"x", linear},
     {"y", linear},

@@ -17,24 +17,13 @@ int row_values(const Row& row, const worksheet::Worksheet& w, double* out) {
   return count;
 }
 
-void carry_triple(double& degrees, double& minutes, double& seconds, int decimals) {
-  if (format::shown_value(seconds, decimals) >= 60) {
-    minutes += 1;
-    seconds = 0;
-  }
-  if (minutes >= 60) {
-    degrees += 1;
-    minutes = 0;
-  }
-}
-
 int row_values_shown(const Row& row, const worksheet::Worksheet& w, double* out, int decimals) {
   const int count = row_values(row, w, out);
   int at = 0;
   for (const Quantity& q : row.quantities) {
     if (!q.is_angle() || q.decimal_shown) ++at;
     if (q.is_angle()) {
-      carry_triple(out[at], out[at + 1], out[at + 2], decimals);
+      format::carry_as_shown(out[at], out[at + 1], out[at + 2], decimals);
       at += 3;
     }
   }

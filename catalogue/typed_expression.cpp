@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "catalogue/typed_value.h"
+#include "units/exact.h"
 #include "units/expression.h"
 
 namespace catalogue {
@@ -102,6 +103,9 @@ std::string type_expression(std::string_view text, ValueKind kind,
   }
   typed = TypedValue{};
   typed.value = value == 0 ? 0.0 : value;  // never -0
+  // What decides a triangle's kinds: the value as the shortest decimal of its double, in the
+  // answer's unit.
+  typed.exact = units::exact_of(typed.value);
   typed.expression = text;
   return "";
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "catalogue/typed_text.h"
 #include "text/command_line.h"
@@ -79,6 +80,8 @@ std::string type_sized(const units::Measure& measure, Dimension dimension, std::
   if (units.length == nullptr) units.length = &units::answer_length(first);
   typed = TypedValue{};
   typed.value = units::nearest(sum, units::size_in(*units.length, dimension));
+  typed.exact = std::move(sum);
+  typed.in_base = true;
   if (!std::isfinite(typed.value)) {
     return "too large to hold in " + units::name_in(*units.length, dimension);
   }

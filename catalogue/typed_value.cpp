@@ -156,6 +156,8 @@ std::string type_angle(std::string_view typed_text, TypedValue& typed, std::stri
     if (keys != nullptr) keys->append(typed_parts[i]).push_back('\r');
     typed.triple[i] = value_of(typed_parts[i]);
   }
+  units::read_exact(parts.seconds, typed.exact);
+  typed.in_base = false;
   // Decimal degrees as typed: the text's own value, not the sum of the triple it splits into.
   const auto& [d, m, sec] = typed.triple;
   typed.decimal_degrees = decimal;
@@ -187,6 +189,8 @@ std::string type_value(std::string_view text, ValueKind kind, std::size_t room, 
   }
   if (keys != nullptr) keys->assign(decimal).push_back('\r');
   typed.value = value_of(decimal);
+  units::read_exact(decimal, typed.exact);
+  typed.in_base = false;
   if (!std::isfinite(typed.value)) return "too large to hold";
   return "";
 }

@@ -1,7 +1,6 @@
 #include "answer_digits.h"
 
 #include <charconv>
-#include <cmath>
 #include <optional>
 
 #include "format/number_format.h"
@@ -82,33 +81,6 @@ bool read_digits_option(std::span<char* const> args, std::size_t& at, Digits& di
 std::string with_digits(std::string_view template_text, const Digits& digits) {
   if (digits.decimals == Digits::sheet_decimals) return std::string(template_text);
   return format::with_decimals(template_text, digits.decimals);
-}
-
-std::string fixed_decimals(double value, int decimals) {
-  char text[400];
-  const auto end = std::to_chars(text, text + sizeof text, format::shown_value(value, decimals),
-                                 std::chars_format::fixed, decimals)
-                       .ptr;
-  return std::string(text, end);
-}
-
-std::string fraction_words(const units::InchFraction& fraction, bool in_feet, int decimals) {
-  std::string words;
-  const int whole_inches = in_feet ? fraction.inches_in_foot : -1;
-  if (in_feet) words = fraction.feet + " ft ";
-  const bool no_whole = in_feet ? whole_inches == 0 : fraction.whole == "0";
-  const bool part = fraction.numerator != 0;
-  if (!no_whole || !part) words += in_feet ? std::to_string(whole_inches) : fraction.whole;
-  if (part) {
-    if (!no_whole) words += ' ';
-    words += std::to_string(fraction.numerator) + "/" + std::to_string(fraction.denominator);
-  }
-  words += " in";
-  if (fraction.difference != 0) {
-    words += std::string(" (") + (fraction.difference > 0 ? "+" : "-") +
-             fixed_decimals(std::fabs(fraction.difference), decimals) + ")";
-  }
-  return words;
 }
 
 std::string digits_help() {

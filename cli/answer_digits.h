@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "units/inch_fraction.h"
+#include "catalogue/shown_units.h"
 
 namespace cli {
 
 struct Digits {
-  static constexpr int sheet_decimals = 4;  // the sheets' own
+  static constexpr int sheet_decimals = catalogue::sheet_decimals;
   int decimals = sheet_decimals;
   int inch_fraction = 0;  // the denominator; 0: none
   bool decimals_given = false, inch_fraction_given = false;
@@ -27,13 +27,6 @@ bool read_digits_option(std::span<char* const> args, std::size_t& at, Digits& di
 
 // `template_text` with the decimals asked for (the template itself at the sheets' own).
 std::string with_digits(std::string_view template_text, const Digits& digits);
-
-// `value` rounded as a field of `decimals` decimals rounds it, without padding: "2827.4334".
-std::string fixed_decimals(double value, int decimals);
-
-// A length as the nearest fraction of an inch, "5 3/8 in" or in feet and inches "13 ft 5 1/4
-// in", and after it the difference from it, "(+0.0012)", unless there is none.
-std::string fraction_words(const units::InchFraction& fraction, bool in_feet, int decimals);
 
 // The part of --help on digits.
 std::string digits_help();

@@ -8,7 +8,6 @@
 
 #include "catalogue/quantities.h"
 #include "catalogue/triangle_sheets.h"
-#include "format/number_format.h"
 #include "text/command_line.h"
 #include "units/exact.h"
 #include "units/inch_fraction.h"
@@ -54,18 +53,11 @@ const units::Unit* unit_of(std::string_view option, std::optional<std::string_vi
   return unit;
 }
 
-// `value`, a size of `dimension` in the shown lengths' unit, in `unit`, a unit of that dimension.
-double in_unit(const ShownUnits& shown, units::Dimension dimension, const units::Unit& unit,
-               double value) {
-  return units::convert(value, units::size_in(*shown.length, dimension), unit.size);
-}
-
-// The unit of its own `dimension`'s values are also shown in: the volume's or the areas'.
-const units::Unit* own_unit(const ShownUnits& shown, std::optional<Dimension> dimension) {
-  if (dimension == Dimension::volume) return shown.volume;
-  if (dimension == Dimension::area) return shown.area;
-  return nullptr;
-}
+using catalogue::fixed_decimals;
+using catalogue::four_decimals;
+using catalogue::fraction_words;
+using catalogue::in_unit;
+using catalogue::own_unit;
 
 // The caption a sheet's row shows before its value: "Radius", "Length of Chord", "side x".
 std::string_view caption_of(std::string_view row_text) {
@@ -90,17 +82,6 @@ std::string_view sheet_caption(const catalogue::Question& question, std::string_
     }
   }
   return "";
-}
-
-// Whether the question's figure has a volume among its quantities.
-bool has_volume(const catalogue::Question& question) {
-  if (question.figure == nullptr) return false;  // the triangle
-  for (const catalogue::Row& row : question.choice->sheet->rows) {
-    for (const catalogue::Quantity& q : row.quantities) {
-      if (catalogue::dimension_of(q.json) == Dimension::volume) return true;
-    }
-  }
-  return false;
 }
 
 // What one solution shows, sorted for the lines after the sheet.
@@ -165,8 +146,8 @@ void append_feet_and_inches(const catalogue::Question& question,
     for (const auto& [name, feet] : solution.lengths) {
       const std::string_view caption = sheet_caption(question, name);
       if (caption.empty()) continue;
-      const Line& line = block.emplace_back(
-          Line{caption, units::feet_and_inches(feet, solution.units->digits.decimals)});
+      const Line& line =
+          block.emplace_back(Line{caption, units::feet_and_inches(feet, solution.units->decimals)});
       caption_width = std::max(caption_width, caption.size());
       feet_width = std::max(feet_width, line.split.feet.size());
       inches_width = std::max(inches_width, line.split.inches.size());
@@ -191,7 +172,6 @@ void append_feet_and_inches(const catalogue::Question& question,
 // caption and the fraction with what it left.
 void append_inch_fractions(const catalogue::Question& question, const std::vector<Shown>& solutions,
                            const ShownUnits& shown, std::string& out) {
-  const Digits& digits = shown.digits;
   std::size_t caption_width = 0;
   for (const Shown& solution : solutions) {
     for (const auto& [name, value] : solution.lengths) {
@@ -199,15 +179,15 @@ void append_inch_fractions(const catalogue::Question& question, const std::vecto
     }
   }
   for (std::size_t i = 0; i < solutions.size(); ++i) {
-    out += "To the nearest 1/" + std::to_string(digits.inch_fraction) + " in" +
+    out += "To the nearest 1/" + std::to_string(shown.inch_fraction) + " in" +
            (solutions.size() > 1 ? ", triangle " + std::to_string(i + 1) : std::string()) + ":\n";
     for (const auto& [name, value] : solutions[i].lengths) {
       const std::string_view caption = sheet_caption(question, name);
       if (caption.empty()) continue;
       const units::InchFraction fraction =
-          units::inch_fraction(value, shown.length->size, digits.inch_fraction);
+          units::inch_fraction(value, shown.length->size, shown.inch_fraction);
       out += "  " + std::string(caption) + std::string(caption_width - caption.size(), ' ') + "  " +
-             fraction_words(fraction, shown.feet_and_inches, digits.decimals) + "\n";
+             fraction_words(fraction, shown.feet_and_inches, shown.decimals) + "\n";
     }
   }
 }
@@ -239,25 +219,6 @@ bool read_unit_option(std::span<char* const> args, std::size_t& at, UnitOptions&
   return false;
 }
 
-std::string shown_units(const UnitOptions& options, const catalogue::Question& question,
-                        ShownUnits& shown) {
-  shown = ShownUnits{question.units.length, options.feet_and_inches, options.volume};
-  // A figure without a volume has nothing to show in --volume-unit.
-  if (!has_volume(question)) shown.volume = nullptr;
-  // A value typed first in a unit of its own is shown in it too, unless a unit was chosen for
-  // what it measures.
-  const units::Unit* typed = question.units.first_typed;
-  if (options.length == nullptr && typed != nullptr && typed->own_name) {
-    if (typed->dimension == Dimension::area) shown.area = typed;
-    if (typed->dimension == Dimension::volume && options.volume == nullptr) shown.volume = typed;
-  }
-  if (shown.volume != nullptr && shown.length == nullptr) {
-    return "--volume-unit " + std::string(shown.volume->name) +
-           " needs the lengths' unit: give one with a value (radius=2m) or with --unit";
-  }
-  return "";
-}
-
 void append_units_text(const ShownUnits& shown, const catalogue::Question& question,
                        const catalogue::Answer& answer, std::string& out) {
   if (shown.length == nullptr) return;
@@ -278,12 +239,12 @@ void append_units_text(const ShownUnits& shown, const catalogue::Question& quest
       const std::optional<Dimension> dimension = catalogue::dimension_of(name);
       const units::Unit& unit = *own_unit(shown, dimension);
       out += std::string(sheet_caption(question, name)) + which + " = " +
-             fixed_decimals(in_unit(shown, *dimension, unit, value), shown.digits.decimals) + " " +
+             fixed_decimals(in_unit(shown, *dimension, unit, value), shown.decimals) + " " +
              std::string(unit.name) + "\n";
     }
   }
   if (shown.feet_and_inches) append_feet_and_inches(question, solutions, out);
-  if (shown.digits.inch_fraction != 0) append_inch_fractions(question, solutions, shown, out);
+  if (shown.inch_fraction != 0) append_inch_fractions(question, solutions, shown, out);
 }
 
 void add_unit_members(JsonWriter& json, const ShownUnits& shown) {
@@ -316,9 +277,9 @@ void add_quantity_units(JsonWriter& json, const ShownUnits& shown, std::string_v
     json.number(inches);
     json.end_array();
   }
-  if (shown.digits.inch_fraction != 0 && dimension == Dimension::length) {
+  if (shown.inch_fraction != 0 && dimension == Dimension::length) {
     const units::InchFraction fraction =
-        units::inch_fraction(value, shown.length->size, shown.digits.inch_fraction);
+        units::inch_fraction(value, shown.length->size, shown.inch_fraction);
     json.key(name, "_in_fraction");
     json.begin_array();
     long long whole = 0;
@@ -342,33 +303,6 @@ void add_quantity_units(JsonWriter& json, const ShownUnits& shown, std::string_v
     json.key(name, suffix);
     json.number(in_unit(shown, *dimension, *unit, value));
   }
-}
-
-std::string value_in_units(const ShownUnits& shown, std::string_view name, double value,
-                           std::string_view sheet_value) {
-  const std::optional<Dimension> dimension = catalogue::dimension_of(name);
-  if (shown.length == nullptr || !dimension || *dimension == Dimension::angle) {
-    return std::string(sheet_value);
-  }
-  const int decimals = shown.digits.decimals;
-  // A volume (an area) shown in a unit of its own is labelled in that unit.
-  if (const units::Unit* own = own_unit(shown, dimension)) {
-    return fixed_decimals(in_unit(shown, *dimension, *own, value), decimals) + " " +
-           std::string(own->name);
-  }
-  std::string words;
-  if (*dimension == Dimension::length && shown.feet_and_inches) {
-    const units::FeetAndInches split = units::feet_and_inches(value, decimals);
-    words = split.feet + " ft " + split.inches + " in";
-  } else {
-    words = std::string(sheet_value) + " " + units::name_in(*shown.length, *dimension);
-  }
-  if (*dimension == Dimension::length && shown.digits.inch_fraction != 0) {
-    const units::InchFraction fraction =
-        units::inch_fraction(value, shown.length->size, shown.digits.inch_fraction);
-    words += ", " + fraction_words(fraction, shown.feet_and_inches, decimals);
-  }
-  return words;
 }
 
 std::string unit_help() {

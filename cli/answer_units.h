@@ -12,40 +12,24 @@
 #include "answer_digits.h"
 #include "catalogue/answer.h"
 #include "catalogue/question.h"
+#include "catalogue/shown_units.h"
 #include "cli/json_writer.h"
 #include "units/unit_table.h"
 
 namespace cli {
 
-// The units asked for on the command line.
-struct UnitOptions {
-  const units::Unit* length = nullptr;  // --unit; nullptr: the first unit typed
-  bool feet_and_inches = false;         // --unit ft-in: the length is the foot
-  const units::Unit* volume = nullptr;  // --volume-unit
-};
-
-// The units one answer is shown in; no length when no unit is in play, and the answer is shown
-// exactly as without units.
-struct ShownUnits {
-  const units::Unit* length = nullptr;
-  bool feet_and_inches = false;
-  const units::Unit* volume = nullptr;  // the volume also in this unit
-  const units::Unit* area = nullptr;    // the areas also in this unit (ha, acre)
-  Digits digits = {};                   // the decimals, and the fraction of an inch
-};
+// The units asked for on the command line (--unit, --volume-unit), and those an answer is
+// shown in, with what they word a value as: the catalogue's, which the line mode shares.
+using catalogue::shown_units;
+using catalogue::ShownUnits;
+using catalogue::UnitOptions;
+using catalogue::value_in_units;
 
 // Reads the option at args[at] when it is --unit or --volume-unit, with its value after "=" or
 // as the next argument (then `at` moves onto it); false for any other argument. `error` says
 // why the option is refused (an unknown unit, or the option given twice), or stays empty.
 bool read_unit_option(std::span<char* const> args, std::size_t& at, UnitOptions& options,
                       std::string& error);
-
-// The units a question read under `options` is answered in; returns why they cannot be, or "".
-// An area or a volume typed first in a unit of its own (ha, acre; l, ml, gal) is shown in it
-// too, unless a unit was chosen for it. A figure without a volume ignores --volume-unit; one
-// with a volume needs the lengths' unit for it.
-std::string shown_units(const UnitOptions& options, const catalogue::Question& question,
-                        ShownUnits& shown);
 
 // After the sheet's text: the units, the areas and the volume in their own units, the lengths in
 // feet and inches, and to the nearest fraction of an inch.
@@ -60,14 +44,6 @@ void add_unit_members(JsonWriter& json, const ShownUnits& shown);
 // volume_V beside the volume, as members of the object open in `json`.
 void add_quantity_units(JsonWriter& json, const ShownUnits& shown, std::string_view name,
                         double value);
-
-// How a drawing's label words quantity `name`'s value, which its sheet shows as `sheet_value`:
-// with its unit as the lines after the sheet name it ("1.2000 m", "4.5239 m2"), the volume in
-// the volume unit shown ("2827.4334 l"), a length under --unit ft-in in feet and inches ("13 ft
-// 5.0000 in"), and with a fraction of an inch asked for, that too ("5.3750 in, 5 3/8 in");
-// `sheet_value` alone when no unit is in play or the quantity has none.
-std::string value_in_units(const ShownUnits& shown, std::string_view name, double value,
-                           std::string_view sheet_value);
 
 // The part of --help on units: what a value may carry, and the options.
 std::string unit_help();

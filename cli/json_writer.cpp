@@ -43,6 +43,34 @@ bool plain(unsigned char c) {
   return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
 }
 
+// The count of ten-thousandths of a magnitude below 1e10 that has at most four decimals (whole
+// numbers, givens such as 2.5, seconds such as 30.5), or -1 when it has more. The count's
+// decimal reads back as the magnitude (the division rounds correctly, as reading the decimal
+// does), and as it has at most 14 significant digits, no other decimal of 15 digits or fewer
+// does: it is the shortest form.
+long long ten_thousandths(double magnitude) {
+  const auto count = static_cast<long long>(magnitude * 10000 + 0.5);
+  return static_cast<double>(count) / 10000 == magnitude ? count : -1;
+}
+
+// The count's decimal into `at`: the whole part, and the point with the decimals without the
+// zeros at their end, or ".0" for a whole number. The end of the text.
+char* write_ten_thousandths(long long count, char* at) {
+  at = std::to_chars(at, at + 12, count / 10000).ptr;
+  auto decimals = static_cast<int>(count % 10000);
+  *at++ = '.';
+  if (decimals == 0) {
+    *at++ = '0';
+    return at;
+  }
+  int shown = 4;
+  for (; decimals % 10 == 0; decimals /= 10) --shown;
+  for (int i = shown - 1; i >= 0; --i, decimals /= 10) {
+    at[i] = static_cast<char>('0' + decimals % 10);
+  }
+  return at + shown;
+}
+
 }  // namespace
 
 void JsonWriter::put(std::string_view text) {
@@ -72,19 +100,30 @@ void JsonWriter::number(double value) {
     at_ = copy_to(at, "null");
     return;
   }
-  if (std::fabs(value) < 1e15) {
-    // Below 1e15 the conversion to a whole count is exact for a whole number, and the test
-    // costs less than std::trunc.
-    const auto whole = static_cast<long long>(value);
-    if (value == static_cast<double>(whole)) {
-      // Whole numbers of up to 15 digits (an angle's degrees and minutes, most givens) are
-      // their digits and ".0", as the shortest form has them, without its search.
+  const double magnitude = std::fabs(value);
+  if (magnitude < 1e10) {
+    // A value of at most four decimals is written from its count, without the shortest form's
+    // search, as to_chars would write it: whole numbers as their digits and ".0" (as the
+    // shortest form has them), fractions in fixed notation, which is the shorter one from 0.001
+    // on (at 0.001 both take five characters and fixed wins the tie). 0.0001 to 0.0009 are
+    // shorter in the exponent form ("1e-04").
+    if (const long long count = ten_thousandths(magnitude); count >= 10 || count == 0) {
       if (std::signbit(value)) *at++ = '-';  // -0.0 too
-      at = std::to_chars(at, last, whole < 0 ? -whole : whole).ptr;
-      at = copy_to(at, ".0");
+      at = write_ten_thousandths(count, at);
     } else {
       // A fraction's shortest form always has a point or an exponent: digits alone would read
       // back as a whole number.
+      at = std::to_chars(at, last, value).ptr;
+    }
+  } else if (magnitude < 1e15) {
+    // Below 1e15 the conversion to a whole count is exact for a whole number, and the test
+    // costs less than std::trunc.
+    const auto whole = static_cast<long long>(magnitude);
+    if (magnitude == static_cast<double>(whole)) {
+      if (value < 0) *at++ = '-';
+      at = std::to_chars(at, last, whole).ptr;
+      at = copy_to(at, ".0");
+    } else {
       at = std::to_chars(at, last, value).ptr;
     }
   } else {

@@ -56,7 +56,7 @@ struct GridPage {
     std::copy_n(values.begin(), std::min(values.size(), shown.size()), shown.begin());
     // An angle's triple, carried as its seconds show at the decimals asked for.
     if (values.size() == 3 && digits.decimals != Digits::sheet_decimals) {
-      catalogue::carry_triple(shown[0], shown[1], shown[2], digits.decimals);
+      format::carry_as_shown(shown[0], shown[1], shown[2], digits.decimals);
     }
     filled_text = format::format_template(with_digits(template_text, digits),
                                           std::span<const double>(shown.data(), values.size()));

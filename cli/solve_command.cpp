@@ -203,7 +203,8 @@ int answer(std::span<const std::string_view> words, bool json, const UnitOptions
   error = catalogue::read_question(words, question, unit_options.length);
   shown = ShownUnits{};
   if (error.empty()) error = shown_units(unit_options, question, shown);
-  shown.digits = digits;
+  shown.decimals = digits.decimals;
+  shown.inch_fraction = digits.inch_fraction;
   if (!error.empty()) return 2;
   catalogue::answer_question(question, answered);
   if (!answered.error.empty()) {
@@ -222,7 +223,7 @@ int answer(std::span<const std::string_view> words, bool json, const UnitOptions
 
 // The drawing of an answer, its labels in the units it is shown in.
 std::string drawing_of(const Question& question, const Answer& answered, const ShownUnits& shown) {
-  const int decimals = shown.digits.decimals;
+  const int decimals = shown.decimals;
   if (shown.length == nullptr) return drawing::answer_svg(question, answered, {}, decimals);
   return drawing::answer_svg(
       question, answered,

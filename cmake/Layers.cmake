@@ -3,7 +3,7 @@
 # one links a later layer, and writes what each layer links to layers.txt, from which the test
 # of includes (tests/layering) learns what each folder may include.
 set(figurometer_layers worksheet text format geometry units catalogue console entry screens drawing
-    cli app angvert completion)
+    cli line app angvert completion)
 
 # Every target defined in directory `dir` and the directories below it, into `out`.
 function(figurometer_targets_in dir out)
@@ -29,7 +29,7 @@ function(figurometer_layer_of target out)
   get_target_property(source_dir ${target} SOURCE_DIR)
   file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source_dir})
   string(REGEX REPLACE "/.*" "" layer "${relative}")
-  set(${out} ${layer} PARENT_SCOPE)
+  set(${out} "${layer}" PARENT_SCOPE)
 endfunction()
 
 function(figurometer_check_layers)

@@ -15,6 +15,10 @@ namespace drawing {
 // widened to it, so that every drawing shows a shape and not a line.
 inline constexpr double thinnest = 0.05;
 
+// The most vertices drawn: a regular polygon of more sides is drawn with this many, which on
+// any page is the same picture.
+inline constexpr double most_vertices = 720;
+
 // The origin each figure is drawn about, and the four directions a label may be pushed.
 inline constexpr Point centre{0, 0};
 inline constexpr Point up{0, 1}, down{0, -1}, left{-1, 0}, right{1, 0};

@@ -1,7 +1,8 @@
-// The plane figures: circle, sector, annulus sector, rectangle, trapezoid, ellipse and regular
-// polygon, each in units of its largest dimension.
+// The plane figures: circle, sector, annulus sector, rectangle, trapezoid, ellipse, regular
+// polygon and circular segment, each in units of its largest dimension.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 #include "figure_drawings.h"
@@ -128,10 +129,6 @@ Panel ellipse(SheetLabels& labels, const Worksheet& w) {
   return p;
 }
 
-// The most vertices drawn: a regular polygon of more sides is drawn with this many, which on
-// any page is the same picture.
-constexpr double most_vertices = 720;
-
 // On a side at the bottom; the apothem down to it, the circumradius up to a vertex.
 Panel polygon(SheetLabels& labels, const Worksheet& w) {
   Panel p;
@@ -152,6 +149,41 @@ Panel polygon(SheetLabels& labels, const Worksheet& w) {
   return p;
 }
 
+// The narrowest central angle a segment is drawn with its radii: below it the circle's centre
+// stands so far from the segment that the segment would be drawn as a line.
+constexpr double narrowest_segment_with_radii = 60;
+
+// The chord at the bottom, the arc above it; in units of the chord, or of the diameter once the
+// segment is the larger one. The radii to the chord's ends and the central angle when the centre
+// is near enough to be drawn with it.
+Panel segment(SheetLabels& labels, const Worksheet& w) {
+  Panel p;
+  const bool larger = w.central_angle > 180;
+  const double largest = larger ? 2 * w.radius : w.chord_length;
+  const double a = w.chord_length / largest / 2;
+  const double h = larger ? w.height / largest : share(w.height, largest, p.widened);
+  // The circle through the chord's ends and the arc's top.
+  const double r = (a * a + h * h) / (2 * h);
+  const Point middle{0, h - r};
+  const double end = std::atan2(-middle.y, a) * 180 / std::numbers::pi;
+  p.polygon(Ink::figure, arc(middle, r, r, end, 180 - end));
+  const Point right_end{a, 0}, left_end{-a, 0}, top{0, h};
+  p.polyline(Ink::measure, {centre, top});
+  if (!p.widened && w.central_angle >= narrowest_segment_with_radii) {
+    p.polyline(Ink::measure, {middle, right_end});
+    p.polyline(Ink::measure, {middle, left_end});
+    p.polyline(Ink::angle, arc(middle, 0.16 * r, 0.16 * r, end, 180 - end));
+    p.label(labels.take("radius"), midpoint(middle, right_end), perpendicular(right_end - middle));
+    p.label(labels.take("angle"), middle, down);
+  }
+  const double along = 90 + (90 - end) / 2;
+  const Point on_left_arc = on_arc(middle, r, r, along);
+  p.label(labels.take("arc"), on_left_arc, on_left_arc - middle);
+  p.label(labels.take("height"), midpoint(centre, top), right);
+  p.label(labels.take("chord"), centre, down);
+  return p;
+}
+
 struct Drawn {
   catalogue::Shape shape;
   FigureDrawing drawing;
@@ -161,7 +193,7 @@ constexpr Drawn plane_figures[] = {
     {catalogue::Shape::circle, circle},       {catalogue::Shape::sector, sector},
     {catalogue::Shape::annulus, annulus},     {catalogue::Shape::rectangle, rectangle},
     {catalogue::Shape::trapezoid, trapezoid}, {catalogue::Shape::ellipse, ellipse},
-    {catalogue::Shape::polygon, polygon},
+    {catalogue::Shape::polygon, polygon},     {catalogue::Shape::segment, segment},
 };
 
 }  // namespace

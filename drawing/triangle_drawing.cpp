@@ -12,6 +12,7 @@
 #include "catalogue/two_solution_sheet.h"
 #include "figure_drawings.h"
 #include "figure_math.h"
+#include "format/number_format.h"
 
 namespace drawing {
 namespace {
@@ -142,7 +143,7 @@ std::vector<Panel> two_triangles(const geometry::TwoSolutionValues& values, cons
       const geometry::ShownAngle& angle = t.angles[a];
       std::array triple{angle.whole_degrees, angle.minutes, angle.seconds};
       if (decimals != sheet_decimals) {
-        catalogue::carry_triple(triple[0], triple[1], triple[2], decimals);
+        format::carry_as_shown(triple[0], triple[1], triple[2], decimals);
       }
       p.legend.push_back(
           label_of(with_decimals(catalogue::two_solution_angle_lines[a], decimals), triple));

@@ -232,6 +232,19 @@ std::string format_template(std::string_view template_text, std::span<const doub
   return out;
 }
 
+void carry_as_shown(double& degrees, double& minutes, double& seconds, int decimals) {
+  // Only seconds from 59 on can print as 60 (at no decimals, from 59.5): the rounding is asked
+  // about those alone, which keeps it off the batch's hot path.
+  if (seconds >= 59 && shown_value(seconds, decimals) >= 60) {
+    minutes += 1;
+    seconds = 0;
+  }
+  if (minutes >= 60) {
+    degrees += 1;
+    minutes = 0;
+  }
+}
+
 std::string with_decimals(std::string_view template_text, int decimals) {
   std::string out;
   long debt = 0;

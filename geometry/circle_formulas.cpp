@@ -4,6 +4,7 @@
 #include "geometry/degrees.h"
 #include "geometry/derived_givens.h"
 #include "geometry/formulas.h"
+#include "segment_area.h"
 #include "worksheet/arithmetic.h"
 
 namespace geometry {
@@ -40,17 +41,6 @@ Outcome compute_circle_from_circumference(Worksheet& w) {
 
 namespace {
 
-// θ − sin θ for 0 ≤ θ ≤ π, by its Taylor series θ³/3! − θ⁵/5! + θ⁷/7! − ...: the difference
-// itself cancels away its digits for a small angle (at θ = 0.001 it keeps only ten), while the
-// series' terms fall fast enough over the whole range (the 17th is below 2⁻⁵³ of the sum at π).
-double angle_less_sine(double theta) {
-  const double t2 = square(theta);
-  // Horner's scheme, θ³/3! · (1 − θ²/(4·5) · (1 − θ²/(6·7) · (1 − ...))).
-  double nested = 1;
-  for (int k = 17; k >= 1; --k) nested = 1 - t2 / ((2.0 * k + 2) * (2.0 * k + 3)) * nested;
-  return square(theta) * theta / 6 * nested;
-}
-
 // The sector from its radius and central angle, and the angle's supplement π − θ in radians,
 // which a caller may know more closely than 180° less the angle. Each quantity in a form that
 // does not cancel: the middle ordinate r − r·cos(θ/2) as 2r·sin²(θ/4), the distance to the chord
@@ -66,6 +56,62 @@ Outcome sector(Worksheet& w, double supplement) {
   w.chord_distance = degrees > 90 ? std::sin(supplement / 2) * r : std::cos(theta / 2) * r;
   w.height = square(std::sin(theta / 4)) * 2 * r;  // the middle ordinate
   w.s = degrees * w.pi * r / 180;                  // the arc length
+  return worksheet::solved;
+}
+
+// 1 − x.
+Pair one_less(Pair x) {
+  return pair_sum(1, Pair(-x.high, -x.low));
+}
+
+// Σ (−1)^k x^(n+2k) / (n+2k)! over k ≥ 0 for a pair x of 0 to π, in pairs: θ − sin θ for n = 3,
+// 1 − cos x for n = 2. By Horner's scheme, x^n/n! · (1 − x²/((n+1)(n+2)) · (1 − x²/((n+3)(n+4)) ·
+// (1 − ...))); at π the first term left out is below 1e-34 of the sum.
+Pair sine_series_tail(Pair x, int n) {
+  const Pair x2 = pair_product(x, x);
+  Pair nested = 1;
+  for (int k = 20; k >= 1; --k) {
+    const Pair step = pair_quotient(x2, (n + 2.0 * k - 1) * (n + 2.0 * k));
+    nested = one_less(pair_product(step, nested));
+  }
+  Pair power = x;
+  double factorial = 1;
+  for (int i = 2; i <= n; ++i) {
+    power = pair_product(power, x);
+    factorial *= i;
+  }
+  return pair_product(pair_quotient(power, factorial), nested);
+}
+
+// sin x as x less its tail, for x of 0 to π/2: to the pairs' digits, where the library's sine
+// is rounded to one double.
+Pair sine(Pair x) {
+  const Pair tail = sine_series_tail(x, 3);
+  return pair_sum(x, Pair(-tail.high, -tail.low));
+}
+
+// r times a pair, rounded once.
+double times(Pair x, double r) {
+  return pair_product(x, r).high;
+}
+
+// The sector from its radius and central angle θ in radians as a pair, and the supplement π − θ:
+// each quantity a function of θ formed in pairs and multiplied by the radius in pairs, rounded
+// once at the end, so that no digit of θ is lost on the way (through degrees, or by θ − sin θ
+// tripling its rounding). The middle ordinate is r·(1 − cos(θ/2)), the distance to the chord
+// r·cos(θ/2) up to 90° and from the supplement beyond.
+Outcome sector_of_radians(Worksheet& w, Pair theta, Pair supplement) {
+  const double r = w.radius;
+  const Pair half(theta.high / 2, theta.low / 2);
+  const Pair versine = sine_series_tail(half, 2);
+  w.area = times(pair_product(theta, r), r) / 2;
+  w.segment_area = times(pair_product(sine_series_tail(theta, 3), r), r) / 2;
+  w.chord_length = times(sine(half), 2 * r);
+  w.chord_distance = w.central_angle > 90
+                         ? times(sine(Pair(supplement.high / 2, supplement.low / 2)), r)
+                         : times(one_less(versine), r);
+  w.height = times(versine, r);
+  w.s = times(theta, r);
   return worksheet::solved;
 }
 
@@ -86,11 +132,13 @@ Outcome compute_sector(Worksheet& w) {
 }
 
 Outcome compute_sector_from_arc(Worksheet& w) {
-  return sector(w, sector_supplement_from_arc(w.arc_length, w.radius, w.pi));
+  return sector_of_radians(w, sector_radians_from_arc(w.arc_length, w.radius),
+                           sector_supplement_from_arc(w.arc_length, w.radius, w.pi));
 }
 
 Outcome compute_sector_from_area(Worksheet& w) {
-  return sector(w, sector_supplement_from_area(w.area, w.radius, w.pi));
+  return sector_of_radians(w, sector_radians_from_area(w.area, w.radius),
+                           sector_supplement_from_area(w.area, w.radius, w.pi));
 }
 
 void order_radii(Worksheet& w) {

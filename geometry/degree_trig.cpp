@@ -12,17 +12,20 @@ constexpr double radian_lowest = -1.3427726813345382e-35;  // what the two leave
 constexpr double degree_high = 57.29577951308232;
 constexpr double degree_low = -1.9878495670576283e-15;
 
-// The sine of an angle in degrees, near 0 to 90. The radians are formed with the remainder of
-// pi / 180, and the sine of the rounded radians is moved by what the rounding left out.
-double sine_of(double degrees) {
+// The sine of an angle in degrees (and a part of a degree the double leaves out), near 0 to 90.
+// The radians are formed with the remainder of pi / 180, and the sine of the rounded radians is
+// moved by what the rounding left out.
+double sine_of(double degrees, double rest = 0) {
   const double radians = degrees * radian_high;
-  const double left_out = std::fma(degrees, radian_high, -radians) + degrees * radian_low;
+  const double left_out =
+      std::fma(degrees, radian_high, -radians) + (degrees * radian_low + rest * radian_high);
   return std::sin(radians) + std::cos(radians) * left_out;
 }
 
-double cosine_of(double degrees) {
+double cosine_of(double degrees, double rest = 0) {
   const double radians = degrees * radian_high;
-  const double left_out = std::fma(degrees, radian_high, -radians) + degrees * radian_low;
+  const double left_out =
+      std::fma(degrees, radian_high, -radians) + (degrees * radian_low + rest * radian_high);
   return std::cos(radians) - std::sin(radians) * left_out;
 }
 
@@ -105,22 +108,61 @@ Degrees triple_sum(double degrees, double minutes, double seconds) {
   return add(add(Degrees(degrees), quotient(minutes, 60)), quotient(seconds, 3600));
 }
 
+namespace {
+
+// `whole` - d as a pair of doubles, `whole` - high exact (d from whole / 2 to 2 whole).
+Degrees pair_from(double whole, Degrees degrees) {
+  return two_sum(whole - degrees.high, -degrees.low);
+}
+
+double sine_of(Degrees degrees) {
+  const Degrees sum = two_sum(degrees.high, degrees.low);
+  return sine_of(sum.high, sum.low);
+}
+
+double cosine_of(Degrees degrees) {
+  const Degrees sum = two_sum(degrees.high, degrees.low);
+  return cosine_of(sum.high, sum.low);
+}
+
+}  // namespace
+
 double sin_degrees(Degrees degrees) {
   // 180 - d is exact for d from 90 to 180.
-  if (degrees.high > 90) return sine_of(distance_from(180, degrees));
-  return sine_of(degrees.high + degrees.low);
+  if (degrees.high > 90) return sine_of(pair_from(180, degrees));
+  return sine_of(degrees);
 }
 
 double cos_degrees(Degrees degrees) {
-  // 90 - d is exact from 45 degrees on, 180 - d from 90.
-  if (degrees.high <= 45) return cosine_of(degrees.high + degrees.low);
-  if (degrees.high <= 135) return sine_of(distance_from(90, degrees));
-  return -cosine_of(distance_from(180, degrees));
+  // 90 - d is exact from 45 degrees on, 180 - d from 90; so cos 45 is sin 45 to the last digit.
+  if (degrees.high < 45) return cosine_of(degrees);
+  if (degrees.high <= 135) return sine_of(pair_from(90, degrees));
+  return -cosine_of(pair_from(180, degrees));
 }
 
 Degrees sin_degrees_extended(Degrees degrees) {
   if (degrees.high <= 90) return extended_sine_of(degrees);
   return extended_sine_of(add(Degrees(180 - degrees.high), Degrees(-degrees.low)));
+}
+
+Degrees sin_of_sum_extended(Degrees first, Degrees second) {
+  return sin_degrees_extended(add(first, second));
+}
+
+Degrees pair_sum(Degrees a, Degrees b) {
+  return add(a, b);
+}
+
+Degrees pair_product(Degrees a, Degrees b) {
+  return multiply(a, b);
+}
+
+Degrees pair_quotient(Degrees a, Degrees b) {
+  // The quotient of the high parts, then of what remains of a once that times b is taken away.
+  const double first = a.high / b.high;
+  const Degrees taken = multiply(Degrees(first), b);
+  const double second = ((a.high - taken.high) - taken.low + a.low) / b.high;
+  return two_sum(first, second);
 }
 
 RestAngle rest_to_180(Degrees first, Degrees second) {
@@ -133,8 +175,6 @@ RestAngle rest_to_180(Degrees first, Degrees second) {
   // rounding, some 1e-30 degrees, where the true rest is 0.
   constexpr double pair_rounding = 0x1p-90 * 180;
   if (std::fabs(rest.degrees) <= pair_rounding) rest.degrees = 0;
-  // sin(180 - s) = sin s: take the sine of whichever of the two is at most 90 degrees.
-  rest.sine = sum.high <= 90 ? sine_of(sum.high + sum.low) : sine_of(rest.degrees);
   return rest;
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/degree_trig.h"
+#include "geometry/formulas.h"
 #include "worksheet/arithmetic.h"
 
 namespace geometry {
@@ -101,6 +103,41 @@ Result<double> cone_radius_from_slant(double slant_height, double height) {
   return leg(slant_height, height);
 }
 
+// V = πh(a² + ab + b²)/3: a sum of positive terms.
+Result<double> frustum_height_from_volume(double volume, double radius1, double radius2,
+                                          double pi) {
+  const double a = radius1, b = radius2;
+  return finite(3 * volume / (pi * (square(a) + a * b + square(b))));
+}
+
+// h = √(s² − d²) with d = |a − b|, as √((s − d)(s + d)). The difference d is carried in two
+// parts (its rounding error exactly), so that s − d keeps its digits when the slant is barely
+// longer than d even where the radii are far apart.
+Result<double> frustum_height_from_slant(double slant_height, double radius1, double radius2) {
+  const double a = std::max(radius1, radius2), b = std::min(radius1, radius2);
+  const double d = a - b;
+  const double d_error = (a - d) - b;  // exact: a ≥ b ≥ 0
+  const double shorter = (slant_height - d) - d_error;
+  const double longer = (slant_height + d) + d_error;
+  if (shorter < 0) return worksheet::no_figure_result<double>();
+  return finite(std::sqrt(shorter * longer));
+}
+
+// V = LWh/3, divided one side at a time as the box's edge is.
+Result<double> pyramid_height_from_volume(double volume, double length, double width) {
+  return finite(3 * volume / length / width);
+}
+
+// V = base·h, the base's area as the prism's own calculation takes it.
+Result<double> prism_height_from_volume(double volume, double side_count, double side, double pi) {
+  return finite(volume / prism_base_area(side_count, side, pi));
+}
+
+// R = (a² + h²) / (2h), from a² = h(2R − h).
+Result<double> cap_radius_from_base(double base_radius, double height) {
+  return finite((square(base_radius) + square(height)) / (2 * height));
+}
+
 Result<double> sphere_radius_from_surface(double surface_area, double pi) {
   return finite(std::sqrt(surface_area / (4 * pi)));
 }
@@ -142,17 +179,31 @@ Result<double> polygon_side_from_perimeter(double perimeter, double side_count) 
   return finite(perimeter / side_count);
 }
 
-// A = n·s² / (4·tan(π/n)).
-Result<double> polygon_side_from_area(double area, double side_count, double pi) {
-  return finite(std::sqrt(4 * area * std::tan(pi / side_count) / side_count));
+Degrees polygon_half_angle(double side_count) {
+  const double degrees = 180 / side_count;
+  return {degrees, std::fma(-degrees, side_count, 180) / side_count};
 }
 
-Result<double> polygon_side_from_apothem(double apothem, double side_count, double pi) {
-  return finite(2 * apothem * std::tan(pi / side_count));
+namespace {
+
+double polygon_tangent(double side_count) {
+  const Degrees half = polygon_half_angle(side_count);
+  return sin_degrees(half) / cos_degrees(half);
 }
 
-Result<double> polygon_side_from_circumradius(double circumradius, double side_count, double pi) {
-  return finite(2 * circumradius * std::sin(pi / side_count));
+}  // namespace
+
+// A = n·s² / (4·tan(180°/n)).
+Result<double> polygon_side_from_area(double area, double side_count) {
+  return finite(std::sqrt(4 * area * polygon_tangent(side_count) / side_count));
+}
+
+Result<double> polygon_side_from_apothem(double apothem, double side_count) {
+  return finite(2 * apothem * polygon_tangent(side_count));
+}
+
+Result<double> polygon_side_from_circumradius(double circumradius, double side_count) {
+  return finite(2 * circumradius * sin_degrees(polygon_half_angle(side_count)));
 }
 
 // Arc = θ·r and area = θ·r²/2 with θ in radians.
@@ -172,19 +223,28 @@ Result<double> sector_radius_from_area(double area, double angle_degrees, double
   return finite(std::sqrt(2 * area / radians(angle_degrees, pi)));
 }
 
+Pair sector_radians_from_arc(double arc_length, double radius) {
+  return pair_quotient(Pair(arc_length), Pair(radius));
+}
+
+Pair sector_radians_from_area(double area, double radius) {
+  const double r2 = radius * radius;
+  return pair_quotient(Pair(2 * area), Pair(r2, std::fma(radius, radius, -r2)));
+}
+
 // π − s/r = (π·r − s) / r, with π·r in two parts: near 180° the difference is small and would
-// otherwise be the rounding of s/r (or of π).
-double sector_supplement_from_arc(double arc_length, double radius, double pi) {
+// otherwise be the rounding of s/r (or of π). From 90° on π·r − s is exact in its high part.
+Pair sector_supplement_from_arc(double arc_length, double radius, double pi) {
   const TwoPart half_turn = times_pi(radius, pi);
-  return ((half_turn.hi - arc_length) + half_turn.lo) / radius;
+  return pair_quotient(pair_sum(half_turn.hi - arc_length, half_turn.lo), radius);
 }
 
 // π − 2A/r² = (π·r² − 2A) / r², with r² and π·r² in two parts each.
-double sector_supplement_from_area(double area, double radius, double pi) {
+Pair sector_supplement_from_area(double area, double radius, double pi) {
   const double r2 = radius * radius;
   const double r2_lo = std::fma(radius, radius, -r2);
   const TwoPart disc = times_pi(r2, pi);
-  return ((disc.hi - 2 * area) + (disc.lo + pi * r2_lo)) / r2;
+  return pair_quotient(pair_sum(disc.hi - 2 * area, disc.lo + pi * r2_lo), Pair(r2, r2_lo));
 }
 
 // Area = π·L·S/4.

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "geometry/degree_trig.h"
 #include "geometry/degrees.h"
 #include "geometry/derived_givens.h"
 #include "geometry/formulas.h"
@@ -31,11 +32,14 @@ PolygonShape polygon_shape(const Worksheet& w) {
   PolygonShape shape{};
   shape.interior_angle = (n * 180 + (-360)) / n;
   split_degrees(shape.interior_angle, shape.whole_degrees, shape.minutes, shape.seconds);
-  // Half the central angle of one side, π/n, taken as 180 × pi / 180 / n.
-  const double half_central = 180 * w.pi / 180 / n;
-  shape.inscribed_radius = side / (std::tan(half_central) * 2);
-  shape.circumscribed_radius = side / (std::sin(half_central) * 2);
-  shape.area = square(shape.inscribed_radius) * std::tan(180 / (n * 180) * w.pi) * n;
+  // Half the central angle of one side, 180/n degrees, whose sine and cosine are exact where the
+  // degrees make them so (a hexagon's side is its circumradius).
+  const Degrees half_central = polygon_half_angle(n);
+  const double sine = sin_degrees(half_central);
+  const double tangent = sine / cos_degrees(half_central);
+  shape.inscribed_radius = side / (tangent * 2);
+  shape.circumscribed_radius = side / (sine * 2);
+  shape.area = square(shape.inscribed_radius) * tangent * n;
   shape.perimeter = w.side_count * side;
   return shape;
 }

@@ -75,29 +75,32 @@ constexpr SineLaw from_y{&Worksheet::y, angle_b_slots, angle_a_slots,
 constexpr SineLaw from_z{&Worksheet::z, angle_a_slots, angle_b_slots,
                          angle_c_slots, &Worksheet::y, &Worksheet::x};
 
+// An angle and its sine to about 32 digits.
 struct Angle {
   Degrees degrees = 0;
-  double sine = 0;
+  Degrees sine = 0;
 };
 
 Angle typed(const AngleSlots& slots, const Worksheet& w) {
   const Degrees degrees = typed_degrees(slots, w);
-  return {degrees, sin_degrees(degrees)};
+  return {degrees, sin_degrees_extended(degrees)};
 }
 
-// The angle in `missing` as the rest of the two others; false when they leave nothing.
+// The angle in `missing` as the rest of the two others, its sine that of their sum; false when
+// they leave nothing.
 bool rest_angle(const AngleSlots& missing, Angle& angle, const Angle& one, const Angle& other,
                 Worksheet& w) {
   const RestAngle rest = rest_to_180(one.degrees, other.degrees);
   if (!(rest.degrees > 0)) return false;
-  angle = {rest.degrees, rest.sine};
+  angle = {rest.degrees, sin_of_sum_extended(one.degrees, other.degrees)};
   write_angle(missing, rest.degrees, w);
   return true;
 }
 
 // The law of sines from the typed side: each other side is sin(its angle) / sin(facing) times
 // the side, and the area half the side times the first other side times the sine of the angle
-// between them (the second end's).
+// between them (the second end's). Each is formed from the sines to about 32 digits and rounded
+// once, so that a value next to where its shown digits change shows the true ones.
 Outcome complete_by_sines(const SineLaw& law, const AngleSlots& missing, Worksheet& w) {
   Angle facing{}, first{}, second{};
   if (missing.decimal == law.facing.decimal) {
@@ -110,10 +113,12 @@ Outcome complete_by_sines(const SineLaw& law, const AngleSlots& missing, Workshe
     facing = typed(law.facing, w), first = typed(law.first_end, w);
     if (!rest_angle(law.second_end, second, facing, first, w)) return worksheet::data_refused;
   }
-  const double side = w.*law.side;
-  w.*law.facing_first = first.sine / facing.sine * side;
-  w.*law.facing_second = second.sine / facing.sine * side;
-  return finish(w, 0.5 * side * w.*law.facing_first * second.sine);
+  const Degrees side = w.*law.side;
+  const Degrees facing_first = pair_product(pair_quotient(first.sine, facing.sine), side);
+  const Degrees facing_second = pair_product(pair_quotient(second.sine, facing.sine), side);
+  w.*law.facing_first = facing_first.high;
+  w.*law.facing_second = facing_second.high;
+  return finish(w, 0.5 * pair_product(pair_product(side, facing_first), second.sine).high);
 }
 
 }  // namespace

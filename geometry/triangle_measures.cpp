@@ -14,86 +14,6 @@ constexpr int facing_angle(int side) {
   return 2 - side;
 }
 
-// A typed angle's distance from 90 degrees within the rounding of the pair of doubles that holds
-// it (as the rest to 180 degrees takes it) is 90 degrees.
-constexpr double pair_rounding = 0x1p-90 * 180;
-
-// Computed sides this close (relative to the longer) are equal, and a computed angle this close
-// to 90 degrees is right: their rounding, a few units in the last place, decides nothing.
-constexpr double side_tolerance = 16 * std::numeric_limits<double>::epsilon();
-constexpr double right_angle_tolerance = 8 * 0x1p-46;  // 8 units in the last place of 90
-
-// A sum and its rounding error (Knuth's two-sum).
-void two_sum(double a, double b, double& sum, double& error) {
-  sum = a + b;
-  const double b_part = sum - a;
-  error = (a - (sum - b_part)) + (b - b_part);
-}
-
-// The exact sum of `terms`, rounded once: they are added into a nonoverlapping expansion
-// (Shewchuk's grow-expansion, zeros dropped), whose components, summed from the smallest, give
-// the sum to its last place and always with its sign.
-double exact_sum(const std::array<double, 6>& terms) {
-  std::array<double, 6> expansion{};  // each term adds at most one component
-  std::size_t size = 0;
-  for (double term : terms) {
-    double carried = term;
-    std::size_t kept = 0;
-    for (std::size_t k = 0; k < size; ++k) {
-      double sum = 0, error = 0;
-      two_sum(carried, expansion[k], sum, error);
-      if (error != 0) expansion[kept++] = error;
-      carried = sum;
-    }
-    if (carried != 0) expansion[kept++] = carried;
-    size = kept;
-  }
-  double sum = 0;
-  for (std::size_t k = 0; k < size; ++k) sum += expansion[k];
-  return sum;
-}
-
-AngleKind kind_of_cosine(double cosine) {
-  // The cosine of an angle within the tolerance of 90 degrees.
-  static const double right_cosine = radians_of(right_angle_tolerance);
-  if (std::fabs(cosine) <= right_cosine) return AngleKind::right;
-  return cosine > 0 ? AngleKind::acute : AngleKind::obtuse;
-}
-
-// The kind of a triangle of three given sides by the cosine of the angle facing the longest,
-// a: (b^2 + c^2 - a^2) / 2bc, its numerator exact. The sides are scaled by a power of two
-// (exactly) so that a lies in [1, 2); each square is then the sum of its rounded product and
-// that product's error (fma), and the six terms are added without rounding. So the one
-// rounding is the quotient's, and the tolerance that decides a right angle is the computed
-// angles' own: sides typed as decimals that make a right triangle (0.3, 0.4, 0.5) are doubles
-// a hair off one. Two longest sides typed equal are an isosceles triangle's, whose base angles
-// are acute however short the base; otherwise a shortest side below 2^-27 cannot outweigh the
-// difference of the two longer squares, at least 2^-53.
-AngleKind kind_of_sides(std::array<double, 3> sides) {
-  std::sort(sides.begin(), sides.end(), std::greater<>());
-  if (sides[0] == sides[1]) return AngleKind::acute;
-  const int scale = -std::ilogb(sides[0]);
-  const double a = std::ldexp(sides[0], scale);
-  const double b = std::ldexp(sides[1], scale);
-  const double c = std::ldexp(sides[2], scale);
-  if (c < 0x1p-27) return AngleKind::obtuse;
-  const double aa = a * a, bb = b * b, cc = c * c;
-  const double excess =
-      exact_sum({bb, std::fma(b, b, -bb), cc, std::fma(c, c, -cc), -aa, -std::fma(a, a, -aa)});
-  return kind_of_cosine(excess / (2 * b * c));
-}
-
-AngleKind kind_of_typed(Degrees angle) {
-  const double from_right = (90 - angle.high) - angle.low;
-  if (std::fabs(from_right) <= pair_rounding) return AngleKind::right;
-  return from_right < 0 ? AngleKind::obtuse : AngleKind::acute;
-}
-
-AngleKind kind_of_computed(double degrees) {
-  if (std::fabs(degrees - 90) <= right_angle_tolerance) return AngleKind::right;
-  return degrees > 90 ? AngleKind::obtuse : AngleKind::acute;
-}
-
 // An angle in radians from its degrees, both doubles of the pair converted.
 double radians_of_pair(Degrees degrees) {
   return radians_of(degrees.high) + radians_of(degrees.low);
@@ -123,45 +43,6 @@ std::string_view sides_kind_name(SidesKind kind) {
       break;
   }
   return "equilateral";
-}
-
-bool sides_equal(const SolvedTriangle& t, int first, int second) {
-  if (t.side_given[first] && t.side_given[second]) return t.sides[first] == t.sides[second];
-  const Degrees facing_first = t.angles[facing_angle(first)];
-  const Degrees facing_second = t.angles[facing_angle(second)];
-  if (t.angle_given[facing_angle(first)] && t.angle_given[facing_angle(second)]) {
-    return facing_first.high == facing_second.high && facing_first.low == facing_second.low;
-  }
-  const double longer = std::max(t.sides[first], t.sides[second]);
-  return std::fabs(t.sides[first] - t.sides[second]) <= side_tolerance * longer;
-}
-
-SidesKind sides_kind(const SolvedTriangle& t) {
-  const int equal_pairs =
-      int{sides_equal(t, 0, 1)} + int{sides_equal(t, 0, 2)} + int{sides_equal(t, 1, 2)};
-  if (equal_pairs == 3) return SidesKind::equilateral;
-  return equal_pairs > 0 ? SidesKind::isosceles : SidesKind::scalene;
-}
-
-AngleKind angle_kind(const SolvedTriangle& t) {
-  if (t.side_given[0] && t.side_given[1] && t.side_given[2]) return kind_of_sides(t.sides);
-  bool right = false;
-  for (int angle = 0; angle < 3; ++angle) {
-    const Degrees degrees = t.angles[angle];
-    AngleKind kind = AngleKind::acute;
-    if (t.angle_given[angle]) {
-      kind = kind_of_typed(degrees);
-    } else {
-      // The angles facing two equal sides are the base angles of an isosceles triangle.
-      const int side = facing_angle(angle);
-      const bool base =
-          sides_equal(t, side, (side + 1) % 3) || sides_equal(t, side, (side + 2) % 3);
-      if (!base) kind = kind_of_computed(degrees.high + degrees.low);
-    }
-    if (kind == AngleKind::obtuse) return AngleKind::obtuse;
-    right = right || kind == AngleKind::right;
-  }
-  return right ? AngleKind::right : AngleKind::acute;
 }
 
 void set_supplements(SolvedTriangle& t) {
@@ -221,8 +102,6 @@ TriangleMeasures measure_triangle(const SolvedTriangle& t) {
   m.a_radians = radians_of_pair(t.angles[0]);
   m.b_radians = radians_of_pair(t.angles[1]);
   m.c_radians = radians_of_pair(t.angles[2]);
-  m.kind = angle_kind(t);
-  m.sides_kind = sides_kind(t);
   return m;
 }
 

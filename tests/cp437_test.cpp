@@ -24,7 +24,7 @@ TEST(Cp437, EveryCodeComesBackFromItsGlyphAndAsciiIsItsOwnCode) {
 TEST(Cp437, LengthsCountCharactersAndControlsPassThrough) {
   EXPECT_EQ(console::to_cp437("║ Enter Radius: ").size(), 16u);
   EXPECT_EQ(console::to_cp437("\x1b\r\b"), "\x1b\r\b");
-  EXPECT_EQ(console::to_cp437("€"), "?");         // no such glyph in the code page
+  EXPECT_EQ(console::to_cp437("€"), "?");          // no such glyph in the code page
   EXPECT_EQ(console::to_cp437("\xe2\x95"), "??");  // a cut sequence: each byte begins none
 }
 

@@ -217,137 +217,139 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     PlaneFigures, DerivedGiven,
-    ::testing::Values(
-        RoundTrip{"hexagon side from perimeter",
-                  30,
-                  {{&Worksheet::side_count, 6}},
-                  [](double p, const Worksheet& w) {
-                    return geometry::polygon_side_from_perimeter(p, w.side_count);
-                  },
-                  &Worksheet::length,
-                  geometry::compute_regular_polygon,
-                  polygon_perimeter,
-                  5},
-        RoundTrip{"hexagon side from area",
-                  100,
-                  {{&Worksheet::side_count, 6}},
-                  [](double a, const Worksheet& w) {
-                    return geometry::polygon_side_from_area(a, w.side_count, w.pi);
-                  },
-                  &Worksheet::length,
-                  geometry::compute_regular_polygon,
-                  area,
-                  6.2040},
-        RoundTrip{"triangle side from area",
-                  10,
-                  {{&Worksheet::side_count, 3}},
-                  [](double a, const Worksheet& w) {
-                    return geometry::polygon_side_from_area(a, w.side_count, w.pi);
-                  },
-                  &Worksheet::length,
-                  geometry::compute_regular_polygon,
-                  area,
-                  4.8056},
-        RoundTrip{"square side from apothem",
-                  2,
-                  {{&Worksheet::side_count, 4}},
-                  [](double a, const Worksheet& w) {
-                    return geometry::polygon_side_from_apothem(a, w.side_count, w.pi);
-                  },
-                  &Worksheet::length,
-                  geometry::compute_regular_polygon,
-                  apothem,
-                  4},
-        RoundTrip{"100-gon side from apothem",
-                  10,
-                  {{&Worksheet::side_count, 100}},
-                  [](double a, const Worksheet& w) {
-                    return geometry::polygon_side_from_apothem(a, w.side_count, w.pi);
-                  },
-                  &Worksheet::length,
-                  geometry::compute_regular_polygon,
-                  apothem},
-        RoundTrip{"hexagon side from circumradius",
-                  7,
-                  {{&Worksheet::side_count, 6}},
-                  [](double r, const Worksheet& w) {
-                    return geometry::polygon_side_from_circumradius(r, w.side_count, w.pi);
-                  },
-                  &Worksheet::length,
-                  geometry::compute_regular_polygon,
-                  circumradius,
-                  7},
-        RoundTrip{"sector angle from arc",
-                  5,
-                  {{&Worksheet::radius, 10}},
-                  [](double s, const Worksheet& w) {
-                    return geometry::sector_angle_from_arc(s, w.radius, w.pi);
-                  },
-                  &Worksheet::central_angle,
-                  geometry::compute_sector,
-                  arc,
-                  28.6479},
-        RoundTrip{"sector angle from area",
-                  12,
-                  {{&Worksheet::radius, 4}},
-                  [](double a, const Worksheet& w) {
-                    return geometry::sector_angle_from_area(a, w.radius, w.pi);
-                  },
-                  &Worksheet::central_angle,
-                  geometry::compute_sector,
-                  area,
-                  85.9437},
-        RoundTrip{"sector radius from arc",
-                  3,
-                  {{&Worksheet::central_angle, 45}},
-                  [](double s, const Worksheet& w) {
-                    return geometry::sector_radius_from_arc(s, w.central_angle, w.pi);
-                  },
-                  &Worksheet::radius,
-                  geometry::compute_sector,
-                  arc,
-                  3.8197},
-        RoundTrip{"sector radius from area",
-                  50,
-                  {{&Worksheet::central_angle, 120}},
-                  [](double a, const Worksheet& w) {
-                    return geometry::sector_radius_from_area(a, w.central_angle, w.pi);
-                  },
-                  &Worksheet::radius,
-                  geometry::compute_sector,
-                  area,
-                  6.9099},
-        RoundTrip{"ellipse short diameter from area",
-                  47.1238898038469,
-                  {{&Worksheet::long_diameter, 10}},
-                  [](double a, const Worksheet& w) {
-                    return geometry::ellipse_diameter_from_area(a, w.long_diameter, w.pi);
-                  },
-                  &Worksheet::short_diameter,
-                  geometry::compute_ellipse,
-                  area,
-                  6},
-        RoundTrip{"trapezoid height from area",
-                  30,
-                  {{&Worksheet::parallel_side1, 4}, {&Worksheet::parallel_side2, 8}},
-                  [](double a, const Worksheet& w) {
-                    return geometry::trapezoid_height_from_area(a, w.parallel_side1,
-                                                                w.parallel_side2);
-                  },
-                  &Worksheet::height,
-                  geometry::compute_trapezoid,
-                  area,
-                  5},
-        RoundTrip{"trapezoid side from area",
-                  30,
-                  {{&Worksheet::height, 4}, {&Worksheet::parallel_side1, 9}},
-                  [](double a, const Worksheet& w) {
-                    return geometry::trapezoid_side_from_area(a, w.parallel_side1, w.height);
-                  },
-                  &Worksheet::parallel_side2,
-                  geometry::compute_trapezoid,
-                  area,
-                  6}));
+    ::testing::Values(RoundTrip{"hexagon side from perimeter",
+                                30,
+                                {{&Worksheet::side_count, 6}},
+                                [](double p, const Worksheet& w) {
+                                  return geometry::polygon_side_from_perimeter(p, w.side_count);
+                                },
+                                &Worksheet::length,
+                                geometry::compute_regular_polygon,
+                                polygon_perimeter,
+                                5},
+                      RoundTrip{"hexagon side from area",
+                                100,
+                                {{&Worksheet::side_count, 6}},
+                                [](double a, const Worksheet& w) {
+                                  return geometry::polygon_side_from_area(a, w.side_count);
+                                },
+                                &Worksheet::length,
+                                geometry::compute_regular_polygon,
+                                area,
+                                6.2040},
+                      RoundTrip{"triangle side from area",
+                                10,
+                                {{&Worksheet::side_count, 3}},
+                                [](double a, const Worksheet& w) {
+                                  return geometry::polygon_side_from_area(a, w.side_count);
+                                },
+                                &Worksheet::length,
+                                geometry::compute_regular_polygon,
+                                area,
+                                4.8056},
+                      RoundTrip{"square side from apothem",
+                                2,
+                                {{&Worksheet::side_count, 4}},
+                                [](double a, const Worksheet& w) {
+                                  return geometry::polygon_side_from_apothem(a, w.side_count);
+                                },
+                                &Worksheet::length,
+                                geometry::compute_regular_polygon,
+                                apothem,
+                                4},
+                      RoundTrip{"100-gon side from apothem",
+                                10,
+                                {{&Worksheet::side_count, 100}},
+                                [](double a, const Worksheet& w) {
+                                  return geometry::polygon_side_from_apothem(a, w.side_count);
+                                },
+                                &Worksheet::length,
+                                geometry::compute_regular_polygon,
+                                apothem},
+                      RoundTrip{"hexagon side from circumradius",
+                                7,
+                                {{&Worksheet::side_count, 6}},
+                                [](double r, const Worksheet& w) {
+                                  return geometry::polygon_side_from_circumradius(r, w.side_count);
+                                },
+                                &Worksheet::length,
+                                geometry::compute_regular_polygon,
+                                circumradius,
+                                7},
+                      RoundTrip{"sector angle from arc",
+                                5,
+                                {{&Worksheet::radius, 10}},
+                                [](double s, const Worksheet& w) {
+                                  return geometry::sector_angle_from_arc(s, w.radius, w.pi);
+                                },
+                                &Worksheet::central_angle,
+                                geometry::compute_sector,
+                                arc,
+                                28.6479},
+                      RoundTrip{"sector angle from area",
+                                12,
+                                {{&Worksheet::radius, 4}},
+                                [](double a, const Worksheet& w) {
+                                  return geometry::sector_angle_from_area(a, w.radius, w.pi);
+                                },
+                                &Worksheet::central_angle,
+                                geometry::compute_sector,
+                                area,
+                                85.9437},
+                      RoundTrip{"sector radius from arc",
+                                3,
+                                {{&Worksheet::central_angle, 45}},
+                                [](double s, const Worksheet& w) {
+                                  return geometry::sector_radius_from_arc(s, w.central_angle, w.pi);
+                                },
+                                &Worksheet::radius,
+                                geometry::compute_sector,
+                                arc,
+                                3.8197},
+                      RoundTrip{"sector radius from area",
+                                50,
+                                {{&Worksheet::central_angle, 120}},
+                                [](double a, const Worksheet& w) {
+                                  return geometry::sector_radius_from_area(a, w.central_angle,
+                                                                           w.pi);
+                                },
+                                &Worksheet::radius,
+                                geometry::compute_sector,
+                                area,
+                                6.9099},
+                      RoundTrip{"ellipse short diameter from area",
+                                47.1238898038469,
+                                {{&Worksheet::long_diameter, 10}},
+                                [](double a, const Worksheet& w) {
+                                  return geometry::ellipse_diameter_from_area(a, w.long_diameter,
+                                                                              w.pi);
+                                },
+                                &Worksheet::short_diameter,
+                                geometry::compute_ellipse,
+                                area,
+                                6},
+                      RoundTrip{"trapezoid height from area",
+                                30,
+                                {{&Worksheet::parallel_side1, 4}, {&Worksheet::parallel_side2, 8}},
+                                [](double a, const Worksheet& w) {
+                                  return geometry::trapezoid_height_from_area(a, w.parallel_side1,
+                                                                              w.parallel_side2);
+                                },
+                                &Worksheet::height,
+                                geometry::compute_trapezoid,
+                                area,
+                                5},
+                      RoundTrip{"trapezoid side from area",
+                                30,
+                                {{&Worksheet::height, 4}, {&Worksheet::parallel_side1, 9}},
+                                [](double a, const Worksheet& w) {
+                                  return geometry::trapezoid_side_from_area(a, w.parallel_side1,
+                                                                            w.height);
+                                },
+                                &Worksheet::parallel_side2,
+                                geometry::compute_trapezoid,
+                                area,
+                                6}));
 
 // A rectangle from its perimeter and one more quantity: the sides, once the rectangle's own
 // calculation has run on them, give back the perimeter and that quantity.
@@ -543,6 +545,23 @@ TEST(EllipsePerimeter, FlattenedOntoItsLongDiameterIsTwiceIt) {
   EXPECT_EQ(geometry::ellipse_perimeter(0, 8, pi), 16);
   // So flat that the perimeter differs from the limit by far less than a unit in the last place.
   EXPECT_NEAR(geometry::ellipse_perimeter(8, 1e-300, pi), 16, 1e-12 * 16);
+}
+
+// Where 180/n degrees has an exact sine or tangent, the polygon's radii and sides are exact: a
+// hexagon's side is its circumradius, a square's apothem half its side, both ways round.
+TEST(RegularPolygon, RadiiOfWholeDegreesAreExact) {
+  Worksheet w;
+  w.side_count = 6, w.length = 2;
+  EXPECT_EQ(polygon_shape(w).circumscribed_radius, 2);
+  EXPECT_EQ(polygon_side_from_circumradius(50, 6).value, 50);
+  w.side_count = 4;
+  const PolygonShape square = polygon_shape(w);
+  EXPECT_EQ(square.inscribed_radius, 1);
+  EXPECT_EQ(square.area, 4);
+  EXPECT_EQ(polygon_side_from_apothem(1, 4).value, 2);
+  EXPECT_EQ(polygon_side_from_area(4, 4).value, 2);
+  // 180/7 degrees is not a double: its remainder keeps the side to the last place.
+  EXPECT_NEAR(polygon_side_from_circumradius(1, 7).value, 2 * std::sin(pi / 7), 1e-16);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <numbers>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,16 +71,22 @@ Drawing parse(const std::string& svg) {
   std::smatch box;
   EXPECT_TRUE(std::regex_search(svg, box, view_box));
   if (!box.empty()) d.width = std::stod(box[1]), d.height = std::stod(box[2]);
-  static const std::regex element(
-      R"re(<(polygon|polyline|ellipse|circle|line|path|rect)\b[^>]*>)re");
-  static const std::regex point(R"((-?[0-9.]+),(-?[0-9.]+))");
-  for (const std::smatch& m : all(svg, element)) {
-    const std::string kind = m[1], tag = m[0];
+  // Scanned by hand: std::regex recurses once a character, and a polygon of a thousand
+  // vertices overflows the stack of a sanitizer build.
+  for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+    const std::size_t name_end = svg.find_first_of(" />", at + 1);
+    const std::string kind = svg.substr(at + 1, name_end - at - 1);
+    if (kind != "polygon" && kind != "polyline" && kind != "ellipse" && kind != "circle" &&
+        kind != "line" && kind != "path" && kind != "rect") {
+      continue;
+    }
+    const std::string tag = svg.substr(at, svg.find('>', at) - at + 1);
     if (kind == "polygon" || kind == "polyline") {
-      const std::string list = tag.substr(tag.find("points="));
       std::vector<Pt> points;
-      for (const std::smatch& p : all(list, point)) {
-        points.push_back({std::stod(p[1]), std::stod(p[2])});
+      const std::size_t list = tag.find("points=\"") + 8;
+      std::istringstream numbers(tag.substr(list, tag.find('"', list) - list));
+      for (double x = 0, y = 0; numbers >> x && numbers.ignore(1) && numbers >> y;) {
+        points.push_back({x, y});
       }
       if (kind == "polygon" && !points.empty()) points.push_back(points.front());
       for (std::size_t i = 1; i < points.size(); ++i) {
@@ -227,6 +234,14 @@ TEST(DrawingLayout, OfThinHugeAndLongLabelledFiguresKeepsItsWordsOffItsLines) {
            "circle radius=1e150",
            "sphere radius=1e-100",
            "cube side=123456789012",
+           "segment chord=2 height=0.000001",
+           "segment chord=0.000001 height=2",
+           "segment radius=1 chord=1.9999",
+           "segment radius=1e100 height=1.5e100",
+           "tank radius=1 length=1e6 depth=0.000001",
+           "tank radius=1e6 length=1 depth=1999999.99",
+           "tank diameter=2 length=3 fill_volume=4.712388980384690",
+           "--volume-unit gal tank diameter=1.2m length=2.5m depth=30cm",
            // Labels made longer by their units.
            "--unit mm triangle x=10 z=6 A=30",
            "--unit ft-in sector radius=161in angle=30:15:36",
@@ -245,8 +260,9 @@ TEST(DrawingLayout, OfThinHugeAndLongLabelledFiguresKeepsItsWordsOffItsLines) {
 // it instead, and not lost.
 TEST(DrawingLayout, ListsALabelWithNoRoomUnderTheFigure) {
   const std::string svg = drawn(words_of("--unit ft-in polygon sides=3 side=1e20"));
+  // The circumradius's leading digits: a double holds no more of 1e20 / sqrt(3).
   EXPECT_NE(svg.find("<text class=\"legend\" x=\"20\" y=\"490\">Radius of Circumscribed Circle "
-                     "57735026918962577408 ft"),
+                     "577350269189625"),
             std::string::npos)
       << svg;
   EXPECT_NE(svg.find("\">Length of Each Side 100000000000000000000 ft"), std::string::npos);

@@ -67,11 +67,12 @@ TEST(GeometryApi, AnswersAsSolveAnswers) {
       {"cirle radius=1",
        "unknown figure 'cirle', did you mean 'circle'? (figures: circle, sector, "
        "annulus, rectangle, trapezoid, ellipse, cube, box, cylinder, cone, "
-       "sphere, polygon, triangle)",
+       "sphere, polygon, frustum, pyramid, prism, cap, torus, segment, tank, triangle)",
        {}},
       {"",
        "no figure given (figures: circle, sector, annulus, rectangle, trapezoid, ellipse, "
-       "cube, box, cylinder, cone, sphere, polygon, triangle)",
+       "cube, box, cylinder, cone, sphere, polygon, frustum, pyramid, prism, cap, torus, "
+       "segment, tank, triangle)",
        {}},
   };
   for (const ApiCase& c : cases) {

@@ -63,13 +63,21 @@ TEST(GivenRoom, EveryPromptedGivenHasThePromptsRoom) {
   EXPECT_GT(prompted, 0);
 }
 
+// A figure no screen shows asks nothing: its givens all have the roomiest prompt's room, the
+// area's.
 TEST(GivenRoom, EveryMenuGivenIsAskedByAPromptOrAnAngleEntry) {
+  const std::size_t roomiest = catalogue::area.room;
   for (const catalogue::Figure& figure : catalogue::figure_table()) {
     for (const catalogue::Choice& choice : figure.choices) {
-      if (choice.derived()) continue;
+      if (choice.derived() && !figure.solve_only) continue;
       for (const catalogue::Given* given : choice.givens) {
         SCOPED_TRACE(std::string(figure.name) + " " + std::string(given->name));
-        EXPECT_TRUE(given->angle != nullptr || !given->question.empty());
+        if (figure.solve_only) {
+          EXPECT_TRUE(given->question.empty() && given->angle == nullptr);
+          EXPECT_EQ(given->room, roomiest);
+        } else {
+          EXPECT_TRUE(given->angle != nullptr || !given->question.empty());
+        }
       }
     }
   }

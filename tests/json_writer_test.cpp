@@ -7,11 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +43,9 @@ TEST(JsonWriter, NumbersAreShortestAndAlwaysFloatingPoint) {
   } cases[] = {
       {2, "2.0"},
       {0.1, "0.1"},
+      {30.5, "30.5"},
+      {0.001, "0.001"},
+      {0.0001, "1e-04"},  // shorter than 0.0001
       {-0.5, "-0.5"},
       {9.999999999999999e-05, "9.999999999999999e-05"},
       {2.0943951240272073e+15, "2094395124027207.2"},  // shorter than the exponent form
@@ -57,6 +62,44 @@ TEST(JsonWriter, NumbersAreShortestAndAlwaysFloatingPoint) {
       {std::numeric_limits<double>::quiet_NaN(), "null"},
   };
   for (const auto& c : cases) EXPECT_EQ(number_text(c.value), c.text) << c.value;
+}
+
+// What a number is written as: its shortest form as std::to_chars finds it, a whole number
+// below 1e15 as its digits and ".0".
+std::string shortest_text(double value) {
+  char digits[40];
+  if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, static_cast<long long>(std::fabs(value)));
+    return (std::signbit(value) ? "-" : "") + std::string(digits, end.ptr) + ".0";
+  }
+  const auto end = std::to_chars(digits, digits + sizeof digits, value);
+  return std::string(digits, end.ptr);
+}
+
+// Values of at most four decimals are written from their count of ten-thousandths: each must
+// come out as the shortest form would, at the edges of that range too (0.001, where fixed and
+// exponent forms are as long; below it, where the exponent form is shorter; near 1e10), and
+// the doubles next to them, which have more decimals, as well.
+TEST(JsonWriter, ValuesOfFewDecimalsAreTheirShortestForm) {
+  std::vector<double> values = {
+      0.001, 0.0009,     0.0001,         0.0005,  0.0012,          0.01,
+      0.1,   2.5,        30.5,           59.9999, 9999999999.9999, 9999999999.5,
+      1e10,  1e10 + 0.5, 123456789.0001, 1e-4 * 3};
+  for (int count = 0; count <= 200000; ++count) values.push_back(count / 1e4);
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 200000; ++i) {
+    // Counts below 1e14, whose doubles are exact.
+    const auto count = static_cast<double>(random() % 100000000000000);
+    values.push_back(count / 1e4);
+    values.push_back(std::fmod(count, 1e8) / 1e4);
+  }
+  for (const double base : values) {
+    for (const double value :
+         {base, -base, std::nextafter(base, 0.0), std::nextafter(base, 2e10)}) {
+      ASSERT_EQ(number_text(value), shortest_text(value)) << value;
+    }
+  }
 }
 
 TEST(JsonWriter, StringsReadBackAsTheirText) {

@@ -231,3 +231,22 @@ TEST(PrintFormatted, WritesGlyphsAsCodePage437) {
 }
 
 }  // namespace
+
+// The one carry of a triple the program splits: by what the sheet prints, to its decimals.
+TEST(CarryAsShown, CarriesWhatWouldPrintAsSixtyAndNothingElse) {
+  struct Case {
+    double degrees, minutes, seconds;
+    int decimals;
+    double want_degrees, want_minutes, want_seconds;
+  };
+  for (const Case& c :
+       {Case{10, 5, 59.99994, 4, 10, 5, 59.99994}, Case{10, 5, 59.99995, 4, 10, 6, 0},
+        Case{10, 59, 59.99996, 4, 11, 0, 0}, Case{10, 59, 59.4, 0, 10, 59, 59.4},
+        Case{10, 59, 59.5, 0, 11, 0, 0}, Case{0, 0, 58.99999, 4, 0, 0, 58.99999}}) {
+    double degrees = c.degrees, minutes = c.minutes, seconds = c.seconds;
+    format::carry_as_shown(degrees, minutes, seconds, c.decimals);
+    EXPECT_EQ(degrees, c.want_degrees) << c.seconds << " to " << c.decimals;
+    EXPECT_EQ(minutes, c.want_minutes) << c.seconds << " to " << c.decimals;
+    EXPECT_EQ(seconds, c.want_seconds) << c.seconds << " to " << c.decimals;
+  }
+}

@@ -334,7 +334,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ForScripts, ::testing::Values(
                "--volume-unit, --decimals, --inch-fraction, --help)"},
     ScriptCase{"figure_one_edit_off", "--json circel radius=1", 2, "error",
                "unknown figure 'circel', did you mean 'circle'? (figures: circle, sector, annulus, "
-               "rectangle, trapezoid, ellipse, cube, box, cylinder, cone, sphere, polygon, triangle)"},
+               "rectangle, trapezoid, ellipse, cube, box, cylinder, cone, sphere, polygon, frustum, "
+               "pyramid, prism, cap, torus, segment, tank, triangle)"},
     ScriptCase{"name_one_edit_off", "--json cube sied=2", 2, "error",
                "cube has no 'sied', did you mean 'side'? (cube takes one of side, volume, diagonal)"},
     ScriptCase{"name_in_the_wrong_case", "--json triangle X=3 y=4 z=5", 2, "error",

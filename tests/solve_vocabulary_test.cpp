@@ -46,7 +46,13 @@ INSTANTIATE_TEST_SUITE_P(Table, WrittenJson, ::testing::Values(
     RawCase{"given_decimal", "sector radius=2 angle=30.26", R"("angle_dms":[30,15,36.0])"},
     RawCase{"computed_angle", "sector radius=1 arc=1", R"("angle_dms":[57,17,44.806)"},
     RawCase{"triangle_angles", "triangle x=3 y=4 z=5", R"("A_dms":[90,0,0.0])"},
-    RawCase{"zero_degrees", "triangle x=3 y=4 C=0.0001", R"("C_dms":[0,0,0.36)"}),
+    RawCase{"zero_degrees", "triangle x=3 y=4 C=0.0001", R"("C_dms":[0,0,0.36)"},
+    // Seconds the sheet would print as 60.0000 (59.999964) carry into the minutes; 59.9999388
+    // do not.
+    RawCase{"seconds_carry", "sector radius=1 angle=10.99999999",
+            R"("result":{"radius":1.0,"angle":10.99999999,"angle_dms":[11,0,0.0])"},
+    RawCase{"seconds_just_below_the_carry", "sector radius=1 angle=10.999999983",
+            R"("angle_dms":[10,59,59.9999388])"}),
     [](const auto& p) { return std::string(p.param.name); });
 // clang-format on
 

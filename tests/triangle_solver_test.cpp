@@ -75,7 +75,9 @@ TEST(DegreeTrig, KeepsTheDigitsNearZeroNinetyAnd180) {
        3.393695767115322e-05},
       {"cos 89.99999999", geometry::cos_degrees(89.99999999), 1.7453281562724979e-10},
       {"rest of 179:59:58 and 0:0:1",
-       geometry::rest_to_180(geometry::triple_sum(179, 59, 58), geometry::triple_sum(0, 0, 1)).sine,
+       geometry::sin_of_sum_extended(geometry::triple_sum(179, 59, 58),
+                                     geometry::triple_sum(0, 0, 1))
+           .high,
        4.848136811076368e-06},
   };
   for (const auto& c : cases) EXPECT_NEAR(c.value, c.expected, 4e-16 * c.expected) << c.name;

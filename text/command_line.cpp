@@ -75,6 +75,14 @@ class ClusterStarts {
   utf8proc_int32_t state_ = 0;
 };
 
+// Writes `text` and flushes it; false when it could not all be written.
+bool write_all(std::string_view text, std::FILE* out) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return std::fflush(out) == 0 && written && std::ferror(out) == 0;
+}
+
+}  // namespace
+
 std::string shown_safely(std::string_view text) {
   std::string shown;
   for (std::size_t at = 0; at < text.size();) {
@@ -90,14 +98,6 @@ std::string shown_safely(std::string_view text) {
   }
   return shown;
 }
-
-// Writes `text` and flushes it; false when it could not all be written.
-bool write_all(std::string_view text, std::FILE* out) {
-  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  return std::fflush(out) == 0 && written && std::ferror(out) == 0;
-}
-
-}  // namespace
 
 void report_error(std::string_view name, const std::string& message, std::FILE* err) {
   const std::string line = shown_safely(std::string(name) + ": " + message) + "\n";

@@ -39,16 +39,15 @@ Figure polygon() {
         }},
        {{&side_count, &area},
         [](W& w) {
-          return store(w.length, geometry::polygon_side_from_area(w.area, w.side_count, w.pi));
+          return store(w.length, geometry::polygon_side_from_area(w.area, w.side_count));
         }},
        {{&side_count, &apothem},
         [](W& w) {
           return store(w.length,
-                       geometry::polygon_side_from_apothem(w.inscribed_radius, w.side_count, w.pi));
+                       geometry::polygon_side_from_apothem(w.inscribed_radius, w.side_count));
         }},
        {{&side_count, &circumradius}, [](W& w) {
-          return store(w.length,
-                       geometry::polygon_side_from_circumradius(w.radius, w.side_count, w.pi));
+          return store(w.length, geometry::polygon_side_from_circumradius(w.radius, w.side_count));
         }}});
   return figure;
 }

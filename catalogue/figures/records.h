@@ -32,6 +32,13 @@ Figure cylinder();
 Figure cone();
 Figure sphere();
 Figure polygon();
+Figure frustum();
+Figure pyramid();
+Figure prism();
+Figure cap();
+Figure torus();
+Figure segment();
+Figure tank();
 
 // A sheet's rows.
 inline Row title(std::string_view text) {

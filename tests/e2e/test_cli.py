@@ -139,8 +139,8 @@ class NoUsableTerminal(unittest.TestCase):
 
     def test_unusable_terminal_type(self):
         # "x\x1b[2J" would clear the screen if its name were echoed as it is; a runaway name is
-        # quoted in part, as an argument is.
-        for term in ("dumb", "no-such-terminal-type", "", "x\x1b[2J", "x" * 5000, "x\u202ey"):
+        # quoted in part, as an argument is. (TERM=dumb starts the line mode: test_line.py.)
+        for term in ("no-such-terminal-type", "", "x\x1b[2J", "x" * 5000, "x\u202ey"):
             with self.subTest(term=term[:20]):
                 master, slave = pty.openpty()
                 try:

@@ -53,7 +53,7 @@ BASH_CASES = (
     ("figurometer so", {"solve"}),
     ("figurometer --v", {"--version"}),
     ("figurometer solve cyl", {"cylinder"}),
-    ("figurometer solve c", {"circle", "cube", "cylinder", "cone"}),
+    ("figurometer solve c", {"circle", "cube", "cylinder", "cone", "cap"}),
     ("figurometer solve cylinder vol", {"volume="}),
     ("figurometer solve triangle ", {"x=", "y=", "z=", "A=", "B=", "C="}),
     ("figurometer solve --js", {"--json"}),
@@ -99,6 +99,14 @@ BASH_CASES = (
     ("figurometer solve --help ", set()),
     ("figurometer --help ", set()),
     ("figurometer solve polygon pe", {"perimeter="}),
+    # The figures no screen shows, and their givens.
+    ("figurometer solve fru", {"frustum"}),
+    ("figurometer solve frustum r", {"radius1=", "radius2="}),
+    ("figurometer solve pyramid v", {"volume="}),
+    ("figurometer solve pyr", {"pyramid"}),
+    ("figurometer solve prism s", {"sides=", "side="}),
+    ("figurometer solve cap b", {"base_radius="}),
+    ("figurometer solve torus m", {"major_radius=", "minor_radius="}),
 )
 
 

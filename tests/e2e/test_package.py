@@ -1,11 +1,12 @@
 """The Debian package: built with cpack from the test build, unpacked into a temporary root,
 and run from there. Checks what it holds (the shell completions, the compressed man pages and
-the library among it), that its Depends names the libraries the programs load, its Recommends,
-and its pkg-config file."""
+the library among it), that its Depends names the packages of exactly the shared libraries its
+programs load (none for a static build), its Recommends, and its pkg-config file."""
 
 import gzip
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -15,6 +16,9 @@ import unittest
 BUILD_DIR = os.environ.get("FIGUROMETER_BUILD_DIR", "")
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
 LIBRARIES = ("geometry", "calculations", "units", "format", "text", "worksheet")
+# ON when the build links its programs statically.
+STATIC_PROGRAMS = os.environ.get("FIGUROMETER_STATIC_PROGRAMS", "") == "ON"
+PROGRAMS = ("usr/bin/figurometer", "usr/bin/angvert")
 
 
 def run(*args, **kwargs):
@@ -104,11 +108,48 @@ class Package(unittest.TestCase):
         self.assertEqual(recommends.returncode, 0, recommends.stderr)
         self.assertIn("bash-completion", [name.strip() for name in recommends.stdout.split(",")])
 
-    def test_its_depends_names_the_libraries(self):
+    def needed(self, program):
+        """The shared libraries an unpacked program names as needed (their sonames)."""
+        dump = run("objdump", "-p", str(self.root / program))
+        self.assertEqual(dump.returncode, 0, dump.stderr)
+        return set(re.findall(r"^\s*NEEDED\s+(\S+)", dump.stdout, re.M))
+
+    def package_of(self, path):
+        """The package that installed the library at `path`, as the loader found it; dpkg may
+        know it under /lib or /usr/lib."""
+        candidates = [path, os.path.realpath(path)]
+        candidates += [p[len("/usr"):] if p.startswith("/usr/") else "/usr" + p
+                       for p in list(candidates)]
+        for candidate in candidates:
+            found = run("dpkg", "-S", candidate)
+            if found.returncode == 0:
+                packages = found.stdout.splitlines()[0].rsplit(": ", 1)[0]
+                return {package.split(":")[0] for package in packages.split(", ")}
+        self.fail(f"no package holds {path}")
+
+    def test_its_depends_are_the_packages_of_the_libraries_its_programs_load(self):
         depends = run("dpkg-deb", "-f", str(self.deb), "Depends")
         self.assertEqual(depends.returncode, 0, depends.stderr)
-        for package in ("libncursesw6", "libutf8proc2", "libgmp10", "libmpfr6"):
-            self.assertIn(package, depends.stdout)
+        named = {entry.split()[0] for entry in depends.stdout.replace("|", ",").split(",")
+                 if entry.strip()}
+        owners = set()
+        for program in PROGRAMS:
+            needed = self.needed(program)
+            if not needed:
+                continue
+            # Where the loader finds each library: "libncursesw.so.6 => /lib/…/libncursesw.so.6".
+            found = run("ldd", str(self.root / program))
+            self.assertEqual(found.returncode, 0, found.stderr)
+            for soname, path in re.findall(r"^\s*(\S+) => (/\S+)", found.stdout, re.M):
+                if soname in needed:
+                    owners |= self.package_of(path)
+        self.assertEqual(named, owners, depends.stdout)
+
+    def test_a_static_build_s_programs_load_no_shared_library(self):
+        if not STATIC_PROGRAMS:
+            self.skipTest("the programs of this build are linked dynamically")
+        for program in PROGRAMS:
+            self.assertEqual(self.needed(program), set(), program)
 
     def test_the_unpacked_programs_run(self):
         binary = self.root / "usr/bin/figurometer"
@@ -123,7 +164,7 @@ class Package(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    for tool in ("dpkg-deb", "cpack", "pkg-config"):
+    for tool in ("dpkg-deb", "cpack", "pkg-config", "objdump"):
         if shutil.which(tool) is None:
             print(f"{tool} not found", file=sys.stderr)
             sys.exit(1)

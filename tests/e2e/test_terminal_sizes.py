@@ -14,6 +14,9 @@ from tmux_driver import (MENU_ROWS, PaneTest, PtyProgram, require_tmux_and_binar
 
 ANGVERT = os.environ.get("ANGVERT_BINARY", "")
 FAILING_RESIZE_LIBRARY = os.environ.get("FAILING_RESIZE_LIBRARY", "")
+# The calculator linked against the shared libraries, so that a preloaded library reaches it
+# (the calculator itself may be a static program).
+PRELOADABLE_BINARY = os.environ.get("PRELOADABLE_BINARY", "")
 
 
 def compile_sizeless_entry(directory):
@@ -129,12 +132,14 @@ class ResizeOutOfMemory(PaneTest):
         if not FAILING_RESIZE_LIBRARY or not os.access(FAILING_RESIZE_LIBRARY, os.R_OK):
             self.fail(f"FAILING_RESIZE_LIBRARY does not name the library: "
                       f"{FAILING_RESIZE_LIBRARY!r}")
+        if not PRELOADABLE_BINARY or not os.access(PRELOADABLE_BINARY, os.X_OK):
+            self.fail(f"PRELOADABLE_BINARY does not name the program: {PRELOADABLE_BINARY!r}")
         # Growing from 80 x 25 to 100 x 30 takes about 120 allocations, shrinking to 60 x 20
         # fewer: fail from the first one on, and from points partway.
         for size, allowed in (((100, 30), 0), ((100, 30), 1), ((100, 30), 10), ((100, 30), 60),
                               ((100, 30), 110), ((60, 20), 0), ((60, 20), 5)):
             with self.subTest(size=size, allowed=allowed):
-                pane = self.open(env={
+                pane = self.open(program=PRELOADABLE_BINARY, env={
                     "LD_PRELOAD": FAILING_RESIZE_LIBRARY,
                     # The first call is the start's own, at the size curses already has.
                     "FAILING_RESIZE_CALL": "2",

@@ -278,14 +278,14 @@ class Pane:
 class PtyProgram:
     """The program on a pty whose size the test sets itself, beyond what tmux allows."""
 
-    def __init__(self, rows, columns, program=None, env=None, term="xterm-256color"):
+    def __init__(self, rows, columns, program=None, env=None, term="xterm-256color", args=()):
         self.master, slave = pty.openpty()
         self.slave_name = os.ttyname(slave)
         self.set_size(rows, columns)
         self.output = bytearray()
         self.lock = threading.Lock()
         env = dict(os.environ, TERM=term, NO_COLOR="", **LOCALE_ENV, **(env or {}))
-        self.process = subprocess.Popen([program or BINARY], stdin=slave, stdout=slave,
+        self.process = subprocess.Popen([program or BINARY, *args], stdin=slave, stdout=slave,
                                         stderr=slave, env=env, start_new_session=True)
         os.close(slave)
         self.reader = threading.Thread(target=self._read, daemon=True)

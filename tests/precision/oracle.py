@@ -4,6 +4,7 @@ sheet shows for a value, and whether they are the true value's digits (mpmath at
 import json
 import os
 import subprocess
+from fractions import Fraction
 from decimal import ROUND_HALF_UP, Decimal, localcontext
 
 import mpmath
@@ -148,30 +149,100 @@ def triangle_full_solution(x, y, z):
     }
 
 
-# A relative difference below this is the exact triangle's equality (or its right angle), up to
-# the 300 bits of the oracle; one between it and the next bound is too close to call.
-EXACTLY = mpmath.mpf(10) ** -60
-TOO_CLOSE_SIDES = mpmath.mpf(10) ** -13
-TOO_CLOSE_RIGHT = mpmath.mpf(10) ** -12
+def shown_against_right(exact_degrees):
+    """How a sheet shows an exact angle against 90 degrees, -1, 0 or 1, or None when the angle
+    lies too close to where the shown digits change for a computed double to tell: 90°0′0.0000″
+    from 89°59′59.995″, where the split carries the seconds into the next minute, to
+    90°0′0.00005″, where they round up."""
+    seconds = exact_degrees * 3600
+    carried_from = 89 * 3600 + 59 * 60 + mpmath.mpf("59.994998931884766")
+    rounded_from = 90 * 3600 + mpmath.mpf("0.00005")
+    margin = seconds * mpmath.mpf(2) ** -40
+    if min(abs(seconds - carried_from), abs(seconds - rounded_from)) <= margin:
+        return None
+    return -1 if seconds <= carried_from else 1 if seconds >= rounded_from else 0
 
 
-def triangle_kinds(x, y, z):
-    """The kind by the largest angle and by the sides, from the sign of b^2 + c^2 - a^2 and the
-    differences of the sides; None for either when the triangle is too close to the boundary
-    for the doubles typed to decide it."""
-    a, b, c = sorted((x, y, z), reverse=True)
-    cosine_part = (b * b + c * c - a * a) / (a * a)
-    if abs(cosine_part) <= EXACTLY:
-        kind = "right"
-    elif abs(cosine_part) <= TOO_CLOSE_RIGHT:
-        kind = None
+def exact_number(text):
+    """A typed decimal exactly."""
+    return Fraction(Decimal(text))
+
+
+def exact_seconds(parts):
+    """An angle typed as its degrees, minutes and seconds (decimal texts), in seconds exactly."""
+    degrees, minutes, seconds = (exact_number(part) for part in parts)
+    return degrees * 3600 + minutes * 60 + seconds
+
+
+RIGHT, STRAIGHT = 90 * 3600, 180 * 3600
+
+
+def sign(value):
+    return (value > 0) - (value < 0)
+
+
+def typed_kinds(sides, angles, facing):
+    """What the typed decimals decide of a single triangle's kind (None where they do not), of
+    each typed angle against 90 degrees, and of its sides: `sides` by name in exact numbers,
+    `angles` by name in exact seconds, `facing` the side each angle faces. A rational number of
+    degrees has a rational cosine only at 60, 90 and 120 degrees and a rational sine only at 30,
+    90 and 150: so a side worked out from two sides and an angle equals another only in an
+    equilateral triangle, and such a triangle is right, where no typed angle is, only at 60
+    degrees with one side twice the other (or, facing, at 30 degrees)."""
+    names = {"acute": -1, "right": 0, "obtuse": 1}
+    word = {v: k for k, v in names.items()}
+    against = {n: sign(a - RIGHT) for n, a in angles.items()}
+    kind = None
+    if len(sides) == 3:
+        a, b, c = sorted(sides.values(), reverse=True)
+        kind = word[sign(a * a - b * b - c * c)]
+        pairs = (a == b) + (b == c) + (a == c)
+    elif len(angles) == 2:
+        rest_name = next(n for n in facing if n not in angles)
+        full = dict(angles, **{rest_name: STRAIGHT - sum(angles.values())})
+        kind = word[max(sign(v - RIGHT) for v in full.values())]
+        values = list(full.values())
+        pairs = sum(values[i] == values[j] for i, j in ((0, 1), (1, 2), (0, 2)))
     else:
-        kind = "acute" if cosine_part > 0 else "obtuse"
-    equal_pairs = 0
-    for p, q in ((x, y), (x, z), (y, z)):
-        difference = abs(p - q) / max(p, q)
-        if TOO_CLOSE_SIDES >= difference > EXACTLY:
-            return kind, None
-        equal_pairs += difference <= EXACTLY
-    sides_kind = ("scalene", "isosceles", "isosceles", "equilateral")[equal_pairs]
-    return kind, sides_kind
+        (name, angle), = angles.items()
+        if facing[name] in sides:
+            next_side = next(sides[n] for n in sides if n != facing[name])
+            facing_side = sides[facing[name]]
+            equal = next_side == facing_side
+            if against[name] >= 0:
+                kind = word[against[name]]
+            elif equal:
+                kind = word[sign(45 * 3600 - angle)]
+            elif angle == 30 * 3600 and next_side == 2 * facing_side:
+                kind = "right"
+        else:
+            p, q = sides.values()
+            equal = p == q
+            if against[name] >= 0:
+                kind = word[against[name]]
+            elif equal:
+                kind = "acute"
+            elif angle == 60 * 3600 and (p == 2 * q or q == 2 * p):
+                kind = "right"
+        pairs = 3 if equal and angle == 60 * 3600 else int(equal)
+    sides_kind = ("scalene", "isosceles", "isosceles", "equilateral")[pairs]
+    return kind, against, sides_kind
+
+
+def triangle_kind(true_angles, typed_kind, typed_against, single):
+    """The kind a sheet's triangle must be given, by the largest of its exact angles as the sheet
+    shows it: where that shows 90 degrees, what the typed decimals decide (of a single triangle,
+    else of each angle shown so, when each is typed), or else right. None when too close to
+    call."""
+    shown = {n: shown_against_right(a) for n, a in true_angles.items()}
+    if None in shown.values():
+        return None
+    largest = max(shown.values())
+    if largest != 0:
+        return "obtuse" if largest > 0 else "acute"
+    if typed_kind is not None and single:
+        return typed_kind
+    at_right = [n for n, v in shown.items() if v == 0]
+    if all(n in typed_against for n in at_right):
+        return ("acute", "right", "obtuse")[max(typed_against[n] for n in at_right) + 1]
+    return "right"

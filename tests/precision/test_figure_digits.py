@@ -12,7 +12,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from oracle import BINARY, agrees, agrees_dms, parsed, solve_json  # noqa: E402
+from oracle import BINARY, agrees, agrees_dms, parsed, shown, solve_json  # noqa: E402
 
 import mpmath  # noqa: E402
 
@@ -48,6 +48,20 @@ def digits(value, exact):
         return abs(value) < 5e-5
     exponent = int(mpmath.floor(mpmath.log10(abs(exact))))
     return agrees(value, exact, min(4, 14 - exponent))
+
+
+def nearest_double_digits(value, exact):
+    """Whether a value shows what the double nearest the exact value shows (either of two where
+    the exact value lies all but halfway between them), at four decimals or the sixteen
+    significant digits the sheet prints where those are fewer: what a calculation rounded once
+    shows. Stricter than `digits`, whose margin at a rounding midpoint is a few units in the last
+    place."""
+    decimals = 4 if exact == 0 else min(4, 15 - int(mpmath.floor(mpmath.log10(abs(exact)))))
+    nearest = float(exact)
+    half_ulp = mpmath.mpf(math.ulp(nearest)) * mpmath.mpf("0.5001")
+    candidates = [d for d in (math.nextafter(nearest, -math.inf), nearest,
+                              math.nextafter(nearest, math.inf)) if abs(d - exact) <= half_ulp]
+    return shown(value, decimals) in {shown(d, decimals) for d in candidates}
 
 
 # What each figure's sheet shows, exactly, from what the program read.
@@ -110,18 +124,133 @@ def trapezoid_truth(question, _answer):
     return {sought: side, "area": area}, None
 
 
+def frustum_truth(question, _answer):
+    g = givens(question)
+    a, b = parsed(g["radius1"]), parsed(g["radius2"])
+    if "height" in g:
+        h = parsed(g["height"])
+    elif "volume" in g:
+        h = 3 * parsed(g["volume"]) / (PI * (a * a + a * b + b * b))
+    else:
+        h = mpmath.sqrt(parsed(g["slant"]) ** 2 - (a - b) ** 2)
+    slant = mpmath.sqrt(h * h + (a - b) ** 2)
+    lateral = PI * (a + b) * slant
+    return {"radius1": a, "radius2": b, "height": h, "slant": slant,
+            "volume": PI * h * (a * a + a * b + b * b) / 3, "lateral_surface": lateral,
+            "total_surface": lateral + PI * (a * a + b * b)}, None
+
+
+def pyramid_truth(question, _answer):
+    g = givens(question)
+    length, width = parsed(g["length"]), parsed(g["width"])
+    h = parsed(g["height"]) if "height" in g else 3 * parsed(g["volume"]) / (length * width)
+    slant_length = mpmath.sqrt(h * h + width * width / 4)
+    slant_width = mpmath.sqrt(h * h + length * length / 4)
+    lateral = length * slant_length + width * slant_width
+    return {"height": h, "volume": length * width * h / 3,
+            "edge": mpmath.sqrt(h * h + (length * length + width * width) / 4),
+            "slant_length": slant_length, "slant_width": slant_width, "lateral_surface": lateral,
+            "total_surface": lateral + length * width}, None
+
+
+def prism_truth(question, _answer):
+    g = givens(question)
+    n, side = parsed(g["sides"]), parsed(g["side"])
+    base = n * side * side / (4 * mpmath.tan(PI / n))
+    h = parsed(g["height"]) if "height" in g else parsed(g["volume"]) / base
+    lateral = n * side * h
+    return {"height": h, "base_area": base, "volume": base * h, "lateral_surface": lateral,
+            "total_surface": lateral + 2 * base}, None
+
+
+def cap_truth(question, _answer):
+    g = givens(question)
+    h = parsed(g["height"])
+    if "radius" in g:
+        r = parsed(g["radius"])
+        base = mpmath.sqrt(h * (2 * r - h))
+    else:
+        base = parsed(g["base_radius"])
+        r = (base * base + h * h) / (2 * h)
+    return {"radius": r, "base_radius": base, "volume": PI * h * h * (3 * r - h) / 3,
+            "surface": 2 * PI * r * h, "total_surface": PI * h * (4 * r - h)}, None
+
+
+def torus_truth(question, _answer):
+    g = givens(question)
+    major, minor = parsed(g["major_radius"]), parsed(g["minor_radius"])
+    return {"inner_radius": major - minor, "outer_radius": major + minor,
+            "volume": 2 * PI ** 2 * major * minor ** 2, "surface": 4 * PI ** 2 * major * minor}, None
+
+
+def segment_truth(question, _answer):
+    g = givens(question)
+    if "chord" in g and "height" in g:
+        half, h = parsed(g["chord"]) / 2, parsed(g["height"])
+        r = (half ** 2 + h ** 2) / (2 * h)
+    elif "chord" in g:
+        r, half = parsed(g["radius"]), parsed(g["chord"]) / 2
+        h = r - mpmath.sqrt(r ** 2 - half ** 2)
+    else:
+        r, h = parsed(g["radius"]), parsed(g["height"])
+        half = mpmath.sqrt(h * (2 * r - h))
+    theta = 4 * mpmath.atan2(h, half)
+    return {"radius": r, "chord": 2 * half, "height": h, "arc": r * theta,
+            "area": r ** 2 / 2 * (theta - mpmath.sin(theta))}, theta * 180 / PI
+
+
+def segment_height(r, area):
+    """The height of the smaller segment of a circle of radius r with this area, exactly: the
+    angle θ of θ − sin θ = 2·area/r² found by bisection, then 2r·sin²(θ/4)."""
+    target = 2 * area / r ** 2
+    if target == 0:
+        return mpmath.mpf(0)
+    low, high = mpmath.mpf(0), PI
+    for _ in range(mpmath.mp.prec + 10):
+        middle = (low + high) / 2
+        if middle - mpmath.sin(middle) < target:
+            low = middle
+        else:
+            high = middle
+    return 2 * r * mpmath.sin((low + high) / 8) ** 2
+
+
+def tank_truth(question, _answer):
+    g = givens(question)
+    r = parsed(g["radius"]) if "radius" in g else parsed(g["diameter"]) / 2
+    length = parsed(g["length"])
+    whole = PI * r ** 2 * length
+    if "depth" in g:
+        depth = parsed(g["depth"])
+        theta = 2 * mpmath.acos((r - depth) / r)
+        fill = r ** 2 / 2 * (theta - mpmath.sin(theta)) * length
+    else:
+        fill = parsed(g["fill_volume"])
+        # The smaller of the filled and the empty part, found alone: near full the depth is the
+        # diameter less the empty part's.
+        if 2 * fill <= whole:
+            depth = segment_height(r, fill / length)
+        else:
+            depth = 2 * r - segment_height(r, (whole - fill) / length)
+    return {"radius": r, "diameter": 2 * r, "length": length, "depth": depth, "volume": whole,
+            "fill_volume": fill, "fill_percent": 100 * fill / whole}, None
+
+
 TRUTHS = {"sector": sector_truth, "rectangle": rectangle_truth, "ellipse": ellipse_truth,
-          "cylinder": cylinder_truth, "trapezoid": trapezoid_truth}
+          "cylinder": cylinder_truth, "trapezoid": trapezoid_truth, "frustum": frustum_truth,
+          "pyramid": pyramid_truth, "prism": prism_truth,
+          "cap": cap_truth, "torus": torus_truth, "segment": segment_truth, "tank": tank_truth}
 
 
-def wrong_digits(question, answer):
-    """The shown values of an answer that do not show the exact digits, as text."""
+def wrong_digits(question, answer, compare=digits):
+    """The shown values of an answer that do not show the exact digits (as `compare` tells
+    them), as text."""
     if "result" not in answer:
         return [f"refused: {answer.get('error')}"]
     values, degrees = TRUTHS[question.split()[0]](question, answer)
     result = answer["result"]
     wrong = [f"{name} {result[name]!r}, true {mpmath.nstr(exact, 20)}"
-             for name, exact in values.items() if not digits(result[name], exact)]
+             for name, exact in values.items() if not compare(result[name], exact)]
     if degrees is not None and not agrees_dms(result["angle_dms"], degrees):
         wrong.append(f"angle {result['angle_dms']}, true {mpmath.nstr(degrees, 20)}")
     if degrees is not None and result["angle_dms"][2] >= 60:
@@ -129,10 +258,10 @@ def wrong_digits(question, answer):
     return wrong
 
 
-def check_all(test, questions):
+def check_all(test, questions, compare=digits):
     for question, answer in zip(questions, batch(questions)):
         with test.subTest(question=question):
-            test.assertEqual(wrong_digits(question, answer), [])
+            test.assertEqual(wrong_digits(question, answer, compare), [])
 
 
 class FoundWrong(unittest.TestCase):
@@ -148,6 +277,17 @@ class FoundWrong(unittest.TestCase):
             "trapezoid side2=50269700000 height=57476.898121401915 area=1444680000000000.",
             "ellipse area=0.4205 long=3798790000",
         ])
+
+    def test_derived_sectors_show_the_nearest_doubles_digits(self):
+        # The angle once went through degrees and back, and θ − sin θ tripled what that lost:
+        # the segment showed .2355 (8 units in the last place off), the chord's distance .9948.
+        check_all(self, [
+            "sector radius=2237593.2498517 area=1724444971027.02",
+            "sector arc=64000 radius=97378210227",
+            "sector area=33240200000000 radius=48981098000",
+            "sector radius=175.324473877679 area=69.042",
+            "sector radius=427706510000000.0 arc=40836513.0",
+        ], nearest_double_digits)
 
     def test_the_values_the_report_gave(self):
         # The digits found true when these were reported, at the sheet's four decimals.
@@ -177,6 +317,36 @@ class FoundWrong(unittest.TestCase):
         # As typed, a triple is shown as typed.
         status, answer = solve_json("sector", "radius=1", "angle=179:59:59.99999964")
         self.assertEqual(answer["result"]["angle_dms"], [179.0, 59.0, 59.99999964])
+
+
+class ThinAndExtremeSolids(unittest.TestCase):
+    """The solids where a plain formula would cancel: a frustum almost a cylinder, or almost flat
+    from its slant, with radii close or far apart."""
+
+    def test_every_shown_value_is_true(self):
+        check_all(self, [
+            "frustum radius1=123456789.123 radius2=123456789.124 height=0.001",
+            "frustum slant=1000000.000001 radius1=2000000 radius2=1000000",
+            # The radii's difference is not a double: its rounding would show in the height.
+            "frustum slant=100000000.0001 radius1=100000000 radius2=0.000000001",
+            "frustum slant=100000000.0001 radius1=0.000000001 radius2=100000000",
+            "frustum volume=0.001 radius1=1000000 radius2=1000000.000001",
+            "frustum radius1=1e15 radius2=1 height=1e15",
+            "frustum radius1=0.0001 radius2=0.0001 height=1e12",
+            "pyramid length=0.00000001 width=100000000 height=0.001",
+            "pyramid volume=1e-9 length=123456789 width=987654321",
+            "prism sides=3 side=1e-8 height=1e8",
+            "prism sides=1000000 side=0.000001 height=1000000",
+            "prism volume=1e15 sides=7 side=0.001",
+            "cap radius=100000000 height=0.00000001",
+            "cap radius=1 height=1.9999999999",
+            "cap radius=123456789.123 height=246913578.246",
+            # A base narrow beside the height: 2R - h would cancel.
+            "cap base_radius=0.00001 height=1000000",
+            "cap base_radius=100000000 height=0.000001",
+            "torus major_radius=123456789.123456 minor_radius=123456789.123455",
+            "torus major_radius=1e12 minor_radius=1e-6",
+        ])
 
 
 def decimal_text(value, significant):
@@ -228,11 +398,162 @@ def random_questions(rng):
     return questions
 
 
+def random_solid_questions(rng):
+    """The solids' questions, from a generator of their own so that the others' stay the same."""
+    questions = []
+    for _ in range(300):
+        # A frustum almost a cylinder, almost a cone, or almost flat.
+        r1 = mpmath.mpf(10) ** rng.uniform(-3, 9)
+        r2 = rng.choice([r1 * (1 + mpmath.mpf(10) ** rng.uniform(-12, 0)),
+                         r1 * mpmath.mpf(10) ** rng.uniform(-12, 0)])
+        r1_text, r2_text = decimal_text(r1, rng.randint(6, 15)), decimal_text(r2, rng.randint(6, 15))
+        a, b = parsed(r1_text), parsed(r2_text)
+        h = abs(a - b) * mpmath.mpf(10) ** rng.uniform(-6, 3) + r1 * mpmath.mpf(10) ** -15
+        questions.append(f"frustum radius1={r1_text} radius2={r2_text} height={decimal_text(h, 12)}")
+        volume = PI * h * (a * a + a * b + b * b) / 3
+        questions.append(f"frustum volume={decimal_text(volume, 15)} radius1={r1_text}"
+                         f" radius2={r2_text}")
+        slant = mpmath.sqrt(h * h + (a - b) ** 2)
+        questions.append(f"frustum slant={decimal_text(slant, 17)} radius1={r1_text}"
+                         f" radius2={r2_text}")
+        # A pyramid flat, needle-like or thin.
+        sides = [decimal_text(10 ** rng.uniform(-4, 9), rng.randint(6, 15)) for _ in range(3)]
+        questions.append(f"pyramid length={sides[0]} width={sides[1]} height={sides[2]}")
+        volume = parsed(sides[0]) * parsed(sides[1]) * parsed(sides[2]) / 3
+        questions.append(f"pyramid volume={decimal_text(volume, 15)} length={sides[0]}"
+                         f" width={sides[1]}")
+        # A prism of few sides or many, flat or tall.
+        n = str(rng.choice([3, 4, 5, 6, rng.randint(7, 100), rng.randint(100, 10 ** 7)]))
+        side, height = (decimal_text(10 ** rng.uniform(-4, 9), rng.randint(6, 15)) for _ in range(2))
+        questions.append(f"prism sides={n} side={side} height={height}")
+        base = parsed(n) * parsed(side) ** 2 / (4 * mpmath.tan(PI / parsed(n)))
+        questions.append(f"prism volume={decimal_text(base * parsed(height), 15)} sides={n}"
+                         f" side={side}")
+        # A cap shallow, near a hemisphere or near the whole sphere.
+        r = mpmath.mpf(10) ** rng.uniform(-3, 9)
+        h = 2 * r * rng.choice([mpmath.mpf(10) ** rng.uniform(-12, 0), mpmath.mpf(rng.uniform(0, 1)),
+                                1 - mpmath.mpf(10) ** rng.uniform(-12, -1)])
+        r_text, h_text = decimal_text(r, rng.randint(6, 15)), decimal_text(h, rng.randint(6, 15))
+        questions.append(f"cap radius={r_text} height={h_text}")
+        base = mpmath.sqrt(abs(parsed(h_text) * (2 * parsed(r_text) - parsed(h_text))))
+        questions.append(f"cap base_radius={decimal_text(base, 15)} height={h_text}")
+        # A torus thin, fat or almost without a hole.
+        major = mpmath.mpf(10) ** rng.uniform(-3, 9)
+        minor = major * rng.choice([mpmath.mpf(10) ** rng.uniform(-12, 0),
+                                    1 - mpmath.mpf(10) ** rng.uniform(-12, -1)])
+        questions.append(f"torus major_radius={decimal_text(major, rng.randint(6, 15))}"
+                         f" minor_radius={decimal_text(minor, rng.randint(6, 15))}")
+    return questions
+
+
+class SegmentAndTankEnds(unittest.TestCase):
+    """The circular segment almost flat and almost the whole circle, the tank almost empty and
+    almost full, from each of their choices."""
+
+    def test_thin_and_full_ends(self):
+        check_all(self, [
+            "segment chord=2 height=1e-9",
+            "segment chord=123456789.123 height=0.0001",
+            "segment chord=0.001 height=1000",
+            "segment chord=1e-6 height=2.5",
+            "segment radius=1 chord=1e-7",
+            "segment radius=1 chord=1.9999999999999",
+            "segment radius=1 chord=2",
+            "segment radius=97378210227 chord=64000",
+            "segment radius=1 height=1e-12",
+            "segment radius=1 height=1.99999999999",
+            "segment radius=12345.678 height=12345.678",
+            "tank radius=1 length=1 depth=1e-10",
+            "tank radius=1 length=1 depth=1.9999999999",
+            "tank diameter=2 length=3 depth=0.0000001",
+            "tank diameter=1.2 length=2.5 depth=0.3",
+            "tank radius=1 length=1 fill_volume=1e-20",
+            "tank radius=1 length=1 fill_volume=3.1415926535",
+            "tank radius=1 length=1 fill_volume=3.14159265358979",
+            "tank radius=1 length=1 fill_volume=1.5707963267948966",
+            "tank diameter=3.5 length=12.25 fill_volume=0.000001",
+            "tank diameter=3.5 length=12.25 fill_volume=117.8",
+            "tank radius=1234567.5 length=98765.25 fill_volume=4.729e17",
+        ])
+
+    def test_empty_and_full_are_answers(self):
+        for question, depth, percent in [
+            ("tank radius=1 length=2 depth=0", 0.0, 0.0),
+            ("tank radius=1 length=2 fill_volume=0", 0.0, 0.0),
+            ("tank radius=1 length=2 depth=2", 2.0, 100.0),
+            ("tank radius=1 length=1 fill_volume=3.141592653589793", 2.0, 100.0),
+        ]:
+            with self.subTest(question=question):
+                status, answer = solve_json(*question.split())
+                self.assertEqual(status, 0, answer)
+                self.assertEqual(round(answer["result"]["depth"], 4), depth)
+                self.assertEqual(round(answer["result"]["fill_percent"], 4), percent)
+
+    def test_what_fixes_no_figure(self):
+        for question in ["segment radius=1 chord=2.0000000000000004", "segment radius=1 height=2",
+                         "segment radius=1 height=3", "tank radius=1 length=1 depth=2.0000001",
+                         "tank radius=1 length=1 fill_volume=3.1415926535897936"]:
+            with self.subTest(question=question):
+                status, answer = solve_json(*question.split())
+                self.assertEqual((status, answer), (1, {"error": "Error in Data"}))
+
+
+def segment_and_tank_questions(rng):
+    """Random questions of every segment and tank choice across magnitudes, from thin to full."""
+    questions = []
+    for _ in range(300):
+        r = mpmath.mpf(10) ** rng.uniform(-3, 12)
+        share = mpmath.mpf(10) ** rng.uniform(-14, 0)
+        end = rng.choice([share, 1 - share, 1 + share, 2 - 2 * share, mpmath.mpf(rng.uniform(0, 2))])
+        r_text = decimal_text(r, rng.randint(4, 15))
+        radius = parsed(r_text)
+        height = decimal_text(radius * end, rng.randint(4, 15))
+        questions.append(f"segment radius={r_text} height={height}")
+        questions.append(f"segment radius={r_text} chord={decimal_text(radius * min(end, 2), 15)}")
+        half = radius * mpmath.sqrt(end * (2 - end)) if end < 2 else radius * share
+        questions.append(f"segment chord={decimal_text(2 * half, 12)} height={height}")
+        length = decimal_text(10 ** rng.uniform(-2, 6), rng.randint(3, 12))
+        name, size = rng.choice([("radius", r_text), ("diameter", decimal_text(2 * radius, 15))])
+        questions.append(f"tank {name}={size} length={length} depth={height}")
+        whole = PI * (parsed(size) / (2 if name == "diameter" else 1)) ** 2 * parsed(length)
+        fill = rng.choice([whole * share, whole * (1 - share), whole * mpmath.mpf(rng.uniform(0, 1))])
+        questions.append(f"tank {name}={size} length={length} fill_volume={decimal_text(fill, 16)}")
+    return questions
+
+
+def random_derived_sector_questions(rng):
+    """Sectors from the radius and the arc or the area, tiny, middling and near 180°, from a
+    generator of their own so that the others' questions stay the same."""
+    questions = []
+    for _ in range(300):
+        r = decimal_text(10 ** rng.uniform(-2, 15), rng.randint(6, 15))
+        theta = rng.choice([mpmath.mpf(10) ** rng.uniform(-12, -2),
+                            PI * (1 - mpmath.mpf(10) ** rng.uniform(-12, -1)),
+                            mpmath.mpf(rng.uniform(0.01, 3.14))])
+        radius = parsed(r)
+        questions.append(f"sector radius={r} arc={decimal_text(radius * theta, rng.randint(6, 16))}")
+        questions.append(f"sector radius={r}"
+                         f" area={decimal_text(radius ** 2 * theta / 2, rng.randint(6, 16))}")
+    return questions
+
+
 class RandomFigures(unittest.TestCase):
     """Random questions of the kinds that cancel, every shown value against mpmath."""
 
     def test_every_value_shows_its_true_digits(self):
-        questions = [q for q in random_questions(random.Random(23)) if len(q) < 400]
+        self.check_random([q for q in random_questions(random.Random(23)) if len(q) < 400])
+
+    def test_every_solid_value_shows_its_true_digits(self):
+        self.check_random(random_solid_questions(random.Random(29)))
+
+    def test_every_segment_and_tank_value_shows_its_true_digits(self):
+        self.check_random(segment_and_tank_questions(random.Random(33)))
+
+    def test_every_derived_sector_value_shows_the_nearest_doubles_digits(self):
+        self.check_random(random_derived_sector_questions(random.Random(31)),
+                          nearest_double_digits)
+
+    def check_random(self, questions, compare=digits):
         answers = batch(questions)
         failures = []
         for question, answer in zip(questions, answers):
@@ -240,7 +561,7 @@ class RandomFigures(unittest.TestCase):
             # refused, which is right; the rest must show true digits.
             if "error" in answer:
                 continue
-            wrong = wrong_digits(question, answer)
+            wrong = wrong_digits(question, answer, compare)
             if wrong:
                 failures.append(f"{question}: {wrong}")
         solved = sum("result" in a for a in answers)

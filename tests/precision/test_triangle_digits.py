@@ -2,8 +2,9 @@
 it, against the true triangle of the doubles typed (mpmath at 300 bits): the questions where the
 formulas used to cancel, and random thin, flat, tangent, near-right and ordinary triangles of
 every kind the screen solves. Also whether a triangle is shown exactly when one exists, away
-from the rounding boundary, and its kinds by angle and by sides wherever the doubles decide
-them."""
+from the rounding boundary; and its kinds by angle and by sides: by the exact angles as the
+sheet shows them, and by the typed decimals exactly where that shows 90 degrees, and that the
+kind never contradicts the largest angle the sheet shows."""
 
 import os
 import random
@@ -15,8 +16,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import mpmath  # noqa: E402
 
-from oracle import (agrees, agrees_dms_carried, parsed, solve_batch,  # noqa: E402
-                    triangle_full_solution, triangle_kinds)
+from oracle import (agrees, agrees_dms_carried, exact_number, exact_seconds,  # noqa: E402
+                    parsed, shown, solve_batch, triangle_full_solution, triangle_kind,
+                    true_digits, typed_kinds)
 
 SIDES = ("x", "y", "z")
 ANGLES = ("A", "B", "C")
@@ -30,26 +32,30 @@ FULL_SOLUTION = ("altitude_x", "altitude_y", "altitude_z", "median_x", "median_y
                  "bisector_A", "bisector_B", "bisector_C", "inradius", "circumradius")
 
 
-def degrees_typed(text):
-    """The angle the program holds for a typed text, in degrees: D:M:S or DdMmSs as the doubles of
-    its parts, decimal degrees as the doubles of the triple they split into (the decimal
-    fraction times 60 for the minutes, the rest times 60 for the seconds, in decimal)."""
+def typed_parts(text):
+    """The texts of the degrees, minutes and seconds the program holds for a typed angle: D:M:S
+    or DdMmSs as typed, decimal degrees as the triple they split into (the decimal fraction times
+    60 for the minutes, the rest times 60 for the seconds, in decimal)."""
     if "." in text and not any(mark in text for mark in ":dms"):
         whole, fraction = divmod(Decimal(text), 1)
         minutes, seconds = divmod(fraction * 3600, 60)
-        parts = [str(whole), str(minutes), str(seconds)]
-    elif ":" in text:
-        parts = (text.split(":") + ["0", "0"])[:3]
-    elif any(unit in text for unit in "dms"):
+        return [str(whole), str(minutes), str(seconds)]
+    if ":" in text:
+        return (text.split(":") + ["0", "0"])[:3]
+    if any(unit in text for unit in "dms"):
         parts = ["0", "0", "0"]
         rest = text
         for index, unit in enumerate("dms"):
             if unit in rest:
                 value, rest = rest.split(unit, 1)
                 parts[index] = value
-    else:
-        parts = [text, "0", "0"]
-    degrees, minutes, seconds = (parsed(part) for part in parts)
+        return parts
+    return [text, "0", "0"]
+
+
+def degrees_typed(text):
+    """The angle the program holds for a typed text, in degrees: the doubles of its parts."""
+    degrees, minutes, seconds = (parsed(part) for part in typed_parts(text))
     return degrees + minutes / 60 + seconds / 3600
 
 
@@ -75,6 +81,14 @@ class Truth:
         self.solutions = []
         for full_sides in self._sides(sides, angles):
             self.solutions.append(self._complete(full_sides, angles))
+        # The kinds, from the typed decimals exactly and the exact angles as a sheet shows them.
+        typed_kind, typed_against, sides_kind = typed_kinds(
+            {n: exact_number(v) for n, v in givens.items() if n in SIDES},
+            {n: exact_seconds(typed_parts(v)) for n, v in givens.items() if n in ANGLES}, FACING)
+        for solution in self.solutions:
+            solution["kind"] = triangle_kind({n: solution[n] for n in ANGLES}, typed_kind,
+                                             typed_against, len(self.solutions) == 1)
+            solution["sides_kind"] = sides_kind
 
     def _sides(self, sides, angles):
         """Every set of three sides that fits the givens."""
@@ -130,10 +144,8 @@ class Truth:
         s = (x + y + z) / 2
         area = mpmath.sqrt(max(0, s * (s - x) * (s - y) * (s - z)))
         radians_of = {n + "_rad": radians(angles[n]) for n in ANGLES}
-        kind, sides_kind = triangle_kinds(x, y, z)
         return dict(sides, **angles, area=area, perimeter=x + y + z,
-                    **triangle_full_solution(x, y, z), **radians_of, kind=kind,
-                    sides_kind=sides_kind)
+                    **triangle_full_solution(x, y, z), **radians_of)
 
 
 def mismatches(givens, answer):
@@ -203,6 +215,20 @@ ISSUE_QUESTIONS = [
     "x=10 A=179:59:58 B=0:0:1",
     "x=3.0 C=0d0.3s B=0.00009",
     "z=800 A=0d24.7392s C=41.49",
+    "C=23.56018948 x=39748.8 y=99443.4859",
+    "x=273.675867061 A=45:41:22.9423470211 z=195.833486069439",
+    "y=432000. A=148:41:8 B=27.501606",
+]
+
+# Values whose true digits lie next to where the shown ones change (within a unit or so in the
+# last place of the double), with their true digits: the angle is the one the program holds, the
+# exact sum of the doubles of its triple (23.56018948 splits into 23:33:36.682128), which its
+# decimal degrees, one double, hold only to their rounding (the tangent case is steep: a unit in
+# the last place of C moves area 1 by 2e-4).
+BOUNDARY_DIGITS = [
+    ("C=23.56018948 x=39748.8 y=99443.4859", "area", "1812479360.9090"),
+    ("x=273.675867061 A=45:41:22.9423470211 z=195.833486069439", "B", "159517.3217"),
+    ("y=432000. A=148:41:8 B=27.501606", "area", "6983855564.7242"),
 ]
 
 
@@ -218,6 +244,22 @@ class IssueQuestions(unittest.TestCase):
         for (question, count), answer in zip(expected.items(), answers):
             self.assertEqual(len(answer.get("solutions", [])), count, question)
             self.assertEqual(count == 0, "error" in answer, question)
+
+
+class BoundaryDigits(unittest.TestCase):
+    def test_values_next_to_a_rounding_boundary_show_their_true_digits(self):
+        answers = solve_batch(["triangle " + q for q, _, _ in BOUNDARY_DIGITS])
+        for (question, name, digits), answer in zip(BOUNDARY_DIGITS, answers):
+            truth = Truth(words(question)).solutions[0][name]
+            solution = answer["solutions"][0]
+            if name in ANGLES:
+                degrees, minutes, seconds = solution[name + "_dms"]
+                value = Decimal(int(degrees) * 3600 + int(minutes) * 60) + shown(seconds)
+                truth *= 3600
+            else:
+                value = shown(solution[name])
+            self.assertEqual(str(true_digits(truth)), digits, question)
+            self.assertEqual(str(value), digits, question)
 
 
 # Triangles of every kind, with each solution's kind by its largest angle and by its sides: every
@@ -252,6 +294,16 @@ FULL_SOLUTION_QUESTIONS = {
     "x=13185 A=71:22:45.5176 B=108:37:14.48": [("obtuse", "scalene")],  # two sides near 1e12
     "x=12345678 y=12345677.9 z=0.15": [("obtuse", "scalene")],
     "x=60 y=3.8 z=63.8": [("obtuse", "scalene")],  # A a hair from 180 degrees, computed
+    # Two computed sides agree to 16 units in the last place; B shows 144°10′.
+    "x=31.02463 y=1000000000000000000000000031 A=35:50": [("obtuse", "scalene")],
+    "y=0.0000000000009 z=522.9 C=91:33": [("obtuse", "scalene")],  # x is z + 2.4e-14
+    "x=520.743 A=60 z=520.7429999999995": [("acute", "scalene"), ("obtuse", "scalene")],
+    # 42.34^2 = 42.3^2 + 1.84^2 in decimal; the doubles' triangle is a hair obtuse.
+    "x=42.34 y=42.3 z=1.84": [("right", "scalene")],
+    "x=3 y=4 z=5.00000000005": [("obtuse", "scalene")],  # C shows 90°0′0.0000″
+    # C computes a hair from 90 degrees and shows 90°0′0.0000″: right, as the sheet shows.
+    "x=2577.8383322999998 A=31:5:0 z=1330.8972759253172": [("right", "scalene"),
+                                                            ("obtuse", "scalene")],
 }
 
 
@@ -390,6 +442,16 @@ def two_sides_facing_angle(rng):
 KINDS = [three_sides, two_sides_and_enclosed_angle, one_side_two_angles, two_sides_facing_angle]
 
 
+def lopsided(rng):
+    """Two sides far apart in length and the angle between them: the third side then computes
+    to within a few units in the last place of the longer, though it is not equal to it."""
+    angle = rng.choice(ANGLES)
+    p = mpmath.mpf(side(rng))
+    q = p * mpmath.mpf(10) ** rng.uniform(13, 25)
+    first, second = rng.sample(ENCLOSING[angle], 2)
+    return {first: plain(p, 7), second: plain(q, 28), angle: dms(rng.uniform(1, 179), rng)}
+
+
 class RandomTriangles(unittest.TestCase):
     def test_every_kind_shows_the_true_values(self):
         rng = random.Random(20240523)
@@ -402,6 +464,27 @@ class RandomTriangles(unittest.TestCase):
                     questions.append(" ".join(f"{n}={v}" for n, v in givens.items()))
             with self.subTest(kind=kind.__name__):
                 check(self, questions)
+
+    def test_kind_never_contradicts_the_shown_largest_angle(self):
+        # Whatever decides the kind, the largest angle as the sheet shows it (its seconds to
+        # four decimals) above 90°0′0.0000″ is obtuse and below it acute.
+        rng = random.Random(20250104)
+        questions = []
+        while len(questions) < 8000:
+            givens = rng.choice(KINDS + [lopsided])(rng)
+            if all(degrees_typed(givens[n]) < 180 for n in givens if n in ANGLES):
+                questions.append(" ".join(f"{n}={v}" for n, v in givens.items()))
+        wrong = []
+        for question, answer in zip(questions, solve_batch(["triangle " + q for q in questions])):
+            for number, solution in enumerate(answer.get("solutions", []), 1):
+                largest = max(Decimal(int(d) * 3600 + int(m) * 60) + shown(sec)
+                              for d, m, sec in (solution[n + "_dms"] for n in ANGLES))
+                if largest == 324000:
+                    continue  # shown as 90°0′0.0000″: any kind the typed decimals decide
+                if solution["kind"] != ("obtuse" if largest > 324000 else "acute"):
+                    wrong.append(f"{question}: triangle {number} {solution['kind']}, its "
+                                 f"largest angle shown as {largest} seconds")
+        self.assertFalse(wrong, "\n".join(wrong[:12]))
 
 
 if __name__ == "__main__":

@@ -14,9 +14,6 @@ struct AngleForms {
   bool negative = false;
 };
 
-// The decimals the sheet shows of the seconds ("##.####").
-inline constexpr int seconds_decimals = 4;
-
 // `pi` is the worksheet's circle constant. The given decimal degrees or radians are kept as they
 // were typed, the others computed from them. The triple, given or computed, is the one the sheet
 // shows: seconds that would print as 60.0000 carry into the minutes, and 60 minutes into the

@@ -45,6 +45,13 @@ enum class Shape {
   cone,
   sphere,
   polygon,
+  frustum,
+  pyramid,
+  prism,
+  cap,
+  torus,
+  segment,
+  tank,
 };
 
 struct Figure {
@@ -54,6 +61,8 @@ struct Figure {
   std::vector<Choice> choices;
   // The calculation may exchange the two radii: `solve` says which typed one came first.
   bool orders_radii = false;
+  // No screen shows it: only `solve` and the library take it, and no prompt asks its givens.
+  bool solve_only = false;
 };
 
 std::span<const Figure> figure_table();

@@ -77,6 +77,14 @@ extern const Given radius, radius1, radius2, diameter, area, circumference, diag
 extern const Given sector_angle, annulus_angle;
 // The quantities only `solve` takes, refused when 0.
 extern const Given surface, perimeter, slant, apothem, circumradius, arc, unprompted_volume;
+// The givens of the figures no screen shows, each refused when 0 with the message a prompt for it
+// would give.
+extern const Given unprompted_radius1, unprompted_radius2, unprompted_height, unprompted_length,
+    unprompted_width, unprompted_side_count, unprompted_side, unprompted_radius, base_radius,
+    major_radius, minor_radius;
+// The circular segment's chord, the tank's diameter, and the tank's depth and fill_volume, which
+// nothing refuses (an empty tank is one).
+extern const Given unprompted_diameter, chord, depth, fill_volume;
 // The cone's and the cylinder's diameter, halved into the radius as soon as it is in.
 extern const Given halved_diameter;
 

@@ -47,10 +47,6 @@ struct Sheet {
 // (at most four).
 int row_values(const Row& row, const worksheet::Worksheet& w, double* out);
 
-// Carries seconds that a field of `decimals` decimals prints as 60 (rounded as the printer
-// rounds them) into a minute, and 60 minutes into a degree.
-void carry_triple(double& degrees, double& minutes, double& seconds, int decimals);
-
 // row_values, each angle's triple carried as seconds of `decimals` decimals show it: for a
 // sheet printed with other decimals than its own.
 int row_values_shown(const Row& row, const worksheet::Worksheet& w, double* out, int decimals);

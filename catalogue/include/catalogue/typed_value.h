@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "catalogue/givens.h"
+#include "units/exact.h"
 
 namespace catalogue {
 
@@ -16,6 +17,11 @@ struct TypedValue {
   std::array<double, 3> triple{};  // an angle's degrees, minutes and seconds
   // An angle typed as decimal degrees, whose triple comes of `value` rather than as typed.
   bool decimal_degrees = false;
+  // The number exactly as typed, which `value` may hold only to its rounding: a decimal's own
+  // digits, in the answer's unit or, typed with a unit, in tenths of a millimetre (`in_base`);
+  // an angle's seconds (its degrees and minutes are whole numbers, the triple's first two).
+  units::Exact exact;
+  bool in_base = false;
   // The text as typed when it was read as an expression ("5 3/8in", "sqrt(2)"), not as a plain
   // number; empty otherwise.
   std::string expression;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/sheet.h"
+#include "catalogue/shown_units.h"
 #include "worksheet/worksheet.h"
 
 namespace drawing {
@@ -30,8 +31,7 @@ using ValueWords =
 std::string label_in_units(std::string_view template_text, std::string_view json, double value,
                            const ValueWords& words);
 
-// The decimals the sheets print with.
-inline constexpr int sheet_decimals = 4;
+using catalogue::sheet_decimals;  // the decimals the sheets print with
 
 // `template_text` with every field given `decimals` decimals (format::with_decimals).
 std::string with_decimals(std::string_view template_text, int decimals);

@@ -26,6 +26,16 @@ std::string format_field(double value, const FieldShape& shape);
 // print as 60.0000).
 double shown_value(double value, int decimal_digits);
 
+// The decimals of the seconds on every sheet ("##.#### sec").
+inline constexpr int seconds_decimals = 4;
+
+// Carries what a sheet would print as 60 seconds (rounded as the printer rounds them, to
+// `decimals`) into the minutes, and 60 minutes into the degrees: the one rule for a triple the
+// program splits itself, so that a sheet never shows 60 seconds or 60 minutes. The seconds are
+// below 60 and the minutes whole, so a carry leaves zero behind.
+void carry_as_shown(double& degrees, double& minutes, double& seconds,
+                    int decimals = seconds_decimals);
+
 // The whole template with its fields filled, without the line end. Values beyond the number
 // of fields are ignored; with fewer values the line stops before the first unfilled field.
 std::string format_template(std::string_view template_text, std::span<const double> values);

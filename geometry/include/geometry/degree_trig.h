@@ -31,12 +31,24 @@ double cos_degrees(Degrees degrees);
 // as far as x sin A, and by how much).
 Degrees sin_degrees_extended(Degrees degrees);
 
-// 180 degrees less two angles, and its sine, rounded once: the rest may be tiny beside the
-// angles it is taken from. Zero or below when the two leave nothing (a rest within the rounding
-// of the pairs of doubles is 0).
+// The sine of the sum of two angles (at most 180 degrees) to about 32 digits: the sine of the
+// third angle of a triangle, which is 180 degrees less that sum.
+Degrees sin_of_sum_extended(Degrees first, Degrees second);
+
+// Sums, products and quotients of numbers held as pairs of doubles (as the extended sines are), to
+// about 32 digits, the pair normalized: its high part is the value rounded to one double.
+Degrees pair_sum(Degrees a, Degrees b);
+Degrees pair_product(Degrees a, Degrees b);
+Degrees pair_quotient(Degrees a, Degrees b);
+
+// Any number held so, an angle in radians, a length.
+using Pair = Degrees;
+
+// 180 degrees less two angles, rounded once: the rest may be tiny beside the angles it is taken
+// from (its sine is sin_of_sum_extended's). Zero or below when the two leave nothing (a rest
+// within the rounding of the pairs of doubles is 0).
 struct RestAngle {
   double degrees = 0;
-  double sine = 0;
 };
 RestAngle rest_to_180(Degrees first, Degrees second);
 

@@ -56,11 +56,41 @@ Outcome compute_cube_from_diagonal(Worksheet& w);
 Outcome compute_ellipse(Worksheet& w);
 Outcome compute_trapezoid(Worksheet& w);
 
+// Frustum of a cone from radius1, radius2 (the two circles', in either order) and height.
+Outcome compute_frustum(Worksheet& w);
+// Right pyramid on a rectangle, from length, width and height.
+Outcome compute_pyramid(Worksheet& w);
+// Right prism on a regular polygon, from side_count, the polygon's side (length) and height; its
+// base's area goes to area.
+Outcome compute_prism(Worksheet& w);
+// Spherical cap from the sphere's radius and the cap's height (no cap above twice the radius),
+// or from base_radius and height once the radius is derived from them.
+Outcome compute_cap(Worksheet& w);
+Outcome compute_cap_from_base_radius(Worksheet& w);
+// Torus from major_radius and minor_radius; no torus with a tube wider than its major radius.
+Outcome compute_torus(Worksheet& w);
+
 // Rectangular box from length, width, height; regular polygon from side_count and length.
 Outcome compute_rectangular_box(Worksheet& w);
 Outcome compute_regular_polygon(Worksheet& w);
 
+// Circular segment from its chord (chord_length) and height: its radius, central angle (as
+// decimal degrees and their triple, not yet carried), arc (s) and area; the same from the
+// radius, the chord and the height once one of the last two is derived.
+Outcome compute_segment_from_chord_and_height(Worksheet& w);
+Outcome compute_segment_shape(Worksheet& w);
+
+// Horizontal cylindrical tank from its radius, length and the liquid's depth: its diameter,
+// volume, the liquid's volume (fill_volume) and its share of the whole in percent; the same once
+// the depth is derived from the fill_volume, which stays as given. A depth above the diameter
+// admits no tank.
+Outcome compute_tank(Worksheet& w);
+Outcome compute_tank_from_fill(Worksheet& w);
+
 // What the sheets show beyond the worksheet, from the worksheet's quantities.
+
+// A regular polygon's area from its number of sides and its side.
+double prism_base_area(double side_count, double side, double pi);
 
 // The cone's surfaces, from radius and height.
 struct ConeSurfaces {

@@ -1,6 +1,6 @@
 // The full solution of a solved triangle beyond its sheet: the altitude, median and angle
 // bisector of each side and angle, the radii of its inscribed and circumscribed circles, its
-// angles in radians, and what kind of triangle it is by its largest angle and by its sides.
+// angles in radians; and the names of the kinds of triangle by the largest angle and by the sides.
 //
 // Each length is taken from the sides, the area and the cosines of the half angles, in forms
 // without a difference that cancels. The area comes from the solution, which works it out from
@@ -49,23 +49,11 @@ struct TriangleMeasures {
   // The circumradius of a degenerate triangle (area 0) is infinite.
   double inradius = 0, circumradius = 0;
   double a_radians = 0, b_radians = 0, c_radians = 0;
+  // What kind of triangle it is: set by whoever knows the givens as typed and the sheet as
+  // shown (the catalogue), which decide it.
   AngleKind kind = AngleKind::acute;
   SidesKind sides_kind = SidesKind::scalene;
 };
-
-// Whether two sides are equal: exactly, when both were given or both angles facing them were;
-// otherwise within the rounding of computed sides (16 units in the last place).
-bool sides_equal(const SolvedTriangle& t, int first, int second);
-
-// The kind by the largest angle. A given angle of 90 degrees is right and one above 90 obtuse,
-// judged on its triple's digits; the two equal angles of an isosceles triangle are always
-// acute; any other angle within 8 units in the last place of 90 degrees is right, so that
-// rounding does not turn a right triangle acute or obtuse. For three given sides that angle is
-// judged by its cosine (b^2 + c^2 - a^2) / 2bc, the numerator exact (the squares as error-free
-// products); for the others by its computed degrees.
-AngleKind angle_kind(const SolvedTriangle& t);
-
-SidesKind sides_kind(const SolvedTriangle& t);
 
 TriangleMeasures measure_triangle(const SolvedTriangle& t);
 

@@ -31,6 +31,10 @@ std::optional<int> answer_arguments(const ProgramInfo& program, std::span<char* 
 // shows; every other character is shown as it is.
 void report_error(std::string_view name, const std::string& message, std::FILE* err);
 
+// `text` as report_error shows it: each control character, format control and byte that is not
+// UTF-8 as '?', every other character as it is.
+std::string shown_safely(std::string_view text);
+
 // How many characters of an argument a message quotes.
 inline constexpr std::size_t quoted_characters = 60;
 

@@ -47,6 +47,12 @@ struct Worksheet {
 
   // What the sheets show beyond the screens' own quantities, each written by its calculation.
   double slant_height = 0, lateral_surface = 0, total_surface = 0;  // cone
+  // The pyramid's edge from its apex to a corner, and the heights of its faces on a length side
+  // and on a width side.
+  double edge = 0, slant_length = 0, slant_width = 0;
+  double base_radius = 0;  // a spherical cap's flat circle
+  // The torus: from its centre to the tube's centre, the tube's, and the hole's and the whole's.
+  double major_radius = 0, minor_radius = 0, inner_radius = 0, outer_radius = 0;
   // The angles the rectangle's diagonal makes with the length (1) and the width (2), each in
   // decimal degrees and as whole degrees, whole minutes and seconds.
   double diagonal_angle1 = 0, diagonal_angle1_deg = 0, diagonal_angle1_min = 0,
@@ -59,6 +65,8 @@ struct Worksheet {
   double exact_perimeter = 0;     // the ellipse's, beside the sheet's approximation
   double triangle_perimeter = 0;  // the sum of the sides x, y and z
   double arc_length = 0;          // a sector's arc given to `solve`, before its angle is known
+  // The horizontal tank's liquid: its depth, its volume and its share of the whole in percent.
+  double depth = 0, fill_volume = 0, fill_percent = 0;
 
   // Angles.
   double entry_deg = 0;

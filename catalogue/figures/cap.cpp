@@ -1,0 +1,41 @@
+// The spherical cap (a dome, a spherical tank's fill), only `solve` takes: from the sphere's
+// radius or the cap's base radius, and the cap's height.
+#include "records.h"
+
+namespace catalogue::figures {
+namespace {
+
+const Sheet& sheet() {
+  static const Sheet sheet{{
+      title("                                Spherical Cap"),
+      value("                  Sphere Radius  =  ######.####  ", "radius", &W::radius),
+      value("                     Cap Height  =  ######.####  ", "height", &W::height),
+      value("                    Base Radius  =  ######.####  ", "base_radius", &W::base_radius),
+      value("                         Volume  =  ######.####  ", "volume", &W::volume),
+      value("                 Curved Surface  =  ######.####  ", "surface", &W::surface_area),
+      value("                  Total Surface  =  ######.####  ", "total_surface",
+            &W::total_surface),
+  }};
+  return sheet;
+}
+
+}  // namespace
+
+Figure cap() {
+  Figure figure{"cap",
+                "radius and height",
+                Shape::cap,
+                {{0, {&unprompted_radius, &unprompted_height}, g::compute_cap, &sheet()}}};
+  figure.solve_only = true;
+  // The base radius stays as given; the sphere's radius is derived beside it.
+  add(figure, 0,
+      {{{&base_radius, &unprompted_height},
+        [](W& w) {
+          return store(w.radius, geometry::cap_radius_from_base(w.base_radius, w.height));
+        },
+        worksheet::no_figure,
+        g::compute_cap_from_base_radius}});
+  return figure;
+}
+
+}  // namespace catalogue::figures

@@ -1,0 +1,56 @@
+// A horizontal cylindrical tank partly filled, which only `solve` takes: from its radius or
+// diameter, its length, and the liquid's depth or volume.
+#include "records.h"
+
+namespace catalogue::figures {
+namespace {
+
+const Sheet& sheet() {
+  static const Sheet sheet{{
+      title("                                Horizontal Tank"),
+      value("                         Radius  =  ######.####  ", "radius", &W::radius),
+      value("                       Diameter  =  ######.####  ", "diameter", &W::diameter),
+      value("                         Length  =  ######.####  ", "length", &W::length),
+      value("                          Depth  =  ######.####  ", "depth", &W::depth),
+      value("                         Volume  =  ######.####  ", "volume", &W::volume),
+      value("                    Fill Volume  =  ######.####  ", "fill_volume", &W::fill_volume),
+      value("                   Fill Percent  =  ######.####  ", "fill_percent", &W::fill_percent),
+  }};
+  return sheet;
+}
+
+Refusal halve(W& w) {
+  geometry::halve_diameter(w);
+  return worksheet::taken;
+}
+
+Refusal depth_from_fill(W& w) {
+  return store(w.depth, geometry::tank_depth_from_fill(w.fill_volume, w.radius, w.length, w.pi));
+}
+
+}  // namespace
+
+Figure tank() {
+  Figure figure{"tank",
+                "radius, length and depth",
+                Shape::tank,
+                {{0, {&unprompted_radius, &unprompted_length, &depth}, g::compute_tank, &sheet()}}};
+  figure.solve_only = true;
+  // The liquid's volume given stays as given: its depth is derived, the rest follows.
+  add(figure, 0,
+      {{{&unprompted_diameter, &unprompted_length, &depth}, halve},
+       {{&unprompted_radius, &unprompted_length, &fill_volume},
+        depth_from_fill,
+        worksheet::no_figure,
+        g::compute_tank_from_fill},
+       {{&unprompted_diameter, &unprompted_length, &fill_volume},
+        [](W& w) {
+          halve(w);
+          return depth_from_fill(w);
+        },
+        worksheet::no_figure,
+        g::compute_tank_from_fill}});
+  return figure;
+}
+
+}  // namespace catalogue::figures
