@@ -7,6 +7,7 @@
 #include "format/number_format.h"
 #include "geometry/degrees.h"
 #include "geometry/derived_givens.h"
+#include "triangle_listing.h"
 #include "worksheet/arithmetic.h"
 
 namespace catalogue {
@@ -19,6 +20,19 @@ void store_triple(const TypedValue& typed, double& degrees, double& minutes, dou
   degrees = std::fabs(typed.triple[0]);
   minutes = std::fabs(typed.triple[1]);
   seconds = std::fabs(typed.triple[2]);
+}
+
+// Carries each triple the calculation split, as the sheet will show it: all the sheet's angles
+// but the entry's own, whose triple is carried only when `solve` split it. (Those split by the
+// calculator's old rule, carried from 59.995 seconds on, show no 60 to carry.)
+void carry_computed_triples(const Sheet& sheet, Worksheet& w) {
+  for (const Row& row : sheet.rows) {
+    for (const Quantity& q : row.quantities) {
+      if (q.is_angle() && q.degrees != &Worksheet::entry_deg) {
+        format::carry_as_shown(w.*q.degrees, w.*q.minutes, w.*q.seconds);
+      }
+    }
+  }
 }
 
 // One figure given into the worksheet as its prompt or angle entry stores it.
@@ -89,6 +103,7 @@ worksheet::Refusal answer_figure(const Question& question, Worksheet& w) {
   const worksheet::Refusal refused = choice.compute(w).refusal();
   if (refused.refused()) return refused;
   if (angle_split_by_solve(question)) format::carry_as_shown(w.entry_deg, w.entry_min, w.entry_sec);
+  carry_computed_triples(*choice.sheet, w);
   return worksheet::taken;
 }
 
@@ -114,18 +129,8 @@ void carry_typed_angles(const Question& question, Answer& answer) {
 
 worksheet::Refusal answer_triangle(const Question& question, Answer& answer) {
   Worksheet& w = answer.w;
-  for (const QuestionGiven& g : question.givens) {
-    const TriangleGiven& given = *g.triangle_given;
-    if (given.kind != ValueKind::angle) {
-      w.*given.quantity = std::fabs(g.typed.value);
-      continue;
-    }
-    const auto& [d, m, s] = g.typed.triple;
-    const worksheet::Refusal refused = angle_refusal(triangle_angle_rule, d, m, s);
-    if (refused.refused()) return refused;
-    store_triple(g.typed, w.*given.degrees, w.*given.minutes, w.*given.seconds);
-    w.*given.quantity =
-        geometry::triple_degrees(w.*given.degrees, w.*given.minutes, w.*given.seconds);
+  if (const worksheet::Refusal refused = enter_triangle_parts(question, w); refused.refused()) {
+    return refused;
   }
   const geometry::Combination* combination = geometry::first_admissible(w);
   if (combination == nullptr) {
@@ -161,15 +166,38 @@ bool shows_non_finite(const Question& question, const Answer& answer) {
 
 }  // namespace
 
+worksheet::Refusal enter_triangle_parts(const Question& question, Worksheet& w) {
+  for (const QuestionGiven& g : question.givens) {
+    const TriangleGiven& given = *g.triangle_given;
+    if (given.role != TriangleRole::part) continue;
+    if (given.kind != ValueKind::angle) {
+      w.*given.quantity = std::fabs(g.typed.value);
+      continue;
+    }
+    const auto& [d, m, s] = g.typed.triple;
+    const worksheet::Refusal refused = angle_refusal(triangle_angle_rule, d, m, s);
+    if (refused.refused()) return refused;
+    store_triple(g.typed, w.*given.degrees, w.*given.minutes, w.*given.seconds);
+    w.*given.quantity =
+        geometry::triple_degrees(w.*given.degrees, w.*given.minutes, w.*given.seconds);
+  }
+  return worksheet::taken;
+}
+
 void answer_question(const Question& question, Answer& answer) {
   answer.w = Worksheet{};
   answer.w.pi = worksheet::circle_constant();
   answer.w.data_error = worksheet::DataError::no;
   // Only a triangle's answer reads its solution: a figure's leaves it alone, which spares a
   // batch of figures clearing it line after line.
-  if (question.figure == nullptr) answer.solution = geometry::Solution{};
-  const worksheet::Refusal refused = question.figure == nullptr ? answer_triangle(question, answer)
-                                                                : answer_figure(question, answer.w);
+  if (question.figure == nullptr) {
+    answer.solution = geometry::Solution{};
+    answer.listed.clear();
+  }
+  const worksheet::Refusal refused = question.figure != nullptr ? answer_figure(question, answer.w)
+                                     : question.triangle_form == TriangleForm::parts
+                                         ? answer_triangle(question, answer)
+                                         : answer_listed(question, answer);
   answer.error = refused.message;
   if (answer.error.empty() && shows_non_finite(question, answer)) answer.error = overflow_error;
 }

@@ -7,9 +7,9 @@ namespace {
 
 std::vector<Figure> table() {
   using namespace figures;
-  return {circle(), sector(),   annulus(), rectangle(), trapezoid(), ellipse(), cube(),
-          box(),    cylinder(), cone(),    sphere(),    polygon(),   frustum(), pyramid(),
-          prism(),  cap(),      torus(),   segment(),   tank()};
+  return {circle(), sector(),   annulus(), rectangle(), trapezoid(), ellipse(),       cube(),
+          box(),    cylinder(), cone(),    sphere(),    polygon(),   frustum(),       pyramid(),
+          prism(),  cap(),      torus(),   segment(),   tank(),      parallelogram(), rhombus()};
 }
 
 }  // namespace

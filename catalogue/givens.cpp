@@ -151,5 +151,13 @@ constexpr Given chord = unprompted("chord", &W::chord_length, "Chord cannot be z
 // A depth or a liquid's volume of 0 is an empty tank.
 constexpr Given depth = unrefused("depth", &W::depth);
 constexpr Given fill_volume = unrefused("fill_volume", &W::fill_volume);
+constexpr AngleRule side_angle_rule{
+    below_half_turn_refused, "Angle must be below 180 degrees (minutes and seconds below 60)!"};
+constexpr Given side1 = unprompted("side1", &W::side1, "Side cannot be zero!");
+constexpr Given side2 = unprompted("side2", &W::side2, "Side cannot be zero!");
+constexpr Given rhombus_side = unprompted("side", &W::side1, "Side cannot be zero!");
+constexpr Given diagonal1 = unprompted("diagonal1", &W::diagonal1, "Diagonal cannot be zero!");
+constexpr Given diagonal2 = unprompted("diagonal2", &W::diagonal2, "Diagonal cannot be zero!");
+constexpr Given side_angle{"angle", ValueKind::angle, &W::central_angle, 0, {}, &side_angle_rule};
 
 }  // namespace catalogue

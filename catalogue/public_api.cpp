@@ -21,6 +21,9 @@ struct Gather {
   void text(std::string_view name, std::string_view word) {
     solution.texts.push_back({std::string(name), std::string(word)});
   }
+  void point(std::string_view name, const geometry::PlanePoint& p) {
+    solution.points.push_back({std::string(name), p.x, p.y});
+  }
 };
 
 }  // namespace
@@ -41,6 +44,7 @@ Answer solve(std::string_view question) {
   for (int i = 0; i < count; ++i) {
     Gather gather{answer.solutions[static_cast<std::size_t>(i)]};
     catalogue::each_quantity(read, answered, i, gather);
+    catalogue::each_point(read, answered, i, gather);
   }
   return answer;
 }

@@ -44,6 +44,11 @@ constexpr auto table = std::to_array<QuantityRecord>({
     {"interior_angle", angular},
     {"apothem", linear, "inscribed_radius"},
     {"circumradius", linear, "circumscribed_radius"},
+    // Parallelograms and rhombi.
+    {"diagonal1", linear},
+    {"diagonal2", linear},
+    {"height1", linear},
+    {"height2", linear},
     // Solids.
     {"volume", cubic},
     {"surface", square, "surface_area"},
@@ -82,6 +87,14 @@ constexpr auto table = std::to_array<QuantityRecord>({
     {"bisector_B", linear},
     {"bisector_C", linear},
     {"inradius", linear},
+    // A triangle's corners and centres, each a point of two lengths.
+    {"A_xy", linear},
+    {"B_xy", linear},
+    {"C_xy", linear},
+    {"centroid", linear},
+    {"incenter", linear},
+    {"circumcenter", linear},
+    {"orthocenter", linear},
     {"kind", plain},
     {"sides_kind", plain},
 });

@@ -16,6 +16,10 @@ using enum ValueKind;
 
 constexpr std::string_view triangle_takes =
     "three of x, y, z (sides) and A, B, C (angles), a side among them";
+constexpr std::string_view triangle_measure_takes =
+    "one of area, perimeter, altitude_x, altitude_y, altitude_z, median_x, median_y, median_z, "
+    "bisector_A, bisector_B, bisector_C, inradius and circumradius with two of x, y, z, A, B, C";
+constexpr std::string_view triangle_corners_takes = "its corners A_xy, B_xy and C_xy, each X,Y";
 
 // Whether `a` becomes `b` by one edit: a character inserted, dropped or changed, or two
 // neighbours exchanged.
@@ -214,7 +218,8 @@ std::string read_figure_givens(const Figure& figure, std::span<const std::string
     if (bits & bit) return quoted(name) + " is given twice";
     bits |= bit;
     QuestionGiven& typed = next_given(question, count);
-    typed = QuestionGiven{(*found)->name, (*found)->kind, *found, nullptr, std::move(typed.typed)};
+    typed = QuestionGiven{(*found)->name, (*found)->kind,         *found,
+                          nullptr,        std::move(typed.typed), std::move(typed.second)};
     const std::string wrong = type_measure(value, typed.kind, dimension_of(typed.name),
                                            (*found)->room, question.units, typed.typed);
     if (!wrong.empty()) return quoted(word) + ": " + wrong;
@@ -232,7 +237,102 @@ std::string read_figure_givens(const Figure& figure, std::span<const std::string
   return "";
 }
 
+// A corner's value, "X,Y": two lengths, each with its sign.
+std::string type_corner(std::string_view value, QuestionUnits& units, QuestionGiven& typed) {
+  const std::size_t comma = value.find(',');
+  if (comma == std::string_view::npos || value.find(',', comma + 1) != std::string_view::npos) {
+    return "a corner is its two coordinates X,Y with a comma between (A_xy=1,2)";
+  }
+  const std::array<std::string_view, 2> parts = {value.substr(0, comma), value.substr(comma + 1)};
+  const std::array<TypedValue*, 2> into = {&typed.typed, &typed.second};
+  for (std::size_t i = 0; i < 2; ++i) {
+    std::string_view part = parts[i];
+    const bool negative = part.starts_with('-');
+    if (negative || part.starts_with('+')) part.remove_prefix(1);
+    const std::string wrong =
+        type_measure(part, decimal, units::Dimension::length, triangle_side_room, units, *into[i]);
+    if (!wrong.empty()) return wrong;
+    if (negative) into[i]->value = -into[i]->value;
+  }
+  return "";
+}
+
+// The index of a side (x, y, z) or an angle (A, B, C): 0, 1 or 2.
+geometry::TrianglePart part_of(const QuestionGiven& g) {
+  const bool angle = g.kind == ValueKind::angle;
+  return {angle, g.name[0] - (angle ? 'A' : 'x'), 0};
+}
+
+// Why a question of other measures fixes no finite set of triangles, or "".
+std::string tied_reason(const Question& question) {
+  std::vector<std::string_view> names;
+  std::vector<const QuestionGiven*> measures, parts;
+  for (const QuestionGiven& g : question.givens) {
+    names.push_back(g.name);
+    (g.triangle_given->role == TriangleRole::measure ? measures : parts).push_back(&g);
+  }
+  const auto has = [&](std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  std::string relation;
+  if (measures.size() == 1) {
+    const geometry::TriangleMeasure m = measures[0]->triangle_given->measure;
+    if (geometry::measure_tied(m, part_of(*parts[0]), part_of(*parts[1]))) {
+      const bool angle_first = parts[0]->kind == ValueKind::angle;
+      const std::string side(parts[angle_first ? 1 : 0]->name);
+      const std::string angle(parts[angle_first ? 0 : 1]->name);
+      relation = m.kind == geometry::MeasureKind::circumradius
+                     ? side + " = 2 circumradius sin " + angle
+                     : std::string(measures[0]->name) + " = " + side + " sin " + angle;
+    }
+  } else if (has("area") && has("perimeter") && has("inradius")) {
+    relation = "area = inradius perimeter / 2";
+  } else if (has("area")) {
+    for (std::string_view side : {"x", "y", "z"}) {
+      const std::string altitude = "altitude_" + std::string(side);
+      if (has(side) && has(altitude))
+        relation = "area = " + std::string(side) + " " + altitude + " / 2";
+    }
+  }
+  if (relation.empty()) return "";
+  return in_words(names) + " fix no finite set of triangles: " + relation +
+         " ties them, so they fit none or infinitely many";
+}
+
+// A question that names another measure or a corner: one measure with two sides or angles, or
+// the three corners.
+std::string check_other_form(Question& question) {
+  const auto count = [&](TriangleRole role) {
+    return std::count_if(question.givens.begin(), question.givens.end(),
+                         [&](const QuestionGiven& g) { return g.triangle_given->role == role; });
+  };
+  const std::string given = ": " + std::to_string(question.givens.size()) + " given";
+  if (count(TriangleRole::corner) > 0) {
+    question.triangle_form = TriangleForm::corners;
+    if (count(TriangleRole::corner) == 3 && question.givens.size() == 3) return "";
+    std::vector<std::string_view> others;
+    for (const QuestionGiven& g : question.givens) {
+      if (g.triangle_given->role != TriangleRole::corner) others.push_back(g.name);
+    }
+    return takes(triangle_name, triangle_corners_takes) +
+           (others.empty() ? given : ", not " + in_words(others) + " beside them");
+  }
+  question.triangle_form = TriangleForm::measure;
+  if (question.givens.size() != 3) return takes(triangle_name, triangle_measure_takes) + given;
+  if (std::string reason = tied_reason(question); !reason.empty()) return reason;
+  if (count(TriangleRole::measure) > 1) {
+    std::vector<std::string_view> measures;
+    for (const QuestionGiven& g : question.givens) {
+      if (g.triangle_given->role == TriangleRole::measure) measures.push_back(g.name);
+    }
+    return takes(triangle_name, triangle_measure_takes) + ", not " + in_words(measures) +
+           " together";
+  }
+  return "";
+}
+
 std::string read_triangle_givens(std::span<const std::string_view> words, Question& question) {
+  question.triangle_form = TriangleForm::parts;
   std::size_t count = 0;
   for (std::string_view word : words) {
     std::string_view name, value;
@@ -259,12 +359,23 @@ std::string read_triangle_givens(std::span<const std::string_view> words, Questi
       if (question.givens[i].name == name) return quoted(name) + " is given twice";
     }
     QuestionGiven& typed = next_given(question, count);
-    typed = QuestionGiven{found->name, found->kind, nullptr, &*found, std::move(typed.typed)};
-    const std::string wrong = type_measure(value, typed.kind, dimension_of(typed.name),
-                                           triangle_side_room, question.units, typed.typed);
+    typed = QuestionGiven{found->name,
+                          found->kind,
+                          nullptr,
+                          &*found,
+                          std::move(typed.typed),
+                          std::move(typed.second)};
+    const std::string wrong = found->role == TriangleRole::corner
+                                  ? type_corner(value, question.units, typed)
+                                  : type_measure(value, typed.kind, dimension_of(typed.name),
+                                                 triangle_side_room, question.units, typed.typed);
     if (!wrong.empty()) return quoted(word) + ": " + wrong;
   }
   question.givens.resize(count);
+  const bool other_form = std::any_of(
+      question.givens.begin(), question.givens.end(),
+      [](const QuestionGiven& g) { return g.triangle_given->role != TriangleRole::part; });
+  if (other_form) return check_other_form(question);
   if (count != 3) {
     return takes(triangle_name, triangle_takes) + ": " + std::to_string(count) + " given";
   }
@@ -281,13 +392,39 @@ std::string read_triangle_givens(std::span<const std::string_view> words, Questi
 
 std::span<const TriangleGiven> triangle_givens() {
   using W = Worksheet;
-  static const std::array<TriangleGiven, 6> givens = {{
+  using geometry::MeasureKind;
+  constexpr auto measure = [](std::string_view name, MeasureKind kind, int of = 0) {
+    return TriangleGiven{
+        name, decimal, nullptr, nullptr, nullptr, nullptr, TriangleRole::measure, {kind, of}};
+  };
+  constexpr auto corner = [](std::string_view name, int which) {
+    return TriangleGiven{name, decimal, nullptr, nullptr, nullptr, nullptr, TriangleRole::corner,
+                         {},   which};
+  };
+  // The sides and angles first, in the table's order (the answer finds an angle's row by it).
+  static const std::array<TriangleGiven, 22> givens = {{
       {"x", decimal, &W::x},
       {"y", decimal, &W::y},
       {"z", decimal, &W::z},
       {"A", angle, &W::angle_a, &W::angle_a_deg, &W::angle_a_min, &W::angle_a_sec},
       {"B", angle, &W::angle_b, &W::angle_b_deg, &W::angle_b_min, &W::angle_b_sec},
       {"C", angle, &W::angle_c, &W::angle_c_deg, &W::angle_c_min, &W::angle_c_sec},
+      measure("area", MeasureKind::area),
+      measure("perimeter", MeasureKind::perimeter),
+      measure("altitude_x", MeasureKind::altitude, 0),
+      measure("altitude_y", MeasureKind::altitude, 1),
+      measure("altitude_z", MeasureKind::altitude, 2),
+      measure("median_x", MeasureKind::median, 0),
+      measure("median_y", MeasureKind::median, 1),
+      measure("median_z", MeasureKind::median, 2),
+      measure("bisector_A", MeasureKind::bisector, 0),
+      measure("bisector_B", MeasureKind::bisector, 1),
+      measure("bisector_C", MeasureKind::bisector, 2),
+      measure("inradius", MeasureKind::inradius),
+      measure("circumradius", MeasureKind::circumradius),
+      corner("A_xy", 0),
+      corner("B_xy", 1),
+      corner("C_xy", 2),
   }};
   return givens;
 }
@@ -297,6 +434,8 @@ std::string figure_list() {
   std::string list;
   const auto line = [&](std::string_view name, std::string_view what) {
     std::string padded(name);
+    // A name too long for its column stands on a line of its own.
+    if (padded.size() >= indent - 2) padded += "\n" + std::string(indent, ' ');
     padded.resize(std::max<std::size_t>(padded.size(), indent - 2), ' ');
     list += "  " + padded + std::string(what) + "\n";
   };
@@ -319,6 +458,9 @@ std::string figure_list() {
     if (!row.empty()) list += row + "\n";
   }
   line(triangle_name, triangle_takes);
+  list += std::string(indent, ' ') + "or area, perimeter, altitude_x, median_x, bisector_A,\n" +
+          std::string(indent + 2, ' ') + "inradius or circumradius (any side's or angle's) with\n" +
+          std::string(indent + 2, ' ') + "two of x, y, z, A, B, C; or A_xy, B_xy and C_xy\n";
   return list;
 }
 

@@ -102,6 +102,7 @@ TypedTriangle typed_triangle(const Question& question) {
           : 1;
   for (const QuestionGiven& g : question.givens) {
     const std::string_view name = g.triangle_given->name;
+    if (g.triangle_given->role != TriangleRole::part) continue;
     if (g.kind == ValueKind::angle) {
       // Whole degrees and minutes below 180 degrees, as the triangle takes them, are exact
       // doubles; the seconds are the typed decimal.
@@ -298,6 +299,62 @@ void decide_kinds(const Question& question, Answer& answer) {
     m.kind = kind_as_shown(against_right, typed_decides, count);
     m.sides_kind = may_be_equal(sides) ? typed_decides().sides : SidesKind::scalene;
   }
+}
+
+namespace {
+
+// The sign of the angle at corner `at` of the typed corners against 90 degrees: of minus the dot
+// product of the two sides from it, 0 within its rounding.
+int corner_against_right(const Question& question, int at) {
+  std::array<geometry::PlanePoint, 3> p{};
+  for (const QuestionGiven& g : question.givens) {
+    p[static_cast<std::size_t>(g.triangle_given->corner)] = {g.typed.value, g.second.value};
+  }
+  const geometry::PlanePoint o = p[static_cast<std::size_t>(at)];
+  const geometry::PlanePoint u = p[static_cast<std::size_t>((at + 1) % 3)];
+  const geometry::PlanePoint v = p[static_cast<std::size_t>((at + 2) % 3)];
+  const double dot = (u.x - o.x) * (v.x - o.x) + (u.y - o.y) * (v.y - o.y);
+  const double scale = std::hypot(u.x - o.x, u.y - o.y) * std::hypot(v.x - o.x, v.y - o.y);
+  if (std::fabs(dot) <= 1e-14 * scale) return 0;
+  return dot > 0 ? -1 : 1;
+}
+
+}  // namespace
+
+void decide_listed_kinds(const Question& question, ListedTriangle& t) {
+  const worksheet::Worksheet& w = t.w;
+  const std::array<int, 3> against_right = {
+      shown_against_right(w.angle_a_deg, w.angle_a_min, w.angle_a_sec),
+      shown_against_right(w.angle_b_deg, w.angle_b_min, w.angle_b_sec),
+      shown_against_right(w.angle_c_deg, w.angle_c_min, w.angle_c_sec)};
+  const TypedTriangle typed = typed_triangle(question);
+  int shown = *std::max_element(against_right.begin(), against_right.end());
+  if (shown == 0) {
+    // The angles shown as 90 degrees: each typed one, or each corner, decides; any other is
+    // taken as right.
+    int decided = -1;
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (against_right[i] != 0) continue;
+      const int exact = question.triangle_form == TriangleForm::corners
+                            ? corner_against_right(question, static_cast<int>(i))
+                        : typed.angle[i] ? compare(*typed.angle[i], seconds_of(90))
+                                         : 0;
+      decided = std::max(decided, exact);
+    }
+    shown = decided;
+  }
+  t.measures.kind = kind_of(shown);
+  const std::array<double, 3> sides = {w.x, w.y, w.z};
+  int pairs = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::size_t j = (i + 1) % 3;
+    if (typed.side[i] && typed.side[j]) {
+      pairs += int{equal(*typed.side[i], *typed.side[j])};
+    } else {
+      pairs += int{std::fabs(sides[i] - sides[j]) <= 1e-12 * std::max(sides[i], sides[j])};
+    }
+  }
+  t.measures.sides_kind = kind_of_equal_pairs(pairs == 2 ? 3 : pairs);
 }
 
 }  // namespace catalogue

@@ -102,4 +102,24 @@ std::span<const SolutionRow> full_solution_rows() {
   return full_solution;
 }
 
+namespace {
+
+using P = geometry::TrianglePoints;
+
+constexpr PointRow points[] = {
+    {"      corner A      (######.####, ######.####)", "A_xy", &P::a},
+    {"      corner B      (######.####, ######.####)", "B_xy", &P::b},
+    {"      corner C      (######.####, ######.####)", "C_xy", &P::c},
+    {"      centroid      (######.####, ######.####)", "centroid", &P::centroid},
+    {"      incenter      (######.####, ######.####)", "incenter", &P::incenter},
+    {"      circumcenter  (######.####, ######.####)", "circumcenter", &P::circumcenter},
+    {"      orthocenter   (######.####, ######.####)", "orthocenter", &P::orthocenter},
+};
+
+}  // namespace
+
+std::span<const PointRow> point_rows() {
+  return points;
+}
+
 }  // namespace catalogue

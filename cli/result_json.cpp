@@ -29,6 +29,14 @@ void add_angle(JsonWriter& out, std::string_view name, double degrees,
   out.end_array();
 }
 
+void add_point(JsonWriter& out, std::string_view name, const geometry::PlanePoint& p) {
+  out.key(name);
+  out.begin_array();
+  out.number(p.x);
+  out.number(p.y);
+  out.end_array();
+}
+
 namespace {
 
 // An answer's object opens with the batch's line number, when there is one.
@@ -52,6 +60,7 @@ struct JsonQuantities {
     add_angle(json, name, degrees, triple);
   }
   void text(std::string_view name, std::string_view word) { json.member(name, word); }
+  void point(std::string_view name, const geometry::PlanePoint& p) { add_point(json, name, p); }
 };
 
 // "typed": each given typed as an expression, as it was typed; nothing when none was.
@@ -83,6 +92,9 @@ void append_result_json(const Question& question, const Answer& answer, std::str
   for (const QuestionGiven& g : question.givens) {
     if (g.kind == ValueKind::angle) {
       add_angle(json, g.name, g.typed.value, g.typed.triple);
+    } else if (g.triangle_given != nullptr &&
+               g.triangle_given->role == catalogue::TriangleRole::corner) {
+      add_point(json, g.name, {g.typed.value, g.second.value});
     } else {
       json.member(g.name, g.typed.value);
     }
@@ -96,6 +108,7 @@ void append_result_json(const Question& question, const Answer& answer, std::str
     for (int i = 0; i < catalogue::solution_count(question, answer); ++i) {
       json.begin_object();
       catalogue::each_quantity(question, answer, i, quantities);
+      catalogue::each_point(question, answer, i, quantities);
       json.end_object();
     }
     json.end_array();

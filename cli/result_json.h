@@ -27,4 +27,7 @@ void append_error_json(std::string_view error, std::string& out, long line = 0);
 void add_angle(JsonWriter& out, std::string_view name, double degrees,
                const std::array<double, 3>& triple);
 
+// A point by name, as [x, y].
+void add_point(JsonWriter& out, std::string_view name, const geometry::PlanePoint& p);
+
 }  // namespace cli

@@ -107,11 +107,56 @@ void append_full_solution(const Answer& answer, int count, const Digits& digits,
   }
 }
 
+// A listed triangle's full solution, one value a line.
+void append_one_full_solution(const geometry::TriangleMeasures& m, const Digits& digits,
+                              std::string& out) {
+  const std::string field = with_digits("######.####", digits);
+  for (const catalogue::SolutionRow& row : catalogue::full_solution_rows()) {
+    if (row.group) out += '\n';
+    out += row.number != nullptr ? solution_value(row, m, with_digits(row.text, digits))
+                                 : std::string(row.text) + solution_value(row, m, field);
+    out += '\n';
+  }
+}
+
+// The corners and centres after the full solution, each as (x, y).
+void append_points(const geometry::TrianglePoints& points, const Digits& digits, std::string& out) {
+  out += '\n';
+  for (const catalogue::PointRow& row : catalogue::point_rows()) {
+    const geometry::PlanePoint& p = points.*row.point;
+    const double values[2] = {p.x, p.y};
+    out +=
+        format::format_template(with_digits(row.text, digits), std::span<const double>(values, 2));
+    out += '\n';
+  }
+}
+
+// Each triangle another measure or the corners fix: its sheet, its full solution and its points,
+// under "Triangle 1 of 2" where there are more than one.
+void append_listed(const Answer& answer, const Digits& digits, TextGrid& page, std::string& out) {
+  const std::size_t count = answer.listed.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (count > 1) {
+      out += (i == 0 ? "" : "\n") + std::string("Triangle ") + std::to_string(i + 1) + " of " +
+             std::to_string(count) + "\n";
+    }
+    page.clear();
+    compose_rows(catalogue::one_triangle_sheet(), answer.listed[i].w, digits, page);
+    page.append_to(out);
+    append_one_full_solution(answer.listed[i].measures, digits, out);
+    append_points(answer.listed[i].points, digits, out);
+  }
+}
+
 }  // namespace
 
 void append_sheet_text(const Question& question, const Answer& answer, std::string& out,
                        const Digits& digits) {
   static thread_local TextGrid page;
+  if (question.figure == nullptr && question.triangle_form != catalogue::TriangleForm::parts) {
+    append_listed(answer, digits, page, out);
+    return;
+  }
   page.clear();
   if (question.figure != nullptr) {
     compose_rows(*question.choice->sheet, answer.w, digits, page);

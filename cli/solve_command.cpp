@@ -70,7 +70,7 @@ std::string usage() {
          "\n"
          "figurometer solve triangle --help shows the triangle: which side faces which\n"
          "angle, and the full solution (altitudes, medians, bisectors, radii, kinds) its\n"
-         "answer adds.\n"
+         "answer adds; and how another measure or its corners give it.\n"
          "\n"
          "Figures and their names:\n" +
          catalogue::figure_list() +
@@ -105,6 +105,19 @@ std::string triangle_usage() {
          "angles in radians, and its kind by its largest angle and by its sides (JSON:\n"
          "altitude_x, median_x, bisector_A, inradius, circumradius, A_rad, kind,\n"
          "sides_kind, ...).\n"
+         "\n"
+         "Or one of its other measures with two of x, y, z, A, B, C: area, perimeter,\n"
+         "altitude_x, altitude_y, altitude_z, median_x, median_y, median_z, bisector_A,\n"
+         "bisector_B, bisector_C, inradius or circumradius (13 measures with 15 pairs; a\n"
+         "side, the angle facing it and circumradius, or a side, an angle at one of its\n"
+         "ends and the altitude onto the other side there, are tied and refused). Every\n"
+         "triangle they fix is listed, by x and then y, each with its sheet, its full\n"
+         "solution and its corners and centres: B at (0, 0), C at (z, 0), A above.\n"
+         "  figurometer solve triangle x=3 y=4 area=3       (two triangles)\n"
+         "Or its corners, each X,Y; the centres are then in the frame typed:\n"
+         "  figurometer solve triangle A_xy=1,2 B_xy=5,2 C_xy=3,7\n"
+         "Their JSON names: A_xy, B_xy, C_xy, centroid, incenter, circumcenter and\n"
+         "orthocenter, each [x, y].\n"
          "\n" +
          catalogue::picture_text() +
          "\n"

@@ -1,5 +1,5 @@
 // The plane figures: circle, sector, annulus sector, rectangle, trapezoid, ellipse, regular
-// polygon and circular segment, each in units of its largest dimension.
+// polygon, circular segment, parallelogram and rhombus, each in units of its largest dimension.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -184,16 +184,91 @@ Panel segment(SheetLabels& labels, const Worksheet& w) {
   return p;
 }
 
+// A parallelogram's corners, side one from c0 to c1 along, side two from c0 at its angle; each
+// side a share of the longer, and the angle drawn nearer a right one where the figure would be
+// too thin to be seen (its area under `thinnest_area` of its long diagonal's square).
+struct Corners {
+  Point c0, c1, c2, c3;
+  double degrees;
+};
+
+constexpr double thinnest_area = 0.04;
+
+Corners corners(double side1, double side2, double degrees, bool& widened) {
+  const double largest = std::max(side1, side2);
+  const double a = share(side1, largest, widened), b = share(side2, largest, widened);
+  const auto too_thin = [&](double d) {
+    const double c = std::cos(radians(d)), s = std::sin(radians(d));
+    const double long_diagonal = std::hypot(a + b * std::fabs(c), b * s);
+    return a * b * s < thinnest_area * long_diagonal * long_diagonal;
+  };
+  // A right angle is thick enough for any two sides drawn: the loop ends there at the latest.
+  double drawn = degrees;
+  const double step = degrees < 90 ? 1 : -1;
+  while (too_thin(drawn) && std::fabs(drawn - 90) >= 1) drawn += step;
+  if (drawn != degrees) widened = true;
+  const Point across{b * std::cos(radians(drawn)), b * std::sin(radians(drawn))};
+  return {{0, 0}, {a, 0}, Point{a, 0} + across, across, drawn};
+}
+
+// The outline and its diagonals, the angle at c0 and its supplement at c1 marked and labelled.
+void outline(Panel& p, SheetLabels& labels, const Corners& k) {
+  p.polygon(Ink::figure, {k.c0, k.c1, k.c2, k.c3});
+  p.polyline(Ink::measure, {k.c1, k.c3});
+  p.polyline(Ink::measure, {k.c0, k.c2});
+  const double radius = std::min(0.14, 0.45 * std::min(length(k.c1), length(k.c3)));
+  p.polyline(Ink::angle, angle_arc(k.c0, k.c1, k.c3, radius));
+  p.polyline(Ink::angle, angle_arc(k.c1, k.c2, k.c0, radius));
+  p.label(labels.take("angle"), k.c0, -1 * bisector(k.c0, k.c1, k.c3));
+  p.label(labels.take("angle2"), k.c1, -1 * bisector(k.c1, k.c2, k.c0));
+  // Each diagonal labelled a quarter of its way from the corner below, clear of their crossing.
+  const Point d1 = k.c1 + 0.25 * (k.c3 - k.c1), d2 = k.c0 + 0.75 * (k.c2 - k.c0);
+  p.label(labels.take("diagonal1"), d1, perpendicular(k.c3 - k.c1));
+  p.label(labels.take("diagonal2"), d2, -1 * perpendicular(k.c2 - k.c0));
+}
+
+// Side one along the bottom, side two up from its left end at the angle; height one stands
+// between them where the top side is over the bottom one.
+Panel parallelogram(SheetLabels& labels, const Worksheet& w) {
+  Panel p;
+  const Corners k = corners(w.side1, w.side2, w.central_angle, p.widened);
+  outline(p, labels, k);
+  p.label(labels.take("side1"), midpoint(k.c0, k.c1), down);
+  p.label(labels.take("side2"), midpoint(k.c0, k.c3), perpendicular(k.c3));
+  const double from = std::max(k.c0.x, k.c3.x), to = std::min(k.c1.x, k.c2.x);
+  if (to - from > 0.1 * k.c1.x) {
+    const double x = from + 0.25 * (to - from);
+    p.polyline(Ink::measure, {{x, 0}, {x, k.c3.y}});
+    p.label(labels.take("height1"), {x, k.c3.y / 2}, left);
+  }
+  return p;
+}
+
+// As the parallelogram, its sides alike.
+Panel rhombus(SheetLabels& labels, const Worksheet& w) {
+  Panel p;
+  const Corners k = corners(w.side1, w.side1, w.central_angle, p.widened);
+  outline(p, labels, k);
+  p.label(labels.take("side"), midpoint(k.c0, k.c1), down);
+  return p;
+}
+
 struct Drawn {
   catalogue::Shape shape;
   FigureDrawing drawing;
 };
 
 constexpr Drawn plane_figures[] = {
-    {catalogue::Shape::circle, circle},       {catalogue::Shape::sector, sector},
-    {catalogue::Shape::annulus, annulus},     {catalogue::Shape::rectangle, rectangle},
-    {catalogue::Shape::trapezoid, trapezoid}, {catalogue::Shape::ellipse, ellipse},
-    {catalogue::Shape::polygon, polygon},     {catalogue::Shape::segment, segment},
+    {catalogue::Shape::circle, circle},
+    {catalogue::Shape::sector, sector},
+    {catalogue::Shape::annulus, annulus},
+    {catalogue::Shape::rectangle, rectangle},
+    {catalogue::Shape::trapezoid, trapezoid},
+    {catalogue::Shape::ellipse, ellipse},
+    {catalogue::Shape::polygon, polygon},
+    {catalogue::Shape::segment, segment},
+    {catalogue::Shape::parallelogram, parallelogram},
+    {catalogue::Shape::rhombus, rhombus},
 };
 
 }  // namespace

@@ -154,10 +154,34 @@ std::vector<Panel> two_triangles(const geometry::TwoSolutionValues& values, cons
   return panels;
 }
 
+// Every triangle another measure or the corners fix, side by side at the scale of the longest
+// side among them, each labelled from its own sheet.
+std::vector<Panel> listed_triangles(const std::vector<catalogue::ListedTriangle>& listed,
+                                    const ValueWords& words, int decimals) {
+  double unit = 0;
+  for (const catalogue::ListedTriangle& t : listed) unit = std::max({unit, t.w.x, t.w.y, t.w.z});
+  std::vector<Panel> panels;
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    const worksheet::Worksheet& w = listed[i].w;
+    TriangleValues t;
+    t.sides = {w.x, w.y, w.z};
+    t.angles[1].degrees = w.angle_b;
+    SheetLabels labels(catalogue::one_triangle_sheet(), w, words, catalogue::picture_column - 1,
+                       decimals);
+    const std::array<std::string, 3> sides = {labels.take("x"), labels.take("y"), labels.take("z")};
+    Panel p = triangle_panel(vertices(t, unit), sides);
+    p.title = listed.size() == 1 ? "Triangle" : "Triangle " + std::to_string(i + 1);
+    p.legend = labels.rest();
+    panels.push_back(std::move(p));
+  }
+  return panels;
+}
+
 }  // namespace
 
 std::vector<Panel> triangle_panels(const catalogue::Answer& answer, const ValueWords& words,
                                    int decimals) {
+  if (!answer.listed.empty()) return listed_triangles(answer.listed, words, decimals);
   if (answer.solution.arrangement == 0) return {one_triangle(answer.w, words, decimals)};
   return two_triangles(answer.solution.two, words, decimals);
 }

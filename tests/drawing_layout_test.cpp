@@ -225,6 +225,14 @@ TEST(DrawingLayout, OfThinHugeAndLongLabelledFiguresKeepsItsWordsOffItsLines) {
            "ellipse area=300 short=5000",
            "trapezoid side1=1e6 side2=1 height=1e-6",
            "trapezoid side1=1 side2=1e6 height=1e6",
+           "parallelogram side1=3 side2=5 angle=60",
+           "parallelogram side1=5 side2=3 angle=120",
+           "parallelogram side1=1 side2=1000 angle=0:0:1",
+           "parallelogram side1=1000 side2=1 angle=179",
+           "parallelogram side1=1e150 side2=3e149 angle=45",
+           "rhombus side=1 angle=0.001",
+           "rhombus side=1 angle=179:59:59",
+           "rhombus diagonal1=1e-6 diagonal2=1e6",
            "box length=1e-6 width=1e6 height=1",
            "box length=1e6 width=1e-6 height=1e6",
            "cylinder radius=1e-6 height=1e6",
@@ -250,6 +258,7 @@ TEST(DrawingLayout, OfThinHugeAndLongLabelledFiguresKeepsItsWordsOffItsLines) {
            "cylinder diameter=1.2m height=2.5m --volume-unit gal",
            "--unit mi rectangle length=1000000000in width=3in",
            "--unit ft-in polygon sides=3 side=1e20",
+           "--unit ft-in parallelogram side1=161in side2=20in angle=30:15:36",
        }) {
     SCOPED_TRACE(line);
     expect_clear(drawn(words_of(line)));

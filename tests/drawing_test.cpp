@@ -302,6 +302,12 @@ TEST(Drawings, OfExtremeShapesAreWidenedToBeSeenAndSaySo) {
       {"ellipse area=300 short=5000", true},  // the "long" diameter the shorter
       {"ellipse area=30000 short=100", false},
       {"rectangle length=4 width=3", false},
+      {"parallelogram side1=1 side2=1 angle=0:0:1", true},  // flat: the angle is opened
+      {"parallelogram side1=1 side2=1e6 angle=90", true},   // a long thin rectangle
+      {"parallelogram side1=3 side2=5 angle=179", true},
+      {"parallelogram side1=3 side2=5 angle=60", false},
+      {"rhombus diagonal1=0.000001 diagonal2=1", true},
+      {"rhombus side=1 angle=30", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

@@ -58,6 +58,13 @@ TEST(GeometryApi, AnswersAsSolveAnswers) {
       {"triangle x=3 y=4 z=5", "", {triangle_names}},
       {"circle radius=0", "Radius cannot be zero!", {}},
       {"rectangle length=5 diagonal=3", "Error in Data", {}},
+      {"parallelogram side1=3 side2=5 angle=60",
+       "",
+       {{"side1", "side2", "angle", "angle2", "diagonal1", "diagonal2", "height1", "height2",
+         "area", "perimeter"}}},
+      {"rhombus diagonal1=6 diagonal2=8",
+       "",
+       {{"side", "angle", "angle2", "diagonal1", "diagonal2", "area", "perimeter", "inradius"}}},
       {"cone volume=" + huge + " radius=" + tiny, "Overflow: a result is too large to compute", {}},
       {"circle radius",
        "'radius' is not NAME=VALUE (circle takes one of diameter, radius, area, "
@@ -67,12 +74,13 @@ TEST(GeometryApi, AnswersAsSolveAnswers) {
       {"cirle radius=1",
        "unknown figure 'cirle', did you mean 'circle'? (figures: circle, sector, "
        "annulus, rectangle, trapezoid, ellipse, cube, box, cylinder, cone, "
-       "sphere, polygon, frustum, pyramid, prism, cap, torus, segment, tank, triangle)",
+       "sphere, polygon, frustum, pyramid, prism, cap, torus, segment, tank, parallelogram, "
+       "rhombus, triangle)",
        {}},
       {"",
        "no figure given (figures: circle, sector, annulus, rectangle, trapezoid, ellipse, "
        "cube, box, cylinder, cone, sphere, polygon, frustum, pyramid, prism, cap, torus, "
-       "segment, tank, triangle)",
+       "segment, tank, parallelogram, rhombus, triangle)",
        {}},
   };
   for (const ApiCase& c : cases) {

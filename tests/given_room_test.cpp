@@ -63,8 +63,8 @@ TEST(GivenRoom, EveryPromptedGivenHasThePromptsRoom) {
   EXPECT_GT(prompted, 0);
 }
 
-// A figure no screen shows asks nothing: its givens all have the roomiest prompt's room, the
-// area's.
+// A figure no screen shows asks nothing: its numbers all have the roomiest prompt's room, the
+// area's (an angle's parts have the angle entry's rooms, as every angle's).
 TEST(GivenRoom, EveryMenuGivenIsAskedByAPromptOrAnAngleEntry) {
   const std::size_t roomiest = catalogue::area.room;
   for (const catalogue::Figure& figure : catalogue::figure_table()) {
@@ -73,8 +73,10 @@ TEST(GivenRoom, EveryMenuGivenIsAskedByAPromptOrAnAngleEntry) {
       for (const catalogue::Given* given : choice.givens) {
         SCOPED_TRACE(std::string(figure.name) + " " + std::string(given->name));
         if (figure.solve_only) {
-          EXPECT_TRUE(given->question.empty() && given->angle == nullptr);
-          EXPECT_EQ(given->room, roomiest);
+          EXPECT_TRUE(given->question.empty());
+          if (given->angle == nullptr) {
+            EXPECT_EQ(given->room, roomiest);
+          }
         } else {
           EXPECT_TRUE(given->angle != nullptr || !given->question.empty());
         }

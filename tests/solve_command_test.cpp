@@ -104,7 +104,8 @@ TEST(SolveErrors, EchoTheArgumentWholeOrCutShort) {
     const Solved solved = run_solve(c.args);
     EXPECT_EQ(solved.status, 2);
     EXPECT_NE(solved.err.find(c.echoed), std::string::npos) << solved.err;
-    EXPECT_LT(solved.err.size(), 300u) << solved.err;
+    // Cut short: the message and the list of figures, not the ten thousand characters.
+    EXPECT_LT(solved.err.size(), 500u) << solved.err;
   }
 }
 
@@ -335,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ForScripts, ::testing::Values(
     ScriptCase{"figure_one_edit_off", "--json circel radius=1", 2, "error",
                "unknown figure 'circel', did you mean 'circle'? (figures: circle, sector, annulus, "
                "rectangle, trapezoid, ellipse, cube, box, cylinder, cone, sphere, polygon, frustum, "
-               "pyramid, prism, cap, torus, segment, tank, triangle)"},
+               "pyramid, prism, cap, torus, segment, tank, parallelogram, rhombus, triangle)"},
     ScriptCase{"name_one_edit_off", "--json cube sied=2", 2, "error",
                "cube has no 'sied', did you mean 'side'? (cube takes one of side, volume, diagonal)"},
     ScriptCase{"name_in_the_wrong_case", "--json triangle X=3 y=4 z=5", 2, "error",

@@ -39,6 +39,8 @@ Figure cap();
 Figure torus();
 Figure segment();
 Figure tank();
+Figure parallelogram();
+Figure rhombus();
 
 // A sheet's rows.
 inline Row title(std::string_view text) {

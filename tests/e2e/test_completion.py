@@ -47,6 +47,11 @@ printf '%s\n' "${COMPREPLY[@]}"
 SOLVE_OPTIONS = {"--json", "--batch", "--svg", "--unit", "--volume-unit", "--decimals",
                  "--inch-fraction", "--help"}
 
+# The triangle's other measures and its corners, offered beside its sides and angles.
+TRIANGLE_MORE = {"area=", "perimeter=", "altitude_x=", "altitude_y=", "altitude_z=", "median_x=",
+                 "median_y=", "median_z=", "bisector_A=", "bisector_B=", "bisector_C=",
+                 "inradius=", "circumradius=", "A_xy=", "B_xy=", "C_xy="}
+
 # The line, what is offered at its end.
 BASH_CASES = (
     ("figurometer ", {"solve", "--help", "--version"}),
@@ -55,11 +60,11 @@ BASH_CASES = (
     ("figurometer solve cyl", {"cylinder"}),
     ("figurometer solve c", {"circle", "cube", "cylinder", "cone", "cap"}),
     ("figurometer solve cylinder vol", {"volume="}),
-    ("figurometer solve triangle ", {"x=", "y=", "z=", "A=", "B=", "C="}),
+    ("figurometer solve triangle ", {"x=", "y=", "z=", "A=", "B=", "C="} | TRIANGLE_MORE),
     ("figurometer solve --js", {"--json"}),
     # Names already on the line are not offered again, options neither.
     ("figurometer solve cylinder radius=2 ", {"height=", "diameter=", "volume=", "surface="}),
-    ("figurometer solve triangle x=3 A=30:15:36 ", {"y=", "z=", "B=", "C="}),
+    ("figurometer solve triangle x=3 A=30:15:36 ", {"y=", "z=", "B=", "C="} | TRIANGLE_MORE),
     ("figurometer solve --json --", SOLVE_OPTIONS - {"--json"}),
     # The units' options: their values as the next word or after "=", and the value is not
     # taken for the figure.
@@ -90,8 +95,9 @@ BASH_CASES = (
     ("figurometer solve --unit 'c", {"cm"}),
     # Options before the figure, a figure in capitals.
     ("figurometer solve --json CYLINDER h", {"height="}),
-    # The triangle's names keep their case.
-    ("figurometer solve triangle a", set()),
+    # The triangle's names keep their case: "a" is no angle A, "b" no angle B.
+    ("figurometer solve triangle a", {"area=", "altitude_x=", "altitude_y=", "altitude_z="}),
+    ("figurometer solve triangle b", {"bisector_A=", "bisector_B=", "bisector_C="}),
     # Nothing to offer: a value, a batch's question, after --help, another program's words.
     ("figurometer solve cylinder radius=", set()),
     ("figurometer solve cylinder radius=2", set()),
@@ -107,6 +113,10 @@ BASH_CASES = (
     ("figurometer solve prism s", {"sides=", "side="}),
     ("figurometer solve cap b", {"base_radius="}),
     ("figurometer solve torus m", {"major_radius=", "minor_radius="}),
+    # The figures only solve takes.
+    ("figurometer solve rh", {"rhombus"}),
+    ("figurometer solve rhombus di", {"diagonal1=", "diagonal2="}),
+    ("figurometer solve parallelogram side1=3 ", {"side2=", "angle="}),
 )
 
 

@@ -314,6 +314,8 @@ class Labels(unittest.TestCase):
         "cone radius=1e-6 height=1e6", "--unit ft-in polygon sides=1000 side=1",
         "--unit ft-in sector radius=161in angle=30:15:36", "--unit mm triangle x=10 z=6 A=30",
         "cylinder diameter=1.2m height=2.5m --volume-unit gal",
+        "parallelogram side1=1 side2=1000 angle=0:0:1", "rhombus side=1 angle=179:59:59",
+        "parallelogram side1=5 side2=3 angle=120",
     ]
 
     def test_no_line_crosses_a_label_nor_a_label_another(self):

@@ -124,6 +124,40 @@ def trapezoid_truth(question, _answer):
     return {sought: side, "area": area}, None
 
 
+def sides_and_angle(a, b, degrees):
+    """A parallelogram's sheet from its sides and the angle between them, in degrees."""
+    theta = degrees * PI / 180
+    return {
+        "angle": degrees, "angle2": 180 - degrees,
+        "diagonal1": mpmath.sqrt(a ** 2 + b ** 2 - 2 * a * b * mpmath.cos(theta)),
+        "diagonal2": mpmath.sqrt(a ** 2 + b ** 2 + 2 * a * b * mpmath.cos(theta)),
+        "height1": b * mpmath.sin(theta), "height2": a * mpmath.sin(theta),
+        "area": a * b * mpmath.sin(theta), "perimeter": 2 * (a + b),
+    }
+
+
+def parallelogram_truth(question, answer):
+    g = givens(question)
+    degrees = typed_degrees(answer)
+    values = sides_and_angle(parsed(g["side1"]), parsed(g["side2"]), degrees)
+    return values, {"angle": degrees, "angle2": 180 - degrees}
+
+
+def rhombus_truth(question, answer):
+    g = givens(question)
+    if "side" in g:
+        side, degrees = parsed(g["side"]), typed_degrees(answer)
+    else:
+        p, q = parsed(g["diagonal1"]), parsed(g["diagonal2"])
+        side, degrees = mpmath.sqrt(p ** 2 + q ** 2) / 2, 2 * mpmath.atan(p / q) * 180 / PI
+    values = sides_and_angle(side, side, degrees)
+    values = {name: values[name] for name in ("angle", "angle2", "diagonal1", "diagonal2", "area",
+                                               "perimeter")}
+    values["side"] = side
+    values["inradius"] = values["area"] / (2 * side)
+    return values, {"angle": degrees, "angle2": 180 - degrees}
+
+
 def frustum_truth(question, _answer):
     g = givens(question)
     a, b = parsed(g["radius1"]), parsed(g["radius2"])
@@ -239,7 +273,8 @@ def tank_truth(question, _answer):
 TRUTHS = {"sector": sector_truth, "rectangle": rectangle_truth, "ellipse": ellipse_truth,
           "cylinder": cylinder_truth, "trapezoid": trapezoid_truth, "frustum": frustum_truth,
           "pyramid": pyramid_truth, "prism": prism_truth,
-          "cap": cap_truth, "torus": torus_truth, "segment": segment_truth, "tank": tank_truth}
+          "cap": cap_truth, "torus": torus_truth, "segment": segment_truth, "tank": tank_truth,
+          "parallelogram": parallelogram_truth, "rhombus": rhombus_truth}
 
 
 def wrong_digits(question, answer, compare=digits):
@@ -251,10 +286,14 @@ def wrong_digits(question, answer, compare=digits):
     result = answer["result"]
     wrong = [f"{name} {result[name]!r}, true {mpmath.nstr(exact, 20)}"
              for name, exact in values.items() if not compare(result[name], exact)]
-    if degrees is not None and not agrees_dms(result["angle_dms"], degrees):
-        wrong.append(f"angle {result['angle_dms']}, true {mpmath.nstr(degrees, 20)}")
-    if degrees is not None and result["angle_dms"][2] >= 60:
-        wrong.append(f"angle {result['angle_dms']} shows 60 seconds")
+    # The angle (a typed triple shown as typed), or each angle by its name.
+    angles = degrees if isinstance(degrees, dict) else {} if degrees is None else {"angle": degrees}
+    for name, exact in angles.items():
+        triple = result[name + "_dms"]
+        if not agrees_dms(triple, exact):
+            wrong.append(f"{name} {triple}, true {mpmath.nstr(exact, 20)}")
+        if triple[2] >= 60 or (name != "angle" and shown(triple[2]) >= 60):
+            wrong.append(f"{name} {triple} shows 60 seconds")
     return wrong
 
 
@@ -535,6 +574,85 @@ def random_derived_sector_questions(rng):
         questions.append(f"sector radius={r}"
                          f" area={decimal_text(radius ** 2 * theta / 2, rng.randint(6, 16))}")
     return questions
+
+
+class Quadrilaterals(unittest.TestCase):
+    """Parallelograms and rhombi flat, nearly straight, near a rectangle or a square, and with
+    sides far apart: every shown value against mpmath; a right angle gives a rectangle exactly."""
+
+    def test_flat_and_near_square_cases(self):
+        check_all(self, [
+            "parallelogram side1=3 side2=5 angle=60",
+            "parallelogram side1=1 side2=1 angle=0:0:0.0001",
+            "parallelogram side1=12345.678 side2=12345.679 angle=0:0:1",
+            "parallelogram side1=1000000 side2=1000000.001 angle=179.9999999999",
+            "parallelogram side1=98765.4321 side2=98765.4322 angle=179:59:59.9999",
+            "parallelogram side1=1 side2=1000000000 angle=0.0000001",
+            "parallelogram side1=7 side2=0.000003 angle=90.0000000001",
+            "parallelogram side1=2 side2=3 angle=89:59:59.99999",
+            "parallelogram side1=3 side2=5 angle=0:0:0.00001",
+            "parallelogram side1=3 side2=5 angle=179:59:59.99999",
+            "rhombus side=1 angle=0.0000001",
+            "rhombus side=123456789 angle=179.99999999",
+            "rhombus side=3 angle=60",
+            "rhombus diagonal1=1 diagonal2=1.000000000001",
+            "rhombus diagonal1=0.000000001 diagonal2=1000000000",
+            "rhombus diagonal1=1000000000 diagonal2=0.000000001",
+            "rhombus diagonal1=5 diagonal2=5",
+        ])
+
+    def test_a_right_angle_is_a_rectangle_or_a_square(self):
+        for question, diagonal, area in (("parallelogram side1=4 side2=3 angle=90", 5.0, 12.0),
+                                         ("rhombus side=2 angle=90", 8 ** 0.5, 4.0),
+                                         ("rhombus diagonal1=2 diagonal2=2", 2.0, 2.0)):
+            with self.subTest(question=question):
+                status, answer = solve_json(*question.split())
+                self.assertEqual(status, 0)
+                result = answer["result"]
+                self.assertEqual((result["diagonal1"], result["diagonal2"]), (diagonal, diagonal))
+                self.assertEqual(result["area"], area)
+                self.assertEqual(result["angle2"], 90.0)
+                self.assertEqual(result["angle2_dms"], [90, 0, 0.0])
+                self.assertEqual(result["angle_dms"], [90, 0, 0.0])
+        status, answer = solve_json("parallelogram", "side1=4", "side2=3", "angle=90")
+        self.assertEqual((answer["result"]["height1"], answer["result"]["height2"]), (3.0, 4.0))
+
+    def test_the_adjacent_angle_adds_up_to_180_degrees_as_shown(self):
+        # The angle's seconds show 0.0000, the adjacent angle's would show 60.0000 uncarried.
+        for question, angle, angle2 in (
+                ("parallelogram side1=3 side2=5 angle=0:0:0.00001", [0, 0, 1e-05], [180, 0, 0.0]),
+                ("parallelogram side1=3 side2=5 angle=30.26", [30, 15, 36.0], [149, 44, 24.0]),
+                ("rhombus side=1 angle=100:0:0", [100, 0, 0.0], [80, 0, 0.0]),
+                ("rhombus side=1 angle=45:30:0.5", [45, 30, 0.5], [134, 29, 59.5])):
+            with self.subTest(question=question):
+                status, answer = solve_json(*question.split())
+                self.assertEqual(status, 0)
+                self.assertEqual(answer["result"]["angle_dms"], angle)
+                self.assertEqual(answer["result"]["angle2_dms"], angle2)
+
+    def test_random_shapes(self):
+        rng = random.Random(33)
+        questions = []
+        for _ in range(300):
+            a = 10 ** rng.uniform(-3, 9)
+            b = rng.choice([a * (1 + 10 ** rng.uniform(-12, -1)), 10 ** rng.uniform(-3, 9)])
+            angle = rng.choice([
+                decimal_text(10 ** rng.uniform(-9, -1), rng.randint(3, 9)),
+                "179.9" + "9" * rng.randint(0, 9) + str(rng.randint(1, 9)),
+                f"179:59:59.{'9' * rng.randint(1, 6)}{rng.randint(1, 9)}",
+                f"0:0:0.{'0' * rng.randint(0, 6)}{rng.randint(1, 9)}",
+                "89.9" + "9" * rng.randint(0, 9) + str(rng.randint(1, 9)),
+                "90", "60", "120", decimal_text(rng.uniform(1, 179), 8)])
+            questions.append(f"parallelogram side1={decimal_text(a, rng.randint(6, 15))}"
+                             f" side2={decimal_text(b, rng.randint(6, 15))} angle={angle}")
+            questions.append(f"rhombus side={decimal_text(a, 12)} angle={angle}")
+            ratio = rng.choice([10 ** rng.uniform(-12, 12), 1 + 10 ** rng.uniform(-13, -1)])
+            questions.append(f"rhombus diagonal1={decimal_text(a, 12)}"
+                             f" diagonal2={decimal_text(a * ratio, 12)}")
+        answers = batch(questions)
+        failures = [f"{q}: {wrong}" for q, answer in zip(questions, answers)
+                    for wrong in [wrong_digits(q, answer)] if wrong]
+        self.assertEqual(failures, [], "\n".join(failures[:20]))
 
 
 class RandomFigures(unittest.TestCase):

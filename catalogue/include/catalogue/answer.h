@@ -6,19 +6,31 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/question.h"
 #include "catalogue/sheet.h"
 #include "catalogue/triangle_sheets.h"
 #include "geometry/solution.h"
+#include "geometry/triangle_points.h"
 #include "worksheet/worksheet.h"
 
 namespace catalogue {
+
+// One triangle of a question of another measure or of corners: its one-triangle sheet's
+// worksheet, its full solution and its points.
+struct ListedTriangle {
+  worksheet::Worksheet w;
+  geometry::TriangleMeasures measures;
+  geometry::TrianglePoints points;
+};
 
 // What a question came to.
 struct Answer {
   worksheet::Worksheet w;
   geometry::Solution solution;  // the triangle's
+  // Every triangle a question of another measure or of corners fixes, by x and then y.
+  std::vector<ListedTriangle> listed;
   // Why no sheet follows, in one line: the refusal's own message ("Radius cannot be zero!"),
   // "Error in Data", ...; "" when solved.
   std::string error;
@@ -31,7 +43,7 @@ inline constexpr std::string_view overflow_error = "Overflow: a result is too la
 void answer_question(const Question& question, Answer& answer);
 
 // How many solutions a solved answer shows: one, or two for a triangle of two sides and an angle
-// that fit two triangles.
+// that fit two triangles, or each triangle another measure fixes.
 int solution_count(const Question& question, const Answer& answer);
 
 // Every quantity the sheet of solution `index` of a solved answer shows, in the order of the
@@ -45,6 +57,11 @@ void each_sheet_quantity(const Question& question, const Answer& answer, int ind
 // (full_solution_rows), a word among them as `out.text(name, word)`.
 template <class Out>
 void each_quantity(const Question& question, const Answer& answer, int index, Out& out);
+
+// The points of solution `index` of a listed triangle (point_rows), as
+// `out.point(name, point)`; none for any other answer.
+template <class Out>
+void each_point(const Question& question, const Answer& answer, int index, Out& out);
 
 // ---------------------------------------------------------------------------------------------
 
@@ -91,6 +108,9 @@ void full_solution_quantities(const geometry::TriangleMeasures& m, Out& out) {
 }  // namespace answer_detail
 
 inline int solution_count(const Question& question, const Answer& answer) {
+  if (question.figure == nullptr && question.triangle_form != TriangleForm::parts) {
+    return static_cast<int>(answer.listed.size());
+  }
   if (question.figure != nullptr || answer.solution.arrangement == 0) return 1;
   return answer.solution.two.second_triangle ? 2 : 1;
 }
@@ -107,6 +127,9 @@ void each_sheet_quantity(const Question& question, const Answer& answer, int ind
       }
     }
     answer_detail::rows_quantities(*question.choice->sheet, answer.w, out);
+  } else if (question.triangle_form != TriangleForm::parts) {
+    answer_detail::rows_quantities(one_triangle_sheet(),
+                                   answer.listed[static_cast<std::size_t>(index)].w, out);
   } else if (answer.solution.arrangement == 0) {
     answer_detail::rows_quantities(one_triangle_sheet(), answer.w, out);
   } else {
@@ -118,8 +141,19 @@ template <class Out>
 void each_quantity(const Question& question, const Answer& answer, int index, Out& out) {
   each_sheet_quantity(question, answer, index, out);
   if (question.figure == nullptr) {
-    answer_detail::full_solution_quantities(answer.solution.measures[index], out);
+    answer_detail::full_solution_quantities(
+        question.triangle_form != TriangleForm::parts
+            ? answer.listed[static_cast<std::size_t>(index)].measures
+            : answer.solution.measures[static_cast<std::size_t>(index)],
+        out);
   }
+}
+
+template <class Out>
+void each_point(const Question& question, const Answer& answer, int index, Out& out) {
+  if (question.figure != nullptr || question.triangle_form == TriangleForm::parts) return;
+  const geometry::TrianglePoints& points = answer.listed[static_cast<std::size_t>(index)].points;
+  for (const PointRow& row : point_rows()) out.point(row.json, points.*row.point);
 }
 
 }  // namespace catalogue

@@ -52,6 +52,8 @@ enum class Shape {
   torus,
   segment,
   tank,
+  parallelogram,
+  rhombus,
 };
 
 struct Figure {

@@ -87,5 +87,9 @@ extern const Given unprompted_radius1, unprompted_radius2, unprompted_height, un
 extern const Given unprompted_diameter, chord, depth, fill_volume;
 // The cone's and the cylinder's diameter, halved into the radius as soon as it is in.
 extern const Given halved_diameter;
+// The parallelogram's and the rhombus's, which only `solve` takes: the sides and the diagonals,
+// refused when 0, and the angle between the sides, below 180 degrees.
+extern const AngleRule side_angle_rule;
+extern const Given side1, side2, rhombus_side, diagonal1, diagonal2, side_angle;
 
 }  // namespace catalogue

@@ -10,13 +10,18 @@
 #include "catalogue/figures.h"
 #include "catalogue/typed_measure.h"
 #include "catalogue/typed_value.h"
+#include "geometry/triangle_from_measure.h"
 #include "units/unit_table.h"
 #include "worksheet/worksheet.h"
 
 namespace catalogue {
 
+// What a triangle's given is: one of the table's sides and angles, another measure of the
+// triangle, or a corner's coordinates.
+enum class TriangleRole { part, measure, corner };
+
 // What `solve` takes for the triangle: its table's sides and angles, with the quantities a
-// dialog writes.
+// dialog writes; its other measures; its corners.
 struct TriangleGiven {
   std::string_view name;
   ValueKind kind;
@@ -25,7 +30,14 @@ struct TriangleGiven {
   double worksheet::Worksheet::*degrees = nullptr;
   double worksheet::Worksheet::*minutes = nullptr;
   double worksheet::Worksheet::*seconds = nullptr;
+  TriangleRole role = TriangleRole::part;
+  geometry::TriangleMeasure measure = {};  // a measure's
+  int corner = 0;                          // a corner's: 0 for A, 1 for B, 2 for C
 };
+
+// How a triangle is asked for: three of its sides and angles (as the screen takes them), one
+// other measure with two of them, or its three corners.
+enum class TriangleForm { parts, measure, corners };
 
 struct QuestionGiven {
   std::string_view name;
@@ -33,6 +45,7 @@ struct QuestionGiven {
   const Given* given = nullptr;                   // a figure's
   const TriangleGiven* triangle_given = nullptr;  // or the triangle's
   TypedValue typed;
+  TypedValue second;  // a corner's y coordinate (`typed` holds its x)
 };
 
 struct Question {
@@ -42,6 +55,7 @@ struct Question {
   // The unit the lengths are answered in (their squares and cubes for areas and volumes), with
   // every value typed in a unit converted into it.
   QuestionUnits units;
+  TriangleForm triangle_form = TriangleForm::parts;
 };
 
 // The triangle's name and givens for `solve`.

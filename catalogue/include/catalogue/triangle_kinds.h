@@ -21,4 +21,11 @@ namespace catalogue {
 // sheet shows them.
 void decide_kinds(const Question& question, Answer& answer);
 
+// The kinds of one triangle listed from another measure or from its corners, by the angles as
+// its sheet shows them. Where the largest shows exactly 90 degrees, a typed angle decides
+// exactly, corners by the sign of their dot product; otherwise it is right. Sides typed are
+// equal as typed decimals; a side worked out equals another to within rounding (a millionth of a
+// millionth).
+void decide_listed_kinds(const Question& question, ListedTriangle& t);
+
 }  // namespace catalogue

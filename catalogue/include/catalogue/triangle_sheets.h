@@ -8,6 +8,7 @@
 
 #include "catalogue/sheet.h"
 #include "geometry/triangle_measures.h"
+#include "geometry/triangle_points.h"
 
 namespace catalogue {
 
@@ -27,5 +28,17 @@ struct SolutionRow {
 // The rows in the order of the text and the JSON: altitudes, medians, bisectors, the two
 // radii, the angles in radians, and the kinds.
 std::span<const SolutionRow> full_solution_rows();
+
+// One point of a triangle listed from another measure or from its corners: its line in `solve`'s
+// text (a template of two fields, the x and y coordinates) and its name in the JSON, after the
+// full solution.
+struct PointRow {
+  std::string_view text;
+  std::string_view json;
+  geometry::PlanePoint geometry::TrianglePoints::*point;
+};
+
+// The corners A, B and C, then the centroid, incenter, circumcenter and orthocenter.
+std::span<const PointRow> point_rows();
 
 }  // namespace catalogue

@@ -35,16 +35,27 @@ struct TextQuantity {
   std::string text;
 };
 
+// A point of the plane by name: a triangle's corner ("A_xy", "B_xy", "C_xy") or centre
+// ("centroid", "incenter", "circumcenter", "orthocenter").
+struct Point {
+  std::string name;
+  double x = 0, y = 0;
+};
+
 // Every quantity of one figure or one triangle, in the order `solve --json` gives them: its
 // sheet's, then for a triangle its full solution (altitudes, medians, angle bisectors, inradius,
-// circumradius, the angles in radians), the words among them in `texts`.
+// circumradius, the angles in radians), the words among them in `texts`. A triangle asked for
+// by another measure or by its corners also has its corners and centres in `points`: B at
+// (0, 0), C at (z, 0) and A above, or in the frame its corners were given in.
 struct Solution {
   std::vector<Quantity> quantities;
   std::vector<TextQuantity> texts;
+  std::vector<Point> points;
 };
 
 // What a question comes to: one solution (two for a triangle given by two sides and an angle
-// that fit two triangles), or none and the message that refuses it.
+// that fit two triangles, every one another measure fixes: "triangle x=3 y=4 area=3" has two),
+// or none and the message that refuses it.
 struct Answer {
   std::vector<Solution> solutions;
   std::string error;  // "" when solved
@@ -54,7 +65,10 @@ struct Answer {
 // A question in `figurometer solve`'s words: the figure, then NAME=VALUE words ("triangle
 // x=3 y=4 z=5", "sector radius=2 angle=30:15:36"), separated by spaces or tabs. A line of
 // `solve --batch` is one. A value may carry its unit ("radius=2.5m", "height=5ft7in"): the
-// quantities are then in the first unit typed, areas in its square, volumes in its cube.
+// quantities are then in the first unit typed, areas in its square, volumes in its cube. A
+// triangle takes three of x, y, z, A, B, C; or one of area, perimeter, altitude_x, median_x,
+// bisector_A, inradius, circumradius (any side's or angle's) with two of them; or its corners
+// ("triangle A_xy=1,2 B_xy=5,2 C_xy=3,7").
 Answer solve(std::string_view question);
 
 // The figures, as the questions name them ("circle", ..., "triangle").

@@ -86,6 +86,25 @@ Outcome compute_segment_shape(Worksheet& w);
 // admits no tank.
 Outcome compute_tank(Worksheet& w);
 Outcome compute_tank_from_fill(Worksheet& w);
+// Parallelogram from side1, side2 and the angle between them, typed as the angle entry leaves
+// it (central_angle, its triple in entry_deg, entry_min and entry_sec); rhombus from its side
+// (side1) and that angle, or from diagonal1 and diagonal2 once rhombus_side_and_angle has
+// derived the side and the angle from them.
+Outcome compute_parallelogram(Worksheet& w);
+Outcome compute_rhombus(Worksheet& w);
+Outcome compute_rhombus_from_diagonals(Worksheet& w);
+
+// The rhombus's angle (facing diagonal 1) and its supplement, from its diagonals, in degrees.
+struct RhombusAngles {
+  double angle = 0, angle2 = 0;
+};
+RhombusAngles rhombus_angles(double diagonal1, double diagonal2);
+
+// The rhombus's side and angle from its diagonals, as the angle entry would leave a typed one:
+// decimal degrees in central_angle, their triple floored in entry_deg, entry_min and entry_sec.
+// Above 90° the triple is 180° less the supplement's, so that an angle a hair below 180° keeps
+// its whole degrees below 180.
+void rhombus_side_and_angle(Worksheet& w);
 
 // What the sheets show beyond the worksheet, from the worksheet's quantities.
 

@@ -67,6 +67,12 @@ struct Worksheet {
   double arc_length = 0;          // a sector's arc given to `solve`, before its angle is known
   // The horizontal tank's liquid: its depth, its volume and its share of the whole in percent.
   double depth = 0, fill_volume = 0, fill_percent = 0;
+  // The parallelogram and the rhombus (whose side is side1, and side2 too): the angle between
+  // the sides is central_angle, its triple in entry_deg, entry_min and entry_sec; angle2 is its
+  // supplement. Diagonal 1 faces the angle, height 1 stands between the two sides side1 long.
+  double side1 = 0, side2 = 0, diagonal1 = 0, diagonal2 = 0, height1 = 0, height2 = 0;
+  double angle2 = 0, angle2_deg = 0, angle2_min = 0, angle2_sec = 0;
+  double inradius = 0;
 
   // Angles.
   double entry_deg = 0;
