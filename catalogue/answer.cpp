@@ -131,8 +131,7 @@ void carry_typed_angles(const Question& question, Answer& answer) {
 void place_points(Answer& answer) {
   const Worksheet& w = answer.w;
   if (answer.solution.arrangement == 0) {
-    answer.points[0] = geometry::standard_points({w.x, w.y, w.z},
-                                                 {w.angle_a, w.angle_b, w.angle_c},
+    answer.points[0] = geometry::standard_points({w.x, w.y, w.z}, {w.angle_a, w.angle_b, w.angle_c},
                                                  answer.solution.measures[0]);
     return;
   }

@@ -3,12 +3,17 @@
 
 #include <string>
 
+#include "answer_digits.h"
 #include "catalogue/answer.h"
 #include "catalogue/question.h"
 
 namespace cli {
 
+// Each value with the decimals of `digits`.
 void append_sheet_text(const catalogue::Question& question, const catalogue::Answer& answer,
-                       std::string& out);
+                       std::string& out, const Digits& digits = {});
+
+// After the sheet, a line for each given typed as an expression: "radius typed as 5 3/8in".
+void append_typed_text(const catalogue::Question& question, std::string& out);
 
 }  // namespace cli
