@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "catalogue/typed_text.h"
-#include "text/command_line.h"
+#include "text/messages.h"
 #include "typed_expression.h"
 #include "units/exact.h"
 #include "units/expression.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "format/number_format.h"
-#include "text/command_line.h"
+#include "text/messages.h"
 
 namespace cli {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "catalogue/quantities.h"
 #include "catalogue/triangle_sheets.h"
-#include "text/command_line.h"
+#include "text/messages.h"
 #include "units/exact.h"
 #include "units/inch_fraction.h"
 

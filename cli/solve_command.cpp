@@ -23,7 +23,7 @@
 #include "drawing_output.h"
 #include "result_json.h"
 #include "sheet_text.h"
-#include "text/command_line.h"
+#include "text/messages.h"
 
 namespace cli {
 namespace {

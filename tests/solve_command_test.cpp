@@ -19,7 +19,7 @@
 
 #include "cli/solve_command.h"
 #include "solve_support.h"
-#include "text/command_line.h"
+#include "text/messages.h"
 
 namespace {
 
