@@ -25,7 +25,7 @@ RANDOM_BUILD_DIR ?= build-asan
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 FUZZ_BUILD_DIR ?= build-fuzz
-FUZZ_TARGETS = input_decoder number_format units
+FUZZ_TARGETS = input_decoder number_format units expression
 
 # `make bench`: the terminal benchmarks, beside a busy-poll build in a folder of its own, then
 # the solve command beside its floors; all on a Release build, as README installs it.

@@ -9,7 +9,7 @@
 
 #include "catalogue/typed_text.h"
 #include "format/number_format.h"
-#include "text/command_line.h"
+#include "text/messages.h"
 #include "units/exact.h"
 #include "worksheet/arithmetic.h"
 

@@ -12,6 +12,7 @@
 #include "cli/solve_command.h"
 #include "console/terminal/program_main.h"
 #include "line/line_mode.h"
+#include "text/messages.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "catalogue/quantities.h"
-#include "text/command_line.h"
+#include "text/messages.h"
 
 namespace catalogue {
 namespace {

@@ -1,6 +1,7 @@
 #include "catalogue/shown_units.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "catalogue/quantities.h"
 #include "format/number_format.h"
@@ -25,11 +26,33 @@ bool has_volume(const Question& question) {
 }  // namespace
 
 std::string four_decimals(double value) {
+  return fixed_decimals(value, sheet_decimals);
+}
+
+std::string fixed_decimals(double value, int decimals) {
   char text[400];
-  const auto end = std::to_chars(text, text + sizeof text, format::shown_value(value, 4),
-                                 std::chars_format::fixed, 4)
+  const auto end = std::to_chars(text, text + sizeof text, format::shown_value(value, decimals),
+                                 std::chars_format::fixed, decimals)
                        .ptr;
   return std::string(text, end);
+}
+
+std::string fraction_words(const units::InchFraction& fraction, bool in_feet, int decimals) {
+  std::string words;
+  if (in_feet) words = fraction.feet + " ft ";
+  const std::string whole = in_feet ? std::to_string(fraction.inches_in_foot) : fraction.whole;
+  const bool part = fraction.numerator != 0;
+  if (whole != "0" || !part) words += whole;
+  if (part) {
+    if (whole != "0") words += ' ';
+    words += std::to_string(fraction.numerator) + "/" + std::to_string(fraction.denominator);
+  }
+  words += " in";
+  if (fraction.difference != 0) {
+    words += std::string(" (") + (fraction.difference > 0 ? "+" : "-") +
+             fixed_decimals(std::fabs(fraction.difference), decimals) + ")";
+  }
+  return words;
 }
 
 double in_unit(const ShownUnits& shown, Dimension dimension, const units::Unit& unit,
@@ -69,13 +92,22 @@ std::string value_in_units(const ShownUnits& shown, std::string_view name, doubl
   }
   // A volume (an area) shown in a unit of its own is labelled in that unit.
   if (const units::Unit* own = own_unit(shown, dimension)) {
-    return four_decimals(in_unit(shown, *dimension, *own, value)) + " " + std::string(own->name);
+    return fixed_decimals(in_unit(shown, *dimension, *own, value), shown.decimals) + " " +
+           std::string(own->name);
   }
+  std::string words;
   if (*dimension == Dimension::length && shown.feet_and_inches) {
-    const units::FeetAndInches split = units::feet_and_inches(value);
-    return split.feet + " ft " + split.inches + " in";
+    const units::FeetAndInches split = units::feet_and_inches(value, shown.decimals);
+    words = split.feet + " ft " + split.inches + " in";
+  } else {
+    words = std::string(sheet_value) + " " + units::name_in(*shown.length, *dimension);
   }
-  return std::string(sheet_value) + " " + units::name_in(*shown.length, *dimension);
+  if (*dimension == Dimension::length && shown.inch_fraction != 0) {
+    const units::InchFraction fraction =
+        units::inch_fraction(value, shown.length->size, shown.inch_fraction);
+    words += ", " + fraction_words(fraction, shown.feet_and_inches, shown.decimals);
+  }
+  return words;
 }
 
 }  // namespace catalogue

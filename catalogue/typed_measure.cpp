@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "catalogue/typed_text.h"
-#include "text/command_line.h"
+#include "text/messages.h"
+#include "typed_expression.h"
 #include "units/exact.h"
+#include "units/expression.h"
 #include "units/measure.h"
 
 namespace catalogue {
@@ -15,7 +17,8 @@ namespace {
 using units::Dimension;
 using units::MeasurePart;
 
-// What a value of `dimension` takes, for a message.
+}  // namespace
+
 std::string units_taken(std::optional<Dimension> dimension) {
   if (!dimension) return "a whole number takes no unit";
   switch (*dimension) {
@@ -27,10 +30,13 @@ std::string units_taken(std::optional<Dimension> dimension) {
     case Dimension::volume:
       return "a volume takes " + units::names_of(Dimension::volume);
     case Dimension::angle:
-      return "an angle takes deg (the default) or rad";
+      return "an angle takes deg (the default), rad, grad, a slope in per cent (50%) or a pitch "
+             "(6/12pitch)";
   }
   return "";
 }
+
+namespace {
 
 // Why the unit of `part` cannot be a value of `dimension`'s, or "".
 std::string unit_refusal(const MeasurePart& part, std::optional<Dimension> dimension) {
@@ -126,11 +132,11 @@ std::string type_angle_measure(std::string_view text, TypedValue& typed) {
   return wrong;
 }
 
-}  // namespace
-
-std::string type_measure(std::string_view text, ValueKind kind,
-                         std::optional<units::Dimension> dimension, std::size_t room,
-                         QuestionUnits& units, TypedValue& typed) {
+// A value in the forms taken before expressions: a number, with its unit or feet and inches; an
+// angle in degrees, as a triple, or in radians.
+std::string type_plain_measure(std::string_view text, ValueKind kind,
+                               std::optional<units::Dimension> dimension, std::size_t room,
+                               QuestionUnits& units, TypedValue& typed) {
   if (kind == ValueKind::angle) return type_angle_measure(text, typed);
   // A plain decimal, as most values are, carries no unit.
   if (is_decimal(text)) return type_value(text, kind, room, typed);
@@ -138,6 +144,18 @@ std::string type_measure(std::string_view text, ValueKind kind,
   if (!units::split_measure(text, measure)) return type_value(text, kind, room, typed);
   if (kind == ValueKind::whole || !dimension) return unit_refusal(measure.parts[0], std::nullopt);
   return type_sized(measure, *dimension, room, units, typed);
+}
+
+}  // namespace
+
+std::string type_measure(std::string_view text, ValueKind kind,
+                         std::optional<units::Dimension> dimension, std::size_t room,
+                         QuestionUnits& units, TypedValue& typed) {
+  typed.expression.clear();
+  // The plain forms first, so that what they take is taken as it always was.
+  const std::string wrong = type_plain_measure(text, kind, dimension, room, units, typed);
+  if (wrong.empty() || !units::looks_like_expression(text)) return wrong;
+  return type_expression(text, kind, dimension, room, units, typed);
 }
 
 }  // namespace catalogue

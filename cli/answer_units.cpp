@@ -8,8 +8,9 @@
 
 #include "catalogue/quantities.h"
 #include "catalogue/triangle_sheets.h"
-#include "text/command_line.h"
+#include "text/messages.h"
 #include "units/exact.h"
+#include "units/inch_fraction.h"
 
 namespace cli {
 namespace {
@@ -52,7 +53,9 @@ const units::Unit* unit_of(std::string_view option, std::optional<std::string_vi
   return unit;
 }
 
+using catalogue::fixed_decimals;
 using catalogue::four_decimals;
+using catalogue::fraction_words;
 using catalogue::in_unit;
 using catalogue::own_unit;
 
@@ -143,7 +146,8 @@ void append_feet_and_inches(const catalogue::Question& question,
     for (const auto& [name, feet] : solution.lengths) {
       const std::string_view caption = sheet_caption(question, name);
       if (caption.empty()) continue;
-      const Line& line = block.emplace_back(Line{caption, units::feet_and_inches(feet)});
+      const Line& line =
+          block.emplace_back(Line{caption, units::feet_and_inches(feet, solution.units->decimals)});
       caption_width = std::max(caption_width, caption.size());
       feet_width = std::max(feet_width, line.split.feet.size());
       inches_width = std::max(inches_width, line.split.inches.size());
@@ -160,6 +164,30 @@ void append_feet_and_inches(const catalogue::Question& question,
       out += "  " + padded(line.caption, caption_width, false) + "  " +
              padded(line.split.feet, feet_width, true) + " ft " +
              padded(line.split.inches, inches_width, true) + " in\n";
+    }
+  }
+}
+
+// The lengths of each solution to the nearest fraction of an inch, in columns: the sheet's
+// caption and the fraction with what it left.
+void append_inch_fractions(const catalogue::Question& question, const std::vector<Shown>& solutions,
+                           const ShownUnits& shown, std::string& out) {
+  std::size_t caption_width = 0;
+  for (const Shown& solution : solutions) {
+    for (const auto& [name, value] : solution.lengths) {
+      caption_width = std::max(caption_width, sheet_caption(question, name).size());
+    }
+  }
+  for (std::size_t i = 0; i < solutions.size(); ++i) {
+    out += "To the nearest 1/" + std::to_string(shown.inch_fraction) + " in" +
+           (solutions.size() > 1 ? ", triangle " + std::to_string(i + 1) : std::string()) + ":\n";
+    for (const auto& [name, value] : solutions[i].lengths) {
+      const std::string_view caption = sheet_caption(question, name);
+      if (caption.empty()) continue;
+      const units::InchFraction fraction =
+          units::inch_fraction(value, shown.length->size, shown.inch_fraction);
+      out += "  " + std::string(caption) + std::string(caption_width - caption.size(), ' ') + "  " +
+             fraction_words(fraction, shown.feet_and_inches, shown.decimals) + "\n";
     }
   }
 }
@@ -211,11 +239,12 @@ void append_units_text(const ShownUnits& shown, const catalogue::Question& quest
       const std::optional<Dimension> dimension = catalogue::dimension_of(name);
       const units::Unit& unit = *own_unit(shown, dimension);
       out += std::string(sheet_caption(question, name)) + which + " = " +
-             four_decimals(in_unit(shown, *dimension, unit, value)) + " " + std::string(unit.name) +
-             "\n";
+             fixed_decimals(in_unit(shown, *dimension, unit, value), shown.decimals) + " " +
+             std::string(unit.name) + "\n";
     }
   }
   if (shown.feet_and_inches) append_feet_and_inches(question, solutions, out);
+  if (shown.inch_fraction != 0) append_inch_fractions(question, solutions, shown, out);
 }
 
 void add_unit_members(JsonWriter& json, const ShownUnits& shown) {
@@ -248,6 +277,26 @@ void add_quantity_units(JsonWriter& json, const ShownUnits& shown, std::string_v
     json.number(inches);
     json.end_array();
   }
+  if (shown.inch_fraction != 0 && dimension == Dimension::length) {
+    const units::InchFraction fraction =
+        units::inch_fraction(value, shown.length->size, shown.inch_fraction);
+    json.key(name, "_in_fraction");
+    json.begin_array();
+    long long whole = 0;
+    const auto [end, ec] = std::from_chars(fraction.whole.data(),
+                                           fraction.whole.data() + fraction.whole.size(), whole);
+    if (ec == std::errc()) {
+      json.integer(whole);
+    } else {
+      double many = 0;
+      std::from_chars(fraction.whole.data(), fraction.whole.data() + fraction.whole.size(), many);
+      json.number(many);
+    }
+    json.integer(fraction.numerator);
+    json.integer(fraction.denominator);
+    json.number(fraction.difference);
+    json.end_array();
+  }
   if (const units::Unit* unit = own_unit(shown, dimension); unit != nullptr) {
     std::string suffix = "_";
     suffix += unit->name;
@@ -268,7 +317,9 @@ std::string unit_help() {
          "  volumes  " +
          units::names_of(Dimension::volume) +
          "\n"
-         "  angles   deg (the default), rad\n"
+         "  angles   deg (the default), rad, grad (400 to a turn), a slope in per cent\n"
+         "           (50%: the angle whose tangent is 0.50), a pitch (6/12pitch: rise\n"
+         "           over run)\n"
          "--unit U answers in U, a length unit: lengths in U, areas in U2, volumes in U3,\n"
          "each value converted into it first; without --unit, in the first unit typed.\n"
          "--unit ft-in answers in feet and adds each length in feet and inches.\n"

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "answer_digits.h"
 #include "catalogue/answer.h"
 #include "catalogue/question.h"
 #include "catalogue/shown_units.h"
@@ -31,15 +32,16 @@ bool read_unit_option(std::span<char* const> args, std::size_t& at, UnitOptions&
                       std::string& error);
 
 // After the sheet's text: the units, the areas and the volume in their own units, the lengths in
-// feet and inches.
+// feet and inches, and to the nearest fraction of an inch.
 void append_units_text(const ShownUnits& shown, const catalogue::Question& question,
                        const catalogue::Answer& answer, std::string& out);
 
 // The answer's "unit" and "volume_unit" members, into the object open in `json`.
 void add_unit_members(JsonWriter& json, const ShownUnits& shown);
 
-// What a quantity shows besides its value: NAME_ft_in [feet, inches] beside a length, NAME_A
-// beside an area and volume_V beside the volume, as members of the object open in `json`.
+// What a quantity shows besides its value: NAME_ft_in [feet, inches] and NAME_in_fraction
+// [whole inches, numerator, denominator, difference] beside a length, NAME_A beside an area and
+// volume_V beside the volume, as members of the object open in `json`.
 void add_quantity_units(JsonWriter& json, const ShownUnits& shown, std::string_view name,
                         double value);
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "text/command_line.h"
+#include "text/messages.h"
 
 namespace cli {
 namespace {

@@ -87,6 +87,21 @@ void add_steps(JsonWriter& json, const Question& question, const Answer& answer,
   json.end_array();
 }
 
+// "typed": each given typed as an expression, as it was typed; nothing when none was.
+void add_typed_members(JsonWriter& json, const Question& question) {
+  bool opened = false;
+  for (const QuestionGiven& g : question.givens) {
+    if (g.typed.expression.empty()) continue;
+    if (!opened) {
+      json.key("typed");
+      json.begin_object();
+      opened = true;
+    }
+    json.member(g.name, g.typed.expression);
+  }
+  if (opened) json.end_object();
+}
+
 }  // namespace
 
 void append_result_json(const Question& question, const Answer& answer, std::string& out, long line,
@@ -109,6 +124,7 @@ void append_result_json(const Question& question, const Answer& answer, std::str
     }
   }
   json.end_object();
+  add_typed_members(json, question);
   JsonQuantities quantities{json, shown};
   if (question.figure == nullptr) {
     json.key("solutions");

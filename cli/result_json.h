@@ -13,9 +13,10 @@
 namespace cli {
 
 // The solved answer as one line of JSON: a batch's line number (`line` above 0), the figure,
-// the givens as typed, and what the sheet shows (for the triangle, a list of one or two
-// solutions). With `steps`, the working of each solution as "steps" beside its quantities.
-// With units in play, also the units and what they add to each quantity.
+// the givens as typed (and as "typed" the text of those typed as expressions), and what the
+// sheet shows (for the triangle, a list of one or two solutions). With `steps`, the working of
+// each solution as "steps" beside its quantities. With units in play, also the units and what
+// they add to each quantity.
 void append_result_json(const catalogue::Question& question, const catalogue::Answer& answer,
                         std::string& out, long line = 0, const ShownUnits& shown = {},
                         bool steps = false);

@@ -1,5 +1,8 @@
 #include "sheet_text.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "catalogue/steps.h"
@@ -18,7 +21,8 @@ namespace {
 using worksheet::Worksheet;
 
 // The rows of `sheet`, `solve`'s own among them, composed as the screen prints them.
-void compose_rows(const catalogue::Sheet& sheet, const Worksheet& w, TextGrid& page) {
+void compose_rows(const catalogue::Sheet& sheet, const Worksheet& w, const Digits& digits,
+                  TextGrid& page) {
   std::string filled;
   for (const catalogue::Row& row : sheet.rows) {
     switch (row.kind) {
@@ -29,8 +33,11 @@ void compose_rows(const catalogue::Sheet& sheet, const Worksheet& w, TextGrid& p
       case catalogue::RowKind::value: {
         if (!row.joined) page.print_line("");
         double values[4] = {};
-        const int count = catalogue::row_values(row, w, values);
-        filled = format::format_template(row.text, std::span<const double>(values, count));
+        const int count = digits.decimals == Digits::sheet_decimals
+                              ? catalogue::row_values(row, w, values)
+                              : catalogue::row_values_shown(row, w, values, digits.decimals);
+        filled = format::format_template(with_digits(row.text, digits),
+                                         std::span<const double>(values, count));
         page.print_filled(filled);
         break;
       }
@@ -44,15 +51,32 @@ void compose_rows(const catalogue::Sheet& sheet, const Worksheet& w, TextGrid& p
 // `solve`'s page as the page the two-solution sheet is composed on.
 struct GridPage {
   TextGrid& grid;
+  const Digits& digits;
   std::string filled_text;
   void filled(std::string_view template_text, std::initializer_list<double> values) {
-    filled_text = format::format_template(template_text, std::span<const double>(values));
+    std::array<double, 3> shown{};
+    std::copy_n(values.begin(), std::min(values.size(), shown.size()), shown.begin());
+    // An angle's triple, carried as its seconds show at the decimals asked for.
+    if (values.size() == 3 && digits.decimals != Digits::sheet_decimals) {
+      format::carry_as_shown(shown[0], shown[1], shown[2], digits.decimals);
+    }
+    filled_text = format::format_template(with_digits(template_text, digits),
+                                          std::span<const double>(shown.data(), values.size()));
     grid.print_filled(filled_text);
   }
   void line(std::string_view text) { grid.print_line(text); }
+  // The picture beside the values, its blanks left out, so it covers nothing of a row that its
+  // decimals have made longer; with more decimals than the sheets' it stands further right, as
+  // far as the row has room.
   void at(int row, int column, std::string_view text) {
-    grid.move_to(row, column);
-    grid.print_line(text);
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return;
+    const std::size_t last = text.find_last_not_of(' ');
+    // The same for every row of the picture: by its whole width.
+    const int room = TextGrid::columns + 1 - (column + static_cast<int>(text.size()));
+    const int shift = std::clamp(digits.decimals - Digits::sheet_decimals, 0, std::max(room, 0));
+    grid.move_to(row, column + shift + static_cast<int>(first));
+    grid.print_line(text.substr(first, last - first + 1));
   }
 };
 
@@ -67,13 +91,13 @@ std::string solution_value(const catalogue::SolutionRow& row, const geometry::Tr
 // The full solution after the sheet, one row a line: the first triangle's value, and the
 // second's in brackets after it. Below the sheet rather than on its page, so nothing of the
 // sheet scrolls away.
-void append_full_solution(const Answer& answer, int count, std::string& out) {
-  constexpr std::string_view field = "######.####";
+void append_full_solution(const Answer& answer, int count, const Digits& digits, std::string& out) {
+  const std::string field = with_digits("######.####", digits);
   const auto& measures = answer.solution.measures;
   for (const catalogue::SolutionRow& row : catalogue::full_solution_rows()) {
     if (row.group) out += '\n';
     std::string line = row.number != nullptr
-                           ? solution_value(row, measures[0], row.text)
+                           ? solution_value(row, measures[0], with_digits(row.text, digits))
                            : std::string(row.text) + solution_value(row, measures[0], field);
     if (count == 2) {
       // The second value at the same column whatever the first: a word is padded to a field.
@@ -86,32 +110,34 @@ void append_full_solution(const Answer& answer, int count, std::string& out) {
 }
 
 // A listed triangle's full solution, one value a line.
-void append_one_full_solution(const geometry::TriangleMeasures& m, std::string& out) {
-  constexpr std::string_view field = "######.####";
+void append_one_full_solution(const geometry::TriangleMeasures& m, const Digits& digits,
+                              std::string& out) {
+  const std::string field = with_digits("######.####", digits);
   for (const catalogue::SolutionRow& row : catalogue::full_solution_rows()) {
     if (row.group) out += '\n';
-    out += row.number != nullptr ? solution_value(row, m, row.text)
+    out += row.number != nullptr ? solution_value(row, m, with_digits(row.text, digits))
                                  : std::string(row.text) + solution_value(row, m, field);
     out += '\n';
   }
 }
 
 // A point's row filled with its (x, y).
-std::string point_line(const catalogue::PointRow& row, const geometry::TrianglePoints& points) {
+std::string point_line(const catalogue::PointRow& row, const geometry::TrianglePoints& points,
+                       const Digits& digits) {
   const geometry::PlanePoint& p = points.*row.point;
   const double values[2] = {p.x, p.y};
-  return format::format_template(row.text, std::span<const double>(values, 2));
+  return format::format_template(with_digits(row.text, digits), std::span<const double>(values, 2));
 }
 
 // The corners and centres after the full solution, each as (x, y); a second solution's beside
 // the first's in brackets, as the full solution shows its values.
-void append_points(const geometry::TrianglePoints& points, std::string& out,
+void append_points(const geometry::TrianglePoints& points, const Digits& digits, std::string& out,
                    const geometry::TrianglePoints* second = nullptr) {
   out += '\n';
   for (const catalogue::PointRow& row : catalogue::point_rows()) {
-    out += point_line(row, points);
+    out += point_line(row, points, digits);
     if (second != nullptr) {
-      const std::string other = point_line(row, *second);
+      const std::string other = point_line(row, *second, digits);
       out += "  [" + other.substr(other.find('(')) + "]";
     }
     out += '\n';
@@ -120,7 +146,7 @@ void append_points(const geometry::TrianglePoints& points, std::string& out,
 
 // Each triangle another measure or the corners fix: its sheet, its full solution and its points,
 // under "Triangle 1 of 2" where there are more than one.
-void append_listed(const Answer& answer, TextGrid& page, std::string& out) {
+void append_listed(const Answer& answer, const Digits& digits, TextGrid& page, std::string& out) {
   const std::size_t count = answer.listed.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (count > 1) {
@@ -128,51 +154,63 @@ void append_listed(const Answer& answer, TextGrid& page, std::string& out) {
              std::to_string(count) + "\n";
     }
     page.clear();
-    compose_rows(catalogue::one_triangle_sheet(), answer.listed[i].w, page);
+    compose_rows(catalogue::one_triangle_sheet(), answer.listed[i].w, digits, page);
     page.append_to(out);
-    append_one_full_solution(answer.listed[i].measures, out);
-    append_points(answer.listed[i].points, out);
+    append_one_full_solution(answer.listed[i].measures, digits, out);
+    append_points(answer.listed[i].points, digits, out);
   }
 }
 
 }  // namespace
 
-void append_sheet_text(const Question& question, const Answer& answer, std::string& out) {
+void append_sheet_text(const Question& question, const Answer& answer, std::string& out,
+                       const Digits& digits) {
   static thread_local TextGrid page;
   if (question.figure == nullptr && question.triangle_form != catalogue::TriangleForm::parts) {
-    append_listed(answer, page, out);
+    append_listed(answer, digits, page, out);
     return;
   }
   page.clear();
   if (question.figure != nullptr) {
-    compose_rows(*question.choice->sheet, answer.w, page);
+    compose_rows(*question.choice->sheet, answer.w, digits, page);
   } else if (answer.solution.arrangement == 0) {
-    compose_rows(catalogue::one_triangle_sheet(), answer.w, page);
+    compose_rows(catalogue::one_triangle_sheet(), answer.w, digits, page);
   } else {
-    GridPage on_grid{page, {}};
+    GridPage on_grid{page, digits, {}};
     catalogue::compose_two_solution_sides_and_angles(answer.solution.two, on_grid);
     catalogue::compose_two_solution_rest(answer.solution.two, on_grid);
   }
   page.append_to(out);
   if (question.figure == nullptr) {
     const int count = catalogue::solution_count(question, answer);
-    append_full_solution(answer, count, out);
-    append_points(answer.points[0], out, count == 2 ? &answer.points[1] : nullptr);
+    append_full_solution(answer, count, digits, out);
+    append_points(answer.points[0], digits, out, count == 2 ? &answer.points[1] : nullptr);
+  }
+}
+
+void append_typed_text(const Question& question, std::string& out) {
+  bool first = true;
+  for (const catalogue::QuestionGiven& g : question.givens) {
+    if (g.typed.expression.empty()) continue;
+    if (first) out += '\n';
+    first = false;
+    out.append(g.name).append(" typed as ").append(g.typed.expression) += '\n';
   }
 }
 
 namespace {
 
 // A step's value as the sheet prints it, without the field's leading blanks.
-std::string step_value(const catalogue::Step& step) {
-  std::string text = format::format_field(step.value, {6, 4, true});
+std::string step_value(const catalogue::Step& step, int decimals) {
+  std::string text = format::format_field(step.value, {6, decimals, true});
   text.erase(0, text.find_first_not_of(' '));
   return text + (step.angle ? "°" : "");
 }
 
 }  // namespace
 
-void append_steps_text(const Question& question, const Answer& answer, std::string& out) {
+void append_steps_text(const Question& question, const Answer& answer, std::string& out,
+                       const Digits& digits) {
   std::vector<catalogue::Step> steps;
   const int count = catalogue::solution_count(question, answer);
   for (int i = 0; i < count; ++i) {
@@ -181,9 +219,9 @@ void append_steps_text(const Question& question, const Answer& answer, std::stri
     for (const catalogue::Step& step : steps) {
       out += "  ";
       if (step.note.empty()) {
-        out += step.formula + " = " + step.worked + " = " + step_value(step);
+        out += step.formula + " = " + step.worked + " = " + step_value(step, digits.decimals);
       } else if (step.has_value) {
-        out += step.quantity + " = " + step_value(step) + ": " + step.note;
+        out += step.quantity + " = " + step_value(step, digits.decimals) + ": " + step.note;
       } else if (!step.quantity.empty()) {
         out += step.quantity + ": " + step.note;
       } else {

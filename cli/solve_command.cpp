@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "answer_digits.h"
 #include "answer_units.h"
 #include "catalogue/answer.h"
 #include "catalogue/picture.h"
@@ -22,7 +23,7 @@
 #include "drawing_output.h"
 #include "result_json.h"
 #include "sheet_text.h"
-#include "text/command_line.h"
+#include "text/messages.h"
 
 namespace cli {
 namespace {
@@ -32,11 +33,31 @@ using catalogue::Question;
 
 constexpr std::string_view program = "figurometer";
 
+// The part of --help on values written as expressions.
+std::string values_help() {
+  return "A value may also be written as a calculation: fractions 3/8, mixed numbers\n"
+         "\"5 3/8\" (a blank inside: quote it; in a batch, where a blank ends a value,\n"
+         "5+3/8), + - * / ^ and brackets, pi and sqrt(2) (2pi and 2sqrt(2) multiply). A\n"
+         "unit after a number or a bracket applies to the term it ends: 5+3/8in, 1/3in,\n"
+         "3ft+4in, 1m-25mm, (1+1/2)ft, pi/6rad; terms with units one after another add,\n"
+         "as 5ft7in does: 2ft3.5in, \"2ft 3 1/2in\". Every term of a sum carries a unit\n"
+         "or none does. Built of decimals, fractions, sums and products the value is\n"
+         "exact and rounded once; with pi, sqrt or a power that is not whole, to within\n"
+         "the last digit a double holds. The sheet shows the value and a line after it,\n"
+         "radius typed as 5 3/8in; JSON adds \"typed\": {\"radius\": \"5 3/8in\"}.\n"
+         "A calculation that cannot be worked out is refused with status 2, saying\n"
+         "where: a bracket not closed, a division by zero, the root of a negative\n"
+         "number, an unknown word.\n"
+         "\n";
+}
+
 std::string usage() {
   return "Usage: figurometer solve [--json] [--steps] [--svg FILE] [--unit U]\n"
-         "                         [--volume-unit V] FIGURE NAME=VALUE...\n"
+         "                         [--volume-unit V] [--decimals N] [--inch-fraction D]\n"
+         "                         FIGURE NAME=VALUE...\n"
          "       figurometer solve --batch [--steps] [--first-line N] [--svg DIR]\n"
-         "                         [--unit U] [--volume-unit V]\n"
+         "                         [--unit U] [--volume-unit V] [--decimals N]\n"
+         "                         [--inch-fraction D]\n"
          "Solves one figure from the quantities its menu takes, as the screens do, and\n"
          "prints the result sheet the screen shows (--json: one JSON object instead).\n"
          "--steps adds the working after the sheet: each quantity found, in the order\n"
@@ -69,7 +90,7 @@ std::string usage() {
          "triangle's x, y, z and A, B, C may not. In a batch a word starting with #\n"
          "starts a comment.\n"
          "\n" +
-         unit_help() +
+         values_help() + unit_help() + digits_help() +
          "Exit status: 0 solved, 1 a value refused, data that admit no figure, a failed\n"
          "batch line or unreadable input or unwritable output, 2 a bad command line.\n"
          "Output into a pipe whose reader has gone (| head) ends quietly, as filters do:\n"
@@ -199,12 +220,15 @@ bool asks_nothing(std::string_view line) {
 // The status of one question; its answer is appended to `out`, its error to `error` (and why
 // the data were refused to `answered.reason`). A batch's answers carry their line number.
 int answer(std::span<const std::string_view> words, bool json, bool steps,
-           const UnitOptions& unit_options, Question& question, Answer& answered, ShownUnits& shown,
-           std::string& out, std::string& error, long line = 0) {
+           const UnitOptions& unit_options, const Digits& digits, Question& question,
+           Answer& answered, ShownUnits& shown, std::string& out, std::string& error,
+           long line = 0) {
   answered.reason.clear();
   error = catalogue::read_question(words, question, unit_options.length);
   shown = ShownUnits{};
   if (error.empty()) error = shown_units(unit_options, question, shown);
+  shown.decimals = digits.decimals;
+  shown.inch_fraction = digits.inch_fraction;
   if (!error.empty()) return 2;
   catalogue::answer_question(question, answered);
   if (!answered.error.empty()) {
@@ -214,20 +238,24 @@ int answer(std::span<const std::string_view> words, bool json, bool steps,
   if (json) {
     append_result_json(question, answered, out, line, shown, steps);
   } else {
-    append_sheet_text(question, answered, out);
+    append_sheet_text(question, answered, out, digits);
+    append_typed_text(question, out);
     append_units_text(shown, question, answered, out);
-    if (steps) append_steps_text(question, answered, out);
+    if (steps) append_steps_text(question, answered, out, digits);
   }
   return 0;
 }
 
 // The drawing of an answer, its labels in the units it is shown in.
 std::string drawing_of(const Question& question, const Answer& answered, const ShownUnits& shown) {
-  if (shown.length == nullptr) return drawing::answer_svg(question, answered);
-  return drawing::answer_svg(question, answered,
-                             [&shown](std::string_view name, double value, std::string_view sheet) {
-                               return value_in_units(shown, name, value, sheet);
-                             });
+  const int decimals = shown.decimals;
+  if (shown.length == nullptr) return drawing::answer_svg(question, answered, {}, decimals);
+  return drawing::answer_svg(
+      question, answered,
+      [&shown](std::string_view name, double value, std::string_view sheet) {
+        return value_in_units(shown, name, value, sheet);
+      },
+      decimals);
 }
 
 // A refused command line or question: the message on standard error, then why on a line of its
@@ -247,15 +275,15 @@ int refuse(int status, const std::string& error, bool json, std::FILE* out, std:
 }
 
 int solve_one(std::span<const std::string_view> words, bool json, bool steps,
-              const UnitOptions& unit_options, const DrawingOption& svg_out, std::FILE* out,
-              std::FILE* err) {
+              const UnitOptions& unit_options, const Digits& digits, const DrawingOption& svg_out,
+              std::FILE* out, std::FILE* err) {
   Question question;
   Answer answered;
   ShownUnits shown;
   Output output(out);
   std::string error;
-  const int status =
-      answer(words, json, steps, unit_options, question, answered, shown, output.buffer(), error);
+  const int status = answer(words, json, steps, unit_options, digits, question, answered, shown,
+                            output.buffer(), error);
   if (status != 0) return refuse(status, error, json, out, err, true, answered.reason);
   if (svg_out.given) {
     std::string svg = drawing_of(question, answered, shown);
@@ -272,8 +300,9 @@ int solve_one(std::span<const std::string_view> words, bool json, bool steps,
 
 // A batch whose first line is numbered `first_line`; with `drawings_fd` (not -1) each line solved
 // is also drawn into that folder, opened from `drawings_folder`.
-int solve_batch(const UnitOptions& unit_options, bool steps, long first_line, int input_fd,
-                int drawings_fd, std::string_view drawings_folder, std::FILE* out, std::FILE* err) {
+int solve_batch(const UnitOptions& unit_options, const Digits& digits, bool steps, long first_line,
+                int input_fd, int drawings_fd, std::string_view drawings_folder, std::FILE* out,
+                std::FILE* err) {
   Question question;
   Answer answered;
   ShownUnits shown;
@@ -295,7 +324,7 @@ int solve_batch(const UnitOptions& unit_options, bool steps, long first_line, in
       line_status = 1;
     } else {
       const std::size_t before = output.buffer().size();
-      line_status = answer(words, true, steps, unit_options, question, answered, shown,
+      line_status = answer(words, true, steps, unit_options, digits, question, answered, shown,
                            output.buffer(), error, line_number);
       if (line_status == 0 && drawings_fd >= 0) {
         error = write_drawing(drawings_fd, drawings_folder, batch_drawing_name(line_number),
@@ -339,6 +368,8 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
   std::string drawing_error;
   UnitOptions unit_options;
   std::string unit_error;  // the first refused unit option
+  Digits digits;
+  std::string digits_error;
   std::optional<long> first_line;
   std::string first_line_error;
   std::vector<std::string_view> words;
@@ -349,6 +380,8 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
       if (unit_error.empty()) unit_error = refused;
     } else if (read_first_line(args, at, first_line, refused)) {
       if (first_line_error.empty()) first_line_error = refused;
+    } else if (read_digits_option(args, at, digits, refused)) {
+      if (digits_error.empty()) digits_error = refused;
     } else if (word == "--json") {
       json = true;
     } else if (word == "--steps") {
@@ -369,12 +402,20 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
     return refuse(2,
                   "unknown option " + text::quoted(unknown) +
                       " (options: --json, --batch, --first-line, --svg, --unit, --volume-unit, "
-                      "--steps, --help)",
+                      "--decimals, --inch-fraction, --steps, --help)",
                   json, out, err, false);
   }
   if (!drawing_error.empty()) return refuse(2, drawing_error, json, out, err);
   if (!unit_error.empty() && !help) return refuse(2, unit_error, json, out, err);
   if (!first_line_error.empty() && !help) return refuse(2, first_line_error, json, out, err);
+  if (!digits_error.empty() && !help) return refuse(2, digits_error, json, out, err);
+  const bool in_inches = unit_options.feet_and_inches ||
+                         (unit_options.length != nullptr && unit_options.length->name == "in");
+  if (digits.inch_fraction != 0 && !in_inches && !help) {
+    return refuse(2,
+                  "--inch-fraction gives lengths in inches: give it with --unit in or --unit ft-in",
+                  json, out, err);
+  }
   if (help) {
     Output output(out);
     const bool triangle = !words.empty() && names_triangle(words[0]);
@@ -395,7 +436,7 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
           json, out, err, false);
     }
     if (!svg_out.given) {
-      return solve_batch(unit_options, steps, first, input_fd, -1, "", out, err);
+      return solve_batch(unit_options, digits, steps, first, input_fd, -1, "", out, err);
     }
     if (svg_out.to_standard_output()) {
       return refuse(2, "--batch writes its drawings into a folder: --svg DIR, not -", json, out,
@@ -405,14 +446,14 @@ int solve_command(std::span<char* const> args, int input_fd, std::FILE* out, std
     const int folder = open_drawing_folder(svg_out.target, error);
     if (folder < 0) return refuse(1, error, json, out, err);
     const int status =
-        solve_batch(unit_options, steps, first, input_fd, folder, svg_out.target, out, err);
+        solve_batch(unit_options, digits, steps, first, input_fd, folder, svg_out.target, out, err);
     ::close(folder);
     return status;
   }
   if (svg_out.given && svg_out.to_standard_output() && json) {
     return refuse(2, "--svg - and --json would both write standard output", json, out, err, false);
   }
-  return solve_one(words, json, steps, unit_options, svg_out, out, err);
+  return solve_one(words, json, steps, unit_options, digits, svg_out, out, err);
 }
 
 }  // namespace cli

@@ -50,25 +50,38 @@ if(FIGUROMETER_STATIC_PROGRAMS)
   endif()
 endif()
 
-# PkgConfig::UTF8PROC: grapheme clusters and character categories, for quoting text in messages.
-# A static program takes its archive, named as the terminal's libraries are; the installed
-# library's users find it through pkg-config again (FigurometerConfig.cmake).
-if(FIGUROMETER_STATIC_PROGRAMS)
-  pkg_check_modules(UTF8PROC REQUIRED libutf8proc)
-  find_library(FIGUROMETER_ARCHIVE_utf8proc NAMES libutf8proc.a HINTS ${UTF8PROC_LIBRARY_DIRS})
-  if(NOT FIGUROMETER_ARCHIVE_utf8proc)
-    message(FATAL_ERROR "libutf8proc.a, needed to link the programs statically, is missing "
-                        "(Debian's libutf8proc-dev has it); -DFIGUROMETER_STATIC=OFF links them "
-                        "against the shared libraries instead")
+# PkgConfig::PREFIX for pkg-config's `module`. A static program takes its archives (Debian's
+# `package` has them), so it is then an interface target naming its libraries, as the terminal's
+# are named; the installed library's users find it through pkg-config again
+# (FigurometerConfig.cmake).
+macro(figurometer_found_library prefix module package)
+  if(FIGUROMETER_STATIC_PROGRAMS)
+    pkg_check_modules(${prefix} REQUIRED ${module})
+    foreach(library IN LISTS ${prefix}_LIBRARIES)
+      find_library(FIGUROMETER_ARCHIVE_${library} NAMES lib${library}.a
+                   HINTS ${${prefix}_LIBRARY_DIRS})
+      if(NOT FIGUROMETER_ARCHIVE_${library})
+        message(FATAL_ERROR "lib${library}.a, needed to link the programs statically, is missing "
+                            "(Debian's ${package} has it); -DFIGUROMETER_STATIC=OFF links them "
+                            "against the shared libraries instead")
+      endif()
+    endforeach()
+    add_library(PkgConfig::${prefix} INTERFACE IMPORTED)
+    target_include_directories(PkgConfig::${prefix} INTERFACE ${${prefix}_INCLUDE_DIRS})
+    target_compile_options(PkgConfig::${prefix} INTERFACE ${${prefix}_CFLAGS_OTHER})
+    target_link_directories(PkgConfig::${prefix} INTERFACE ${${prefix}_LIBRARY_DIRS})
+    target_link_libraries(PkgConfig::${prefix} INTERFACE ${${prefix}_LIBRARIES})
+  else()
+    pkg_check_modules(${prefix} REQUIRED IMPORTED_TARGET ${module})
   endif()
-  add_library(PkgConfig::UTF8PROC INTERFACE IMPORTED)
-  target_include_directories(PkgConfig::UTF8PROC INTERFACE ${UTF8PROC_INCLUDE_DIRS})
-  target_compile_options(PkgConfig::UTF8PROC INTERFACE ${UTF8PROC_CFLAGS_OTHER})
-  target_link_directories(PkgConfig::UTF8PROC INTERFACE ${UTF8PROC_LIBRARY_DIRS})
-  target_link_libraries(PkgConfig::UTF8PROC INTERFACE ${UTF8PROC_LIBRARIES})
-else()
-  pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
-endif()
+endmacro()
+
+# Grapheme clusters and character categories, for quoting text in messages.
+figurometer_found_library(UTF8PROC libutf8proc libutf8proc-dev)
+# Exact fractions (GMP) and correctly rounded pi, roots and powers (MPFR), for values written as
+# expressions.
+figurometer_found_library(GMPXX gmpxx libgmp-dev)
+figurometer_found_library(MPFR mpfr libmpfr-dev)
 
 # One of the programs that are installed: linked as chosen above.
 function(figurometer_program target)

@@ -111,7 +111,8 @@ _figurometer() {
     case $word in
       --help | -h) return 0 ;;
       --batch) batch=1 present+=("$word") ;;
-      --unit | --volume-unit) valued=1 present+=("$word") ;;
+      )" + valued_names(words, " | ") +
+          R"() valued=1 present+=("$word") ;;
       -*=*) present+=("${word%%=*}") ;;
       -*)
         _figurometer_takes_a_file "$word" && valued=file

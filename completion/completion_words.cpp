@@ -24,11 +24,16 @@ std::vector<std::string_view> givens_of(const catalogue::Figure& figure) {
 }  // namespace
 
 CompletionWords completion_words() {
-  CompletionWords words{{"solve", "--help", "--version"},
-                        {"--json", "--batch", "--svg", "--unit", "--volume-unit", "--help"},
-                        {},
-                        {{"--unit", {}}, {"--volume-unit", {}}},
-                        {"--svg"}};
+  CompletionWords words{
+      {"solve", "--help", "--version"},
+      {"--json", "--batch", "--svg", "--unit", "--volume-unit", "--decimals", "--inch-fraction",
+       "--help"},
+      {},
+      {{"--unit", {}},
+       {"--volume-unit", {}},
+       {"--decimals", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}},
+       {"--inch-fraction", {"2", "4", "8", "16", "32", "64"}}},
+      {"--svg"}};
   // The answer's unit is a length's, or feet and inches; the added volume any volume's.
   std::vector<std::string_view>& lengths = words.valued_options[0].words;
   std::vector<std::string_view>& volumes = words.valued_options[1].words;
@@ -56,4 +61,10 @@ std::string joined(const std::vector<std::string_view>& words, std::string_view 
     text += word;
   }
   return text;
+}
+
+std::string valued_names(const CompletionWords& words, std::string_view between) {
+  std::vector<std::string_view> names;
+  for (const CompletionList& option : words.valued_options) names.push_back(option.name);
+  return joined(names, between);
 }

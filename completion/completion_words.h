@@ -24,5 +24,8 @@ struct CompletionWords {
 
 CompletionWords completion_words();
 
+// The names of the options that take a value, joined by `between`.
+std::string valued_names(const CompletionWords& words, std::string_view between);
+
 // `words` joined by single blanks, or by `between`.
 std::string joined(const std::vector<std::string_view>& words, std::string_view between = " ");

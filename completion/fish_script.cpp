@@ -37,8 +37,8 @@ function __figurometer_solve_words
         switch $word
             case --help -h --batch
                 return
-            case --unit --volume-unit )" +
-      joined(words.file_options) + R"(
+            case )" +
+      valued_names(words, " ") + " " + joined(words.file_options) + R"(
                 set valued 1
             case '-*'
             case '*=*'

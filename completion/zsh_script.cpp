@@ -49,7 +49,8 @@ std::string zsh_script(const CompletionWords& words) {
       --batch) batch=1; present+=($word) ;;
       )" + joined(words.file_options) +
           R"() valued=file; present+=($word) ;;
-      --unit|--volume-unit) valued=1; present+=($word) ;;
+      )" + valued_names(words, "|") +
+          R"() valued=1; present+=($word) ;;
       -*) present+=(${word%%=*}) ;;
       *=*) given+=(${word%%=*}) ;;
       *) [[ -n $figure ]] || figure=$word ;;

@@ -25,13 +25,13 @@ FigureDrawing figure_drawing(catalogue::Shape shape) {
 }  // namespace
 
 std::string answer_svg(const catalogue::Question& question, const catalogue::Answer& answer,
-                       const ValueWords& words) {
+                       const ValueWords& words, int decimals) {
   if (question.figure == nullptr) {
-    const std::vector<Panel> panels = triangle_panels(answer, words);
+    const std::vector<Panel> panels = triangle_panels(answer, words, decimals);
     return svg_document(panels);
   }
   const catalogue::Sheet& sheet = *question.choice->sheet;
-  SheetLabels labels(sheet, answer.w, words);
+  SheetLabels labels(sheet, answer.w, words, std::string_view::npos, decimals);
   Panel panel = figure_drawing(question.figure->shape)(labels, answer.w);
   panel.title = sheet_title(sheet);
   const std::vector<std::string> rest = labels.rest();

@@ -20,6 +20,7 @@ FigureDrawing plane_drawing(catalogue::Shape shape);
 FigureDrawing solid_drawing(catalogue::Shape shape);
 
 // A solved triangle's drawings: one panel, or two side by side for two solutions.
-std::vector<Panel> triangle_panels(const catalogue::Answer& answer, const ValueWords& words);
+std::vector<Panel> triangle_panels(const catalogue::Answer& answer, const ValueWords& words,
+                                   int decimals);
 
 }  // namespace drawing

@@ -6,6 +6,11 @@
 
 namespace drawing {
 
+std::string with_decimals(std::string_view template_text, int decimals) {
+  if (decimals == sheet_decimals) return std::string(template_text);
+  return format::with_decimals(template_text, decimals);
+}
+
 std::string label_of(std::string_view template_text, std::span<const double> values) {
   const std::string filled = format::format_template(template_text, values);
   std::string label;
@@ -37,16 +42,18 @@ std::string label_in_units(std::string_view template_text, std::string_view json
 }
 
 SheetLabels::SheetLabels(const catalogue::Sheet& sheet, const worksheet::Worksheet& w,
-                         const ValueWords& words, std::size_t own_columns) {
+                         const ValueWords& words, std::size_t own_columns, int decimals) {
   for (const catalogue::Row& row : sheet.rows) {
-    const std::string_view text = row.text.substr(0, own_columns);
+    const std::string text = with_decimals(row.text.substr(0, own_columns), decimals);
     if (row.kind == catalogue::RowKind::value && row.quantities.size() == 1 &&
         !row.quantities.front().is_angle()) {
       const catalogue::Quantity& q = row.quantities.front();
       entries_.push_back({q.json, label_in_units(text, q.json, w.*q.value, words)});
     } else if (row.kind == catalogue::RowKind::value && !row.quantities.empty()) {
       std::array<double, 4> values{};
-      const int count = catalogue::row_values(row, w, values.data());
+      const int count = decimals == sheet_decimals
+                            ? catalogue::row_values(row, w, values.data())
+                            : catalogue::row_values_shown(row, w, values.data(), decimals);
       entries_.push_back({row.quantities.front().json,
                           label_of(text, std::span<const double>(
                                              values.data(), static_cast<std::size_t>(count)))});

@@ -12,6 +12,7 @@
 #include "catalogue/two_solution_sheet.h"
 #include "figure_drawings.h"
 #include "figure_math.h"
+#include "format/number_format.h"
 
 namespace drawing {
 namespace {
@@ -90,9 +91,10 @@ Panel triangle_panel(std::array<Point, 3> v, const std::array<std::string, 3>& s
 // first triangle's, then the second's (its rows in brackets).
 struct RestLabels {
   const ValueWords& words;
+  int decimals;
   std::array<std::vector<std::string>, 2> of;
   void filled(std::string_view template_text, std::initializer_list<double> values) {
-    std::string text(template_text);
+    std::string text = with_decimals(template_text, decimals);
     const bool second = text.find('[') != std::string::npos;
     std::erase(text, '[');
     std::erase(text, ']');
@@ -104,11 +106,12 @@ struct RestLabels {
 };
 
 // The one triangle of a combination solved to three sides, from the worksheet and the sheet.
-Panel one_triangle(const worksheet::Worksheet& w, const ValueWords& words) {
+Panel one_triangle(const worksheet::Worksheet& w, const ValueWords& words, int decimals) {
   TriangleValues t;
   t.sides = {w.x, w.y, w.z};
   t.angles[1].degrees = w.angle_b;
-  SheetLabels labels(catalogue::one_triangle_sheet(), w, words, catalogue::picture_column - 1);
+  SheetLabels labels(catalogue::one_triangle_sheet(), w, words, catalogue::picture_column - 1,
+                     decimals);
   const std::array<std::string, 3> sides = {labels.take("x"), labels.take("y"), labels.take("z")};
   Panel p = triangle_panel(vertices(t, std::max({w.x, w.y, w.z})), sides);
   p.title = "Triangle";
@@ -116,14 +119,14 @@ Panel one_triangle(const worksheet::Worksheet& w, const ValueWords& words) {
   return p;
 }
 
-std::vector<Panel> two_triangles(const geometry::TwoSolutionValues& values,
-                                 const ValueWords& words) {
+std::vector<Panel> two_triangles(const geometry::TwoSolutionValues& values, const ValueWords& words,
+                                 int decimals) {
   const int count = values.second_triangle ? 2 : 1;
   double unit = 0;
   for (int i = 0; i < count; ++i) {
     for (double side : values.triangles[i].sides) unit = std::max(unit, side);
   }
-  RestLabels rest{words, {}};
+  RestLabels rest{words, decimals, {}};
   catalogue::compose_two_solution_rest(values, rest);
   std::vector<Panel> panels;
   for (int i = 0; i < count; ++i) {
@@ -131,14 +134,19 @@ std::vector<Panel> two_triangles(const geometry::TwoSolutionValues& values,
     std::array<std::string, 3> sides;
     constexpr std::string_view names[] = {"x", "y", "z"};
     for (std::size_t s = 0; s < 3; ++s) {
-      sides[s] = label_in_units(catalogue::two_solution_side_lines[s], names[s], t.sides[s], words);
+      sides[s] = label_in_units(with_decimals(catalogue::two_solution_side_lines[s], decimals),
+                                names[s], t.sides[s], words);
     }
     Panel p = triangle_panel(vertices(t, unit), sides);
     p.title = count == 1 ? "Triangle" : "Triangle " + std::to_string(i + 1);
     for (std::size_t a = 0; a < 3; ++a) {
       const geometry::ShownAngle& angle = t.angles[a];
-      p.legend.push_back(label_of(catalogue::two_solution_angle_lines[a],
-                                  std::array{angle.whole_degrees, angle.minutes, angle.seconds}));
+      std::array triple{angle.whole_degrees, angle.minutes, angle.seconds};
+      if (decimals != sheet_decimals) {
+        format::carry_as_shown(triple[0], triple[1], triple[2], decimals);
+      }
+      p.legend.push_back(
+          label_of(with_decimals(catalogue::two_solution_angle_lines[a], decimals), triple));
     }
     p.legend.insert(p.legend.end(), rest.of[i].begin(), rest.of[i].end());
     panels.push_back(std::move(p));
@@ -149,7 +157,7 @@ std::vector<Panel> two_triangles(const geometry::TwoSolutionValues& values,
 // Every triangle another measure or the corners fix, side by side at the scale of the longest
 // side among them, each labelled from its own sheet.
 std::vector<Panel> listed_triangles(const std::vector<catalogue::ListedTriangle>& listed,
-                                    const ValueWords& words) {
+                                    const ValueWords& words, int decimals) {
   double unit = 0;
   for (const catalogue::ListedTriangle& t : listed) unit = std::max({unit, t.w.x, t.w.y, t.w.z});
   std::vector<Panel> panels;
@@ -158,7 +166,8 @@ std::vector<Panel> listed_triangles(const std::vector<catalogue::ListedTriangle>
     TriangleValues t;
     t.sides = {w.x, w.y, w.z};
     t.angles[1].degrees = w.angle_b;
-    SheetLabels labels(catalogue::one_triangle_sheet(), w, words, catalogue::picture_column - 1);
+    SheetLabels labels(catalogue::one_triangle_sheet(), w, words, catalogue::picture_column - 1,
+                       decimals);
     const std::array<std::string, 3> sides = {labels.take("x"), labels.take("y"), labels.take("z")};
     Panel p = triangle_panel(vertices(t, unit), sides);
     p.title = listed.size() == 1 ? "Triangle" : "Triangle " + std::to_string(i + 1);
@@ -170,10 +179,11 @@ std::vector<Panel> listed_triangles(const std::vector<catalogue::ListedTriangle>
 
 }  // namespace
 
-std::vector<Panel> triangle_panels(const catalogue::Answer& answer, const ValueWords& words) {
-  if (!answer.listed.empty()) return listed_triangles(answer.listed, words);
-  if (answer.solution.arrangement == 0) return {one_triangle(answer.w, words)};
-  return two_triangles(answer.solution.two, words);
+std::vector<Panel> triangle_panels(const catalogue::Answer& answer, const ValueWords& words,
+                                   int decimals) {
+  if (!answer.listed.empty()) return listed_triangles(answer.listed, words, decimals);
+  if (answer.solution.arrangement == 0) return {one_triangle(answer.w, words, decimals)};
+  return two_triangles(answer.solution.two, words, decimals);
 }
 
 }  // namespace drawing

@@ -147,6 +147,27 @@ std::optional<FoundField> next_field(std::string_view text, std::size_t from) {
   return std::nullopt;
 }
 
+// Literal text of a template, with `debt` characters taken from (or, below 0, given to) its runs
+// of two or more blanks, at most all but one of each run.
+void append_literal(std::string_view text, long& debt, std::string& out) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (text[at] != ' ') {
+      out.push_back(text[at++]);
+      continue;
+    }
+    const std::size_t end = std::min(text.find_first_not_of(' ', at), text.size());
+    long run = static_cast<long>(end - at);
+    if (run >= 2) {
+      const long taken = std::min(debt, run - 1);
+      run -= taken;
+      debt -= taken;
+    }
+    out.append(static_cast<std::size_t>(run), ' ');
+    at = end;
+  }
+}
+
 }  // namespace
 
 std::string format_field(double value, const FieldShape& shape) {
@@ -221,6 +242,28 @@ void carry_as_shown(double& degrees, double& minutes, double& seconds, int decim
   if (minutes >= 60) {
     degrees += 1;
     minutes = 0;
+  }
+}
+
+std::string with_decimals(std::string_view template_text, int decimals) {
+  std::string out;
+  long debt = 0;
+  std::size_t at = 0;
+  while (true) {
+    const std::optional<FoundField> field = next_field(template_text, at);
+    const std::size_t literal_end = field ? field->start : template_text.size();
+    append_literal(template_text.substr(at, literal_end - at), debt, out);
+    if (!field) return out;
+    if (field->shape.has_point) {
+      std::string shape(static_cast<std::size_t>(field->shape.integer_digits), '#');
+      if (decimals > 0) shape.append(".").append(static_cast<std::size_t>(decimals), '#');
+      if (shape.empty()) shape = "#";  // a bare point's field keeps a digit
+      debt += static_cast<long>(shape.size()) - static_cast<long>(field->length);
+      out += shape;
+    } else {
+      out.append(template_text.substr(field->start, field->length));
+    }
+    at = field->start + field->length;
   }
 }
 

@@ -52,6 +52,8 @@ void check(std::string_view text, Dimension dimension) {
   if (!(value >= 0) || std::isinf(value)) fail("not a finite size", text, value);
   units::Measure measure;
   if (!units::split_measure(text, measure)) return;  // a plain number, as it always was
+  // A number and a word that is no unit (2pi) is an expression, its own target's to check.
+  if (measure.parts[0].unit == nullptr) return;
   const units::Unit& typed = *measure.parts[0].unit;
   // In a unit that is the typed one's own length, area or volume, the number as it is.
   if (measure.count == 1 && typed.size == units::size_in(*own.length, dimension)) {

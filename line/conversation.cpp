@@ -10,7 +10,7 @@
 #include "catalogue/shown_units.h"
 #include "catalogue/typed_measure.h"
 #include "menus.h"
-#include "text/command_line.h"
+#include "text/messages.h"
 
 namespace line {
 namespace {

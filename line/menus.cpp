@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "text/command_line.h"
+#include "text/messages.h"
 
 namespace line {
 namespace {

@@ -1,6 +1,7 @@
 // Error lines as the terminal shows them: control characters and malformed UTF-8 made harmless,
 // every valid character kept, and arguments quoted no longer than a line can bear.
-#include "text/command_line.h"
+#include "text/arguments.h"
+#include "text/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -109,8 +109,8 @@ TEST(DrawingOptions, AreRefusedAsABadCommandLine) {
       {"--json --svg - circle radius=1", "--svg - and --json would both write standard output"},
       {"--batch --svg -", "--batch writes its drawings into a folder"},
       {"--pretty circle radius=1",
-       "(options: --json, --batch, --first-line, --svg, --unit, --volume-unit, --steps, "
-       "--help)"},
+       "(options: --json, --batch, --first-line, --svg, --unit, --volume-unit, --decimals, "
+       "--inch-fraction, --steps, --help)"},
   };
   for (const auto& c : cases) {
     const Solved solved = run_solve(words_of(c.args));

@@ -70,10 +70,7 @@ TEST(GeometryApi, AnswersAsSolveAnswers) {
        "'radius' is not NAME=VALUE (circle takes one of diameter, radius, area, "
        "circumference)",
        {}},
-      {"circle radius=-1",
-       "'radius=-1': not a number the screens take (digits with at most one point, and an "
-       "exponent: 1e-05)",
-       {}},
+      {"circle radius=-1", "'radius=-1': comes to -1, below zero", {}},
       {"cirle radius=1",
        "unknown figure 'cirle', did you mean 'circle'? (figures: circle, sector, "
        "annulus, rectangle, trapezoid, ellipse, cube, box, cylinder, cone, "

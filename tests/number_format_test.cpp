@@ -129,6 +129,33 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateCase{"no_values_prints_the_lead", "lead ## end", {}, "lead "}),
     [](const ::testing::TestParamInfo<TemplateCase>& p) { return std::string(p.param.name); });
 
+// Templates given other decimals: the integer digits kept, what a field grows by taken from the
+// next run of two or more blanks, a single blank never touched.
+TEST(WithDecimals, WidensTheFieldsAndKeepsTheColumnsBeyond) {
+  const struct {
+    const char* text;
+    int decimals;
+    const char* expected;
+  } cases[] = {
+      {"   Radius = ######.####", 8, "   Radius = ######.########"},
+      {"   Radius = ######.####", 0, "   Radius = ######"},
+      {"   Radius = ######.####", 4, "   Radius = ######.####"},
+      {"x ##.#### sec      *   *", 8, "x ##.######## sec  *   *"},
+      {"x ##.#### sec   *", 8, "x ##.######## sec *"},
+      {"x ##.#### sec   *", 2, "x ##.## sec     *"},
+      {"### deg ## min ##.#### sec", 12, "### deg ## min ##.############ sec"},
+      {"a ###.## b ## c", 1, "a ###.# b ## c"},
+      {".## bare", 0, "# bare"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(format::with_decimals(c.text, c.decimals), c.expected) << c.text << " " << c.decimals;
+  }
+  // A value too large for the integer digits still overflows, as it did.
+  const std::string wide = format::with_decimals("######.####", 8);
+  EXPECT_EQ(format::format_template(wide, std::vector<double>{1234567.5}), "%1234567.50000000");
+  EXPECT_EQ(format::format_template(wide, std::vector<double>{2.0 / 3}), "     0.66666667");
+}
+
 // What print_formatted left: the frame shown at the next wait, and the cursor right after it.
 struct Printed {
   Frame frame;

@@ -19,7 +19,7 @@
 
 #include "cli/solve_command.h"
 #include "solve_support.h"
-#include "text/command_line.h"
+#include "text/messages.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BadCommandLines, ::testing::Values(
             "radius or diameter, and height"},
     BadLine{"triangle_two_given", "triangle x=1 y=2", "2 given", "three of x, y, z"},
     BadLine{"triangle_three_angles", "triangle A=30 B=60 C=90", "three angles", "a side among"},
-    BadLine{"minus_sign", "circle radius=-1", "'radius=-1'", "digits with at most one point"},
+    BadLine{"minus_sign", "circle radius=-1", "'radius=-1'", "comes to -1, below zero"},
     BadLine{"exponent_without_digits", "circle radius=1e", "'radius=1e'", "digits with at most one point"},
     BadLine{"exponent_too_large", "circle radius=1e999", "'radius=1e999'", "exponent"},
     // One character more than the radius's editor takes.
@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ForScripts, ::testing::Values(
                "Error in Data"},
     ScriptCase{"unknown_option", "--bogus --json", 2, "error",
                "unknown option '--bogus' (options: --json, --batch, --first-line, --svg, --unit, "
-               "--volume-unit, --steps, --help)"},
+               "--volume-unit, --decimals, --inch-fraction, --steps, --help)"},
     ScriptCase{"figure_one_edit_off", "--json circel radius=1", 2, "error",
                "unknown figure 'circel', did you mean 'circle'? (figures: circle, sector, annulus, "
                "rectangle, trapezoid, ellipse, cube, box, cylinder, cone, sphere, polygon, frustum, "

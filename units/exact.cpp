@@ -228,34 +228,39 @@ Exact exact_value_of(double value) {
   return x;
 }
 
-FeetAndInches feet_and_inches(double feet) {
-  // The inches in ten-thousandths: the exact inches rounded half away from zero at the fourth
-  // decimal, as a whole number.
+FeetAndInches feet_and_inches(double feet, int decimals) {
+  // The inches in units of their last decimal: the exact inches rounded half away from zero at
+  // that decimal, as a whole number.
   Exact inches = exact_value_of(feet);
   multiply(inches, 12);
-  std::string tenths = inches.digits;
-  if (inches.decimals > 4) {
-    const std::size_t kept = tenths.size() - static_cast<std::size_t>(inches.decimals - 4);
-    const bool up = tenths[kept] >= '5';
-    tenths.resize(kept);
-    if (up) tenths = next_up(tenths);
+  std::string units_of_last = inches.digits;
+  if (inches.decimals > decimals) {
+    const std::size_t kept =
+        units_of_last.size() - static_cast<std::size_t>(inches.decimals - decimals);
+    const bool up = units_of_last[kept] >= '5';
+    units_of_last.resize(kept);
+    if (up) units_of_last = next_up(units_of_last);
   } else {
-    tenths.append(static_cast<std::size_t>(4 - inches.decimals), '0');
+    units_of_last.append(static_cast<std::size_t>(decimals - inches.decimals), '0');
   }
-  // Whole feet are 120000 ten-thousandths of an inch: divide, keep the remainder.
-  constexpr int foot = 120000;
+  // A whole foot is 12 * 10^decimals of them: divide, keep the remainder.
+  long long foot = 12;
+  for (int i = 0; i < decimals; ++i) foot *= 10;
   std::string whole_feet;
-  long remainder = 0;
-  for (char c : tenths) {
+  long long remainder = 0;
+  for (char c : units_of_last) {
     remainder = remainder * 10 + digit_value(c);
     whole_feet.push_back(static_cast<char>('0' + remainder / foot));
     remainder %= foot;
   }
   const std::size_t first = whole_feet.find_first_not_of('0');
   whole_feet = first == std::string::npos ? "0" : whole_feet.substr(first);
+  const auto places = static_cast<std::size_t>(decimals);
   std::string rest = std::to_string(remainder);
-  rest.insert(0, 5 - std::min<std::size_t>(rest.size(), 5), '0');
-  return {whole_feet, rest.substr(0, rest.size() - 4) + "." + rest.substr(rest.size() - 4)};
+  rest.insert(0, places + 1 - std::min(rest.size(), places + 1), '0');
+  const std::string whole_inches = rest.substr(0, rest.size() - places);
+  return {whole_feet,
+          decimals == 0 ? whole_inches : whole_inches + "." + rest.substr(rest.size() - places)};
 }
 
 }  // namespace units

@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "console/terminal/terminal_backend.h"
+#include "text/messages.h"
 
 namespace console::terminal {
 

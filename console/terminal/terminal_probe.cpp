@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/command_line.h"
+#include "text/messages.h"
 
 namespace console::terminal {
 namespace {

@@ -43,6 +43,10 @@ COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
 printf '%s\n' "${COMPREPLY[@]}"
 """
 
+# What `solve` offers after "--", before any option is on the line.
+SOLVE_OPTIONS = {"--json", "--batch", "--svg", "--unit", "--volume-unit", "--decimals",
+                 "--inch-fraction", "--help"}
+
 # The triangle's other measures and its corners, offered beside its sides and angles.
 TRIANGLE_MORE = {"area=", "perimeter=", "altitude_x=", "altitude_y=", "altitude_z=", "median_x=",
                  "median_y=", "median_z=", "bisector_A=", "bisector_B=", "bisector_C=",
@@ -61,7 +65,7 @@ BASH_CASES = (
     # Names already on the line are not offered again, options neither.
     ("figurometer solve cylinder radius=2 ", {"height=", "diameter=", "volume=", "surface="}),
     ("figurometer solve triangle x=3 A=30:15:36 ", {"y=", "z=", "B=", "C="} | TRIANGLE_MORE),
-    ("figurometer solve --json --", {"--batch", "--svg", "--unit", "--volume-unit", "--help"}),
+    ("figurometer solve --json --", SOLVE_OPTIONS - {"--json"}),
     # The units' options: their values as the next word or after "=", and the value is not
     # taken for the figure.
     ("figurometer solve --unit f", {"ft", "ft-in"}),
@@ -70,20 +74,21 @@ BASH_CASES = (
     ("figurometer solve --batch --unit ", {"mm", "cm", "dm", "m", "km", "in", "ft", "yd", "mi",
                                            "ft-in"}),
     ("figurometer solve --unit cm cyl", {"cylinder"}),
+    # The digits' options offer what they take, and their value is not the figure.
+    ("figurometer solve --decimals 1", {"1", "10", "11", "12"}),
+    ("figurometer solve --inch-fraction=", {"2", "4", "8", "16", "32", "64"}),
+    ("figurometer solve --decimals 8 --inch-fraction 16 cyl", {"cylinder"}),
     ("figurometer solve --unit cm cylinder h", {"height="}),
-    ("figurometer solve --unit=cm --", {"--json", "--batch", "--svg", "--volume-unit", "--help"}),
+    ("figurometer solve --unit=cm --", SOLVE_OPTIONS - {"--unit"}),
     # A drawing's file is not taken for the figure.
     ("figurometer solve --svg out.svg cyl", {"cylinder"}),
-    ("figurometer solve --svg out.svg --", {"--json", "--batch", "--unit", "--volume-unit",
-                                            "--help"}),
+    ("figurometer solve --svg out.svg --", SOLVE_OPTIONS - {"--svg"}),
     # A quoted word is one word, whatever blanks it holds, and a drawing's file after "=" is
     # part of its option.
     ("figurometer solve --svg 'my drawing.svg' cyl", {"cylinder"}),
-    ('figurometer solve --svg "my drawing.svg" --', {"--json", "--batch", "--unit",
-                                                     "--volume-unit", "--help"}),
+    ('figurometer solve --svg "my drawing.svg" --', SOLVE_OPTIONS - {"--svg"}),
     ("figurometer solve --svg my\\ drawing.svg cyl", {"cylinder"}),
-    ("figurometer solve --svg=out.svg --", {"--json", "--batch", "--unit", "--volume-unit",
-                                            "--help"}),
+    ("figurometer solve --svg=out.svg --", SOLVE_OPTIONS - {"--svg"}),
     ("figurometer solve --svg='my drawing.svg' cylinder h", {"height="}),
     ("figurometer solve 'cylinder' h", {"height="}),
     ("figurometer solve cylinder 'radius=2' ", {"height=", "diameter=", "volume=", "surface="}),

@@ -100,7 +100,8 @@ class Package(unittest.TestCase):
         self.assertEqual(libs.returncode, 0, libs.stderr)
         own = ["-L/usr/lib"] + [f"-lfigurometer-{name}" for name in LIBRARIES]
         self.assertEqual(libs.stdout.split()[:len(own)], own)
-        self.assertIn("-lutf8proc", libs.stdout.split()[len(own):])
+        for library in ("-lutf8proc", "-lgmpxx", "-lgmp", "-lmpfr"):
+            self.assertIn(library, libs.stdout.split()[len(own):])
 
     def test_it_recommends_bash_completion(self):
         recommends = run("dpkg-deb", "-f", str(self.deb), "Recommends")

@@ -18,7 +18,8 @@ BUILD_TOOLS = {"g++": "g++", "make": "make", "cmake": "cmake", "ninja": "ninja-b
 
 
 # The libraries found through pkg-config, with their packages.
-LIBRARIES = {"ncursesw": "libncurses-dev", "libutf8proc": "libutf8proc-dev", "libedit": "libedit-dev"}
+LIBRARIES = {"ncursesw": "libncurses-dev", "libutf8proc": "libutf8proc-dev", "libedit": "libedit-dev",
+             "gmpxx": "libgmp-dev", "mpfr": "libmpfr-dev"}
 INSTALL = "Install them with: sudo apt-get install "
 
 

@@ -47,4 +47,8 @@ struct Sheet {
 // (at most four).
 int row_values(const Row& row, const worksheet::Worksheet& w, double* out);
 
+// row_values, each angle's triple carried as seconds of `decimals` decimals show it: for a
+// sheet printed with other decimals than its own.
+int row_values_shown(const Row& row, const worksheet::Worksheet& w, double* out, int decimals);
+
 }  // namespace catalogue

@@ -22,6 +22,9 @@ struct TypedValue {
   // an angle's seconds (its degrees and minutes are whole numbers, the triple's first two).
   units::Exact exact;
   bool in_base = false;
+  // The text as typed when it was read as an expression ("5 3/8in", "sqrt(2)"), not as a plain
+  // number; empty otherwise.
+  std::string expression;
 };
 
 // Fills `typed` from `text`; returns why the editors cannot take the text exactly, or "" when

@@ -11,8 +11,8 @@
 namespace drawing {
 
 // The drawing of a solved answer (`answer.error` empty), its values worded by `words` when
-// the answer is in units.
+// the answer is in units, printed with `decimals` decimals.
 std::string answer_svg(const catalogue::Question& question, const catalogue::Answer& answer,
-                       const ValueWords& words = {});
+                       const ValueWords& words = {}, int decimals = sheet_decimals);
 
 }  // namespace drawing

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/sheet.h"
+#include "catalogue/shown_units.h"
 #include "worksheet/worksheet.h"
 
 namespace drawing {
@@ -30,15 +31,20 @@ using ValueWords =
 std::string label_in_units(std::string_view template_text, std::string_view json, double value,
                            const ValueWords& words);
 
+using catalogue::sheet_decimals;  // the decimals the sheets print with
+
+// `template_text` with every field given `decimals` decimals (format::with_decimals).
+std::string with_decimals(std::string_view template_text, int decimals);
+
 // The labels of a sheet's value rows by the JSON names of their quantities. A drawing takes the
 // ones it sets on the figure; the rest make its legend.
 class SheetLabels {
  public:
   // Only the first `own_columns` characters of a row are its own: the triangle's sheet has its
   // picture beside them.
-  // Each value worded by `words`.
+  // Each value worded by `words`, with `decimals` decimals.
   SheetLabels(const catalogue::Sheet& sheet, const worksheet::Worksheet& w, const ValueWords& words,
-              std::size_t own_columns = std::string_view::npos);
+              std::size_t own_columns = std::string_view::npos, int decimals = sheet_decimals);
 
   // The label of the row that shows `json`, taken off the legend; "" when no row shows it.
   std::string take(std::string_view json);

@@ -40,4 +40,11 @@ void carry_as_shown(double& degrees, double& minutes, double& seconds,
 // of fields are ignored; with fewer values the line stops before the first unfilled field.
 std::string format_template(std::string_view template_text, std::span<const double> values);
 
+// The template with every field that has a point given `decimals` decimals instead (none: no
+// point), its integer digits kept, so a value overflows as it did. What a field grows by is taken
+// back from the next run of two or more blanks after it (what it shrinks by given to one), so
+// the text further along the line keeps its column where there is room: a picture beside the
+// values stays in one piece.
+std::string with_decimals(std::string_view template_text, int decimals);
+
 }  // namespace format

@@ -45,13 +45,14 @@ double degrees_from_radians(const Exact& radians);
 // 0.1000000000000000055511151231257827021181583404541015625.
 Exact exact_value_of(double value);
 
-// A length in feet as whole feet and inches, the inches rounded half away from zero to four
-// decimals, as text: {"13", "5.0000"}. The rounding is the only one: it works on the exact
-// inches of the double itself, and 11.99996 inches carry into the next foot.
+// A length in feet as whole feet and inches, the inches rounded half away from zero to
+// `decimals` decimals (0 to 12), as text: {"13", "5.0000"}. The rounding is the only one: it
+// works on the exact inches of the double itself, and 11.99996 inches carry into the next foot
+// at four decimals.
 struct FeetAndInches {
   std::string feet;
   std::string inches;
 };
-FeetAndInches feet_and_inches(double feet);
+FeetAndInches feet_and_inches(double feet, int decimals = 4);
 
 }  // namespace units

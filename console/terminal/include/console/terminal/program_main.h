@@ -2,7 +2,7 @@
 // the program itself.
 #pragma once
 
-#include "text/command_line.h"
+#include "text/arguments.h"
 
 namespace console::terminal {
 

@@ -1,4 +1,4 @@
-#include "text/command_line.h"
+#include "text/messages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -75,12 +75,6 @@ class ClusterStarts {
   utf8proc_int32_t state_ = 0;
 };
 
-// Writes `text` and flushes it; false when it could not all be written.
-bool write_all(std::string_view text, std::FILE* out) {
-  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  return std::fflush(out) == 0 && written && std::ferror(out) == 0;
-}
-
 }  // namespace
 
 std::string shown_safely(std::string_view text) {
@@ -138,34 +132,9 @@ std::string quoted(std::string_view argument) {
   return text;
 }
 
-std::optional<int> answer_arguments(const ProgramInfo& program, std::span<char* const> args,
-                                    std::FILE* out, std::FILE* err) {
-  if (args.empty()) return std::nullopt;
-  const std::string_view first = args[0];
-  const bool help = first == "--help" || first == "-h";
-  const bool version = first == "--version";
-  if (args.size() == 1 && (help || version)) {
-    const std::string text =
-        help ? std::string(program.usage)
-             : std::string(program.name) + " " + std::string(program.version) + "\n";
-    errno = 0;
-    if (write_all(text, out)) return 0;
-    const int error = errno;
-    // A reader that went away (EPIPE where SIGPIPE is ignored) wants nothing more, not even why.
-    if (error == EPIPE) return 1;
-    report_error(program.name,
-                 std::string("cannot write the output") +
-                     (error != 0 ? std::string(": ") + std::strerror(error) : std::string()),
-                 err);
-    return 1;
-  }
-  // Name the first argument that cannot be taken: an option must stand alone.
-  const std::string_view refused = (help || version) ? args[1] : args[0];
-  report_error(program.name,
-               "unexpected argument " + quoted(refused) + " (try '" + std::string(program.name) +
-                   " --help')",
-               err);
-  return 2;
+bool write_all(std::string_view text, std::FILE* out) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return std::fflush(out) == 0 && written && std::ferror(out) == 0;
 }
 
 }  // namespace text

@@ -1,27 +1,13 @@
-// What a full-screen program of this package does with its command line before it takes over
-// the terminal: --help (or -h) and --version print and end, anything else is refused.
+// Text from outside shown in a message: quoted and capped, with what could steer the terminal
+// shown as '?', and written as one error line.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
-#include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 namespace text {
-
-struct ProgramInfo {
-  std::string_view name;     // as the user types it
-  std::string_view version;  // printed after the name by --version
-  std::string_view usage;    // the --help text, ending with a line end
-};
-
-// The exit status to end with at once, or nothing when the program should start. `args` are the
-// arguments after the program name. Help and version go to `out`, errors to `err`; output that
-// cannot be written is an error (status 1), said on `err` unless its reader went away (EPIPE).
-std::optional<int> answer_arguments(const ProgramInfo& program, std::span<char* const> args,
-                                    std::FILE* out, std::FILE* err);
 
 // Writes "name: message" as one line on `err`. Control characters (C0 and C1, as code points),
 // format controls (Unicode's Cf: the bidirectional controls that reorder the rest of a line, a
@@ -47,5 +33,8 @@ inline constexpr std::size_t quoted_characters = 60;
 // reads the same wherever it is shown (a JSON error too); control characters are left to what
 // shows the message.
 std::string quoted(std::string_view argument);
+
+// Writes `text` and flushes it; false when it could not all be written.
+bool write_all(std::string_view text, std::FILE* out);
 
 }  // namespace text
