@@ -18,10 +18,9 @@ using worksheet::square;
 
 // Why a derived quantity that is not a finite number fixes no figure.
 std::string too_large(std::string_view what, double value) {
-  if (std::isnan(value)) return "the " + std::string(what) + " these give is not a number";
-  return "the " + std::string(what) +
-         " these give comes to more than 1.8e+308, too large to "
-         "compute";
+  // Not a number only where a step on the way overflowed (infinity less infinity).
+  return "the " + std::string(what) + " these give " + (std::isnan(value) ? "passes" : "comes to") +
+         " more than 1.8e+308, too large to compute";
 }
 
 // A result that is not a finite number (an overflow, the root of a negative) fixes no figure a
