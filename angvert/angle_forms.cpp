@@ -1,14 +1,14 @@
 #include "angvert/angle_forms.h"
 
-#include "entry/angle_entry.h"
+#include "calculations/degrees.h"
+#include "dialogs/angle_entry.h"
 #include "format/number_format.h"
-#include "geometry/degrees.h"
 
 namespace angvert {
 AngleForms from_degrees(double degrees, double pi) {
   AngleForms forms;
   forms.degrees = degrees;
-  geometry::split_degrees_floored(degrees, forms.whole_degrees, forms.minutes, forms.seconds);
+  calculations::split_degrees_floored(degrees, forms.whole_degrees, forms.minutes, forms.seconds);
   format::carry_as_shown(forms.whole_degrees, forms.minutes, forms.seconds);
   forms.radians = degrees * pi / 180;
   return forms;
@@ -16,7 +16,7 @@ AngleForms from_degrees(double degrees, double pi) {
 
 AngleForms from_triple(double degrees, double minutes, double seconds, double pi) {
   AngleForms forms;
-  forms.degrees = geometry::triple_degrees(degrees, minutes, seconds);
+  forms.degrees = calculations::triple_degrees(degrees, minutes, seconds);
   forms.whole_degrees = degrees;
   forms.minutes = minutes;
   forms.seconds = seconds;

@@ -1,10 +1,10 @@
 #include "conversions.h"
 
 #include "catalogue/givens.h"
-#include "entry/angle_entry.h"
-#include "entry/dialog_box.h"
-#include "entry/number_editor.h"
-#include "entry/result_sheet.h"
+#include "dialogs/angle_entry.h"
+#include "dialogs/dialog_box.h"
+#include "dialogs/number_editor.h"
+#include "dialogs/result_sheet.h"
 #include "worksheet/worksheet.h"
 
 namespace angvert {
@@ -21,8 +21,8 @@ bool no_degrees_refused(double) {
 constexpr catalogue::AngleRule any_degrees_rule{no_degrees_refused, "Angle error!",
                                                 "more than 0 degrees"};
 
-constexpr entry::AngleDialog triple_dialog{
-    .top_row = entry::dialog_top_row,
+constexpr dialogs::AngleDialog triple_dialog{
+    .top_row = dialogs::dialog_top_row,
     .clear_first = true,
     .question = "║ Enter Angle: [degrees/minutes/seconds]",
     .rule = &any_degrees_rule,
@@ -31,21 +31,21 @@ constexpr entry::AngleDialog triple_dialog{
 // A decimal typed into the full-screen prompt box. Zero is an angle like any other here, so
 // nothing is refused. False when the user cancelled.
 bool ask_decimal(std::string_view question, double& value) {
-  entry::open_dialog(entry::dialog_top_row, entry::narrow_box, true, question);
-  entry::edit_decimal(value, ws.cancel_flag, entry::decimal_cancel_rows);
-  return !entry::cancelled();
+  dialogs::open_dialog(dialogs::dialog_top_row, dialogs::narrow_box, true, question);
+  dialogs::edit_decimal(value, ws.cancel_flag, dialogs::decimal_cancel_rows);
+  return !dialogs::cancelled();
 }
 
 }  // namespace
 
 void show_angle_sheet(std::string_view title, const AngleForms& forms) {
   // Six integer digits and ten decimals use all 16 significant digits the templates carry.
-  entry::present_sheet([&] {
-    entry::sheet_title(title);
-    entry::sheet_line("                  Decimal Degrees  =  ######.##########", forms.degrees);
-    entry::sheet_line("                    Deg, Min, Sec  =  ###### deg ## min ##.#### sec",
-                      forms.whole_degrees, forms.minutes, forms.seconds);
-    entry::sheet_line("                          Radians  =  ######.##########", forms.radians);
+  dialogs::present_sheet([&] {
+    dialogs::sheet_title(title);
+    dialogs::sheet_line("                  Decimal Degrees  =  ######.##########", forms.degrees);
+    dialogs::sheet_line("                    Deg, Min, Sec  =  ###### deg ## min ##.#### sec",
+                        forms.whole_degrees, forms.minutes, forms.seconds);
+    dialogs::sheet_line("                          Radians  =  ######.##########", forms.radians);
   });
 }
 
@@ -57,7 +57,7 @@ void convert_decimal_degrees() {
 }
 
 void convert_triple() {
-  if (!entry::enter_angle(triple_dialog)) return;
+  if (!dialogs::enter_angle(triple_dialog)) return;
   show_angle_sheet("                  Deg, Min, Sec to Decimal Degrees and Radians",
                    from_triple(ws.entry_deg, ws.entry_min, ws.entry_sec, ws.pi));
 }

@@ -8,7 +8,7 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "conversions.h"
-#include "entry/function_key_menu.h"
+#include "dialogs/function_key_menu.h"
 #include "worksheet/arithmetic.h"
 #include "worksheet/worksheet.h"
 
@@ -16,7 +16,7 @@ namespace angvert {
 namespace {
 
 const std::vector<std::string_view>& converter_rows() {
-  static const std::vector<std::string_view> rows = entry::menu_rows(
+  static const std::vector<std::string_view> rows = dialogs::menu_rows(
       "      ║                   Degree Converter Menu                   ║",
       {{"      ║  ║ F1 ║ Decimal Degrees to Deg, Min, Sec and Radians      ║", true},
        {"      ║  ║ F2 ║ Deg, Min, Sec to Decimal Degrees and Radians      ║", true},
@@ -25,25 +25,25 @@ const std::vector<std::string_view>& converter_rows() {
   return rows;
 }
 
-using entry::Choice;
+using dialogs::Choice;
 
 // Every choice hides the pointer, chosen by key or by click; Esc leaves the menu.
 const std::array<Choice, 4> choices = {
-    entry::esc_choice(16),
-    entry::label_choice(console::keys::f1, 7, entry::left_label, true, convert_decimal_degrees),
-    entry::label_choice(console::keys::f2, 10, entry::left_label, true, convert_triple),
-    entry::label_choice(console::keys::f3, 13, entry::left_label, true, convert_radians),
+    dialogs::esc_choice(16),
+    dialogs::label_choice(console::keys::f1, 7, dialogs::left_label, true, convert_decimal_degrees),
+    dialogs::label_choice(console::keys::f2, 10, dialogs::left_label, true, convert_triple),
+    dialogs::label_choice(console::keys::f3, 13, dialogs::left_label, true, convert_radians),
 };
 
 }  // namespace
 
-const entry::ChoiceScreen& converter_menu_screen() {
-  static const entry::ChoiceScreen screen{converter_rows(), choices};
+const dialogs::ChoiceScreen& converter_menu_screen() {
+  static const dialogs::ChoiceScreen screen{converter_rows(), choices};
   return screen;
 }
 
 void converter_menu() {
-  entry::run_choice_screen(converter_menu_screen());
+  dialogs::run_choice_screen(converter_menu_screen());
 }
 
 void start_up() {

@@ -7,8 +7,8 @@
 
 #include "console/console.h"
 #include "console/keys.h"
-#include "entry/acknowledge.h"
-#include "entry/choices.h"
+#include "dialogs/acknowledge.h"
+#include "dialogs/choices.h"
 #include "screens/box_polygon.h"
 #include "screens/circle.h"
 #include "screens/cone_cylinder.h"
@@ -47,8 +47,8 @@ constexpr std::array<std::string_view, 23> menu_rows = {
     " ╚══════════════════════════════════════════════════════════════════════════╝",
 };
 
-using entry::key_choice;
-using entry::spot_choice;
+using dialogs::key_choice;
+using dialogs::spot_choice;
 
 Choice click(int column, int row, Action action) {
   return spot_choice(row, column, column, action);
@@ -96,7 +96,7 @@ void reset_data_error() {
 void start_converter() {
   const std::string problem = console::describe_failure(console::run_command("angvert.exe"));
   // What the converter printed is gone with the redraw: the notice says what went wrong.
-  if (!problem.empty()) entry::show_notice(problem);
+  if (!problem.empty()) dialogs::show_notice(problem);
 }
 
 void exit_sequence() {
@@ -104,13 +104,13 @@ void exit_sequence() {
   console::end_program();
 }
 
-const entry::ChoiceScreen& main_menu_screen() {
-  static const entry::ChoiceScreen screen{menu_rows, choices};
+const dialogs::ChoiceScreen& main_menu_screen() {
+  static const dialogs::ChoiceScreen screen{menu_rows, choices};
   return screen;
 }
 
 void main_menu() {
-  entry::run_choice_screen(main_menu_screen(), reset_data_error);
+  dialogs::run_choice_screen(main_menu_screen(), reset_data_error);
   // No choice leaves the main menu: the exit sequence ends the program.
   std::abort();
 }

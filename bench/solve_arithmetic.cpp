@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "geometry/reduction.h"
-#include "geometry/side_side_angle.h"
-#include "geometry/three_sides.h"
+#include "calculations/reduction.h"
+#include "calculations/side_side_angle.h"
+#include "calculations/three_sides.h"
 #include "worksheet/arithmetic.h"
 #include "worksheet/worksheet.h"
 
@@ -28,16 +28,16 @@ double solve_one(long i) {
   switch (i % 3) {
     case 0:
       ws.x = 3 + d, ws.y = 4 + d, ws.z = 5 + d;
-      geometry::compute_from_sides(ws);
+      calculations::compute_from_sides(ws);
       return ws.area;
     case 1:
       ws.z = 7 + d, ws.angle_b = 50.25, ws.angle_c = 60;
-      geometry::complete_from_side_z(ws);
+      calculations::complete_from_side_z(ws);
       return ws.area;
     default: {
       ws.x = 10 + d, ws.z = 6 + d, ws.angle_a = 30;
-      geometry::TwoSolutionValues v;
-      geometry::compute_side_side_angle(1, ws, v);
+      calculations::TwoSolutionValues v;
+      calculations::compute_side_side_angle(1, ws, v);
       return v.triangles[0].area + v.triangles[1].area;
     }
   }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calculations/degrees.h"
+#include "calculations/derived_givens.h"
 #include "catalogue/triangle_kinds.h"
 #include "format/number_format.h"
-#include "geometry/degrees.h"
-#include "geometry/derived_givens.h"
 #include "triangle_listing.h"
 #include "worksheet/arithmetic.h"
 #include "worksheet/reason_text.h"
@@ -40,7 +40,7 @@ void carry_computed_triples(const Sheet& sheet, Worksheet& w) {
 void enter_given(const Given& given, const TypedValue& typed, Worksheet& w) {
   if (given.angle != nullptr) {
     store_triple(typed, w.entry_deg, w.entry_min, w.entry_sec);
-    w.central_angle = geometry::triple_degrees(w.entry_deg, w.entry_min, w.entry_sec);
+    w.central_angle = calculations::triple_degrees(w.entry_deg, w.entry_min, w.entry_sec);
   } else {
     w.*given.field = std::fabs(typed.value);
   }
@@ -126,8 +126,8 @@ void carry_typed_angles(const Question& question, Answer& answer) {
     if (given.kind != ValueKind::angle || !g.typed.decimal_degrees) continue;
     Worksheet& w = answer.w;
     format::carry_as_shown(w.*given.degrees, w.*given.minutes, w.*given.seconds);
-    for (geometry::TriangleValues& values : answer.solution.two.triangles) {
-      geometry::ShownAngle& a = values.angles[angle_row(given)];
+    for (calculations::TriangleValues& values : answer.solution.two.triangles) {
+      calculations::ShownAngle& a = values.angles[angle_row(given)];
       format::carry_as_shown(a.whole_degrees, a.minutes, a.seconds);
     }
   }
@@ -150,13 +150,13 @@ std::string sides_of_zero(const Question& question) {
 void place_points(Answer& answer) {
   const Worksheet& w = answer.w;
   if (answer.solution.arrangement == 0) {
-    answer.points[0] = geometry::standard_points({w.x, w.y, w.z}, {w.angle_a, w.angle_b, w.angle_c},
-                                                 answer.solution.measures[0]);
+    answer.points[0] = calculations::standard_points(
+        {w.x, w.y, w.z}, {w.angle_a, w.angle_b, w.angle_c}, answer.solution.measures[0]);
     return;
   }
   for (std::size_t i = 0; i < 2; ++i) {
-    const geometry::TriangleValues& t = answer.solution.two.triangles[i];
-    answer.points[i] = geometry::standard_points(
+    const calculations::TriangleValues& t = answer.solution.two.triangles[i];
+    answer.points[i] = calculations::standard_points(
         t.sides, {t.angles[0].degrees, t.angles[1].degrees, t.angles[2].degrees},
         answer.solution.measures[i]);
   }
@@ -167,11 +167,11 @@ worksheet::Refusal answer_triangle(const Question& question, Answer& answer) {
   if (const worksheet::Refusal refused = enter_triangle_parts(question, w); refused.refused()) {
     return refused;
   }
-  const geometry::Combination* combination = geometry::first_admissible(w);
+  const calculations::Combination* combination = calculations::first_admissible(w);
   if (combination == nullptr) return {asks_for_more, sides_of_zero(question)};
-  answer.solution = geometry::solve_combination(*combination, w);
+  answer.solution = calculations::solve_combination(*combination, w);
   if (answer.solution.outcome.any_box()) return answer.solution.outcome.refusal();
-  geometry::measure_solution(*combination, w, answer.solution);
+  calculations::measure_solution(*combination, w, answer.solution);
   carry_typed_angles(question, answer);
   decide_kinds(question, answer);
   place_points(answer);
@@ -222,7 +222,7 @@ worksheet::Refusal enter_triangle_parts(const Question& question, Worksheet& w) 
     }
     store_triple(g.typed, w.*given.degrees, w.*given.minutes, w.*given.seconds);
     w.*given.quantity =
-        geometry::triple_degrees(w.*given.degrees, w.*given.minutes, w.*given.seconds);
+        calculations::triple_degrees(w.*given.degrees, w.*given.minutes, w.*given.seconds);
   }
   return worksheet::taken;
 }
@@ -234,7 +234,7 @@ void answer_question(const Question& question, Answer& answer) {
   // Only a triangle's answer reads its solution: a figure's leaves it alone, which spares a
   // batch of figures clearing it line after line.
   if (question.figure == nullptr) {
-    answer.solution = geometry::Solution{};
+    answer.solution = calculations::Solution{};
     answer.listed.clear();
   }
   worksheet::Refusal refused = question.figure != nullptr ? answer_figure(question, answer.w)

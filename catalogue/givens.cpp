@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "geometry/formulas.h"
+#include "calculations/formulas.h"
 #include "text/utf8.h"
 #include "worksheet/reason_text.h"
 
@@ -110,11 +110,11 @@ constexpr Given radius1 =
     number("radius1", &W::radius1, "Radius cannot be zero!", "║ Enter 1st Radius: ");
 // The first radius is always the inner one, whatever order they were typed in.
 constexpr Given radius2 = number("radius2", &W::radius2, "Radius cannot be zero!",
-                                 "║ Enter 2nd Radius: ", geometry::order_radii);
+                                 "║ Enter 2nd Radius: ", calculations::order_radii);
 constexpr Given diameter =
     number("diameter", &W::diameter, "Diameter cannot be zero!", "║ Enter Diameter: ");
 constexpr Given halved_diameter = number("diameter", &W::diameter, "Diameter cannot be zero!",
-                                         "║ Enter Diameter: ", geometry::halve_diameter);
+                                         "║ Enter Diameter: ", calculations::halve_diameter);
 constexpr Given area = number("area", &W::area, "Area cannot be zero!", "║ Enter Area: ");
 constexpr Given circumference = number("circumference", &W::circumference,
                                        "Circumference cannot be zero!", "║ Enter Circumference: ");

@@ -22,7 +22,7 @@ struct Gather {
   void text(std::string_view name, std::string_view word) {
     solution.texts.push_back({std::string(name), std::string(word)});
   }
-  void point(std::string_view name, const geometry::PlanePoint& p) {
+  void point(std::string_view name, const calculations::PlanePoint& p) {
     solution.points.push_back({std::string(name), p.x, p.y});
   }
 };

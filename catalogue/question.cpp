@@ -258,7 +258,7 @@ std::string type_corner(std::string_view value, QuestionUnits& units, QuestionGi
 }
 
 // The index of a side (x, y, z) or an angle (A, B, C): 0, 1 or 2.
-geometry::TrianglePart part_of(const QuestionGiven& g) {
+calculations::TrianglePart part_of(const QuestionGiven& g) {
   const bool angle = g.kind == ValueKind::angle;
   return {angle, g.name[0] - (angle ? 'A' : 'x'), 0};
 }
@@ -276,12 +276,12 @@ std::string tied_reason(const Question& question) {
   };
   std::string relation;
   if (measures.size() == 1) {
-    const geometry::TriangleMeasure m = measures[0]->triangle_given->measure;
-    if (geometry::measure_tied(m, part_of(*parts[0]), part_of(*parts[1]))) {
+    const calculations::TriangleMeasure m = measures[0]->triangle_given->measure;
+    if (calculations::measure_tied(m, part_of(*parts[0]), part_of(*parts[1]))) {
       const bool angle_first = parts[0]->kind == ValueKind::angle;
       const std::string side(parts[angle_first ? 1 : 0]->name);
       const std::string angle(parts[angle_first ? 0 : 1]->name);
-      relation = m.kind == geometry::MeasureKind::circumradius
+      relation = m.kind == calculations::MeasureKind::circumradius
                      ? side + " = 2 circumradius sin " + angle
                      : std::string(measures[0]->name) + " = " + side + " sin " + angle;
     }
@@ -392,7 +392,7 @@ std::string read_triangle_givens(std::span<const std::string_view> words, Questi
 
 std::span<const TriangleGiven> triangle_givens() {
   using W = Worksheet;
-  using geometry::MeasureKind;
+  using calculations::MeasureKind;
   constexpr auto measure = [](std::string_view name, MeasureKind kind, int of = 0) {
     return TriangleGiven{
         name, decimal, nullptr, nullptr, nullptr, nullptr, TriangleRole::measure, {kind, of}};

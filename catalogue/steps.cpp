@@ -52,7 +52,7 @@ struct GatherShown {
     shown.push_back({std::string(name), 0, false, true, std::string(word)});
   }
   // A point is shown as its coordinates, which the working's note on it gives.
-  void point(std::string_view name, const geometry::PlanePoint& p) {
+  void point(std::string_view name, const calculations::PlanePoint& p) {
     std::string text = "(";
     text += coordinate(p.x);
     text += ", ";

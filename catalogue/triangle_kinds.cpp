@@ -14,8 +14,8 @@
 namespace catalogue {
 namespace {
 
-using geometry::AngleKind;
-using geometry::SidesKind;
+using calculations::AngleKind;
+using calculations::SidesKind;
 using units::Exact;
 
 // -1, 0 or 1 as a is less than, equal to or greater than b, both exact decimals.
@@ -287,15 +287,15 @@ void decide_kinds(const Question& question, Answer& answer) {
                        shown_against_right(w.angle_c_deg, w.angle_c_min, w.angle_c_sec)};
       sides = {w.x, w.y, w.z};
     } else {
-      const geometry::TriangleValues& values =
+      const calculations::TriangleValues& values =
           answer.solution.two.triangles[static_cast<std::size_t>(i)];
       for (std::size_t j = 0; j < 3; ++j) {
-        const geometry::ShownAngle& angle = values.angles[j];
+        const calculations::ShownAngle& angle = values.angles[j];
         against_right[j] = shown_against_right(angle.whole_degrees, angle.minutes, angle.seconds);
       }
       sides = values.sides;
     }
-    geometry::TriangleMeasures& m = answer.solution.measures[static_cast<std::size_t>(i)];
+    calculations::TriangleMeasures& m = answer.solution.measures[static_cast<std::size_t>(i)];
     m.kind = kind_as_shown(against_right, typed_decides, count);
     m.sides_kind = may_be_equal(sides) ? typed_decides().sides : SidesKind::scalene;
   }
@@ -306,13 +306,13 @@ namespace {
 // The sign of the angle at corner `at` of the typed corners against 90 degrees: of minus the dot
 // product of the two sides from it, 0 within its rounding.
 int corner_against_right(const Question& question, int at) {
-  std::array<geometry::PlanePoint, 3> p{};
+  std::array<calculations::PlanePoint, 3> p{};
   for (const QuestionGiven& g : question.givens) {
     p[static_cast<std::size_t>(g.triangle_given->corner)] = {g.typed.value, g.second.value};
   }
-  const geometry::PlanePoint o = p[static_cast<std::size_t>(at)];
-  const geometry::PlanePoint u = p[static_cast<std::size_t>((at + 1) % 3)];
-  const geometry::PlanePoint v = p[static_cast<std::size_t>((at + 2) % 3)];
+  const calculations::PlanePoint o = p[static_cast<std::size_t>(at)];
+  const calculations::PlanePoint u = p[static_cast<std::size_t>((at + 1) % 3)];
+  const calculations::PlanePoint v = p[static_cast<std::size_t>((at + 2) % 3)];
   const double dot = (u.x - o.x) * (v.x - o.x) + (u.y - o.y) * (v.y - o.y);
   const double scale = std::hypot(u.x - o.x, u.y - o.y) * std::hypot(v.x - o.x, v.y - o.y);
   if (std::fabs(dot) <= 1e-14 * scale) return 0;

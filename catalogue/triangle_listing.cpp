@@ -6,40 +6,41 @@
 #include <optional>
 #include <string>
 
+#include "calculations/solution.h"
+#include "calculations/three_sides.h"
+#include "calculations/triangle_from_measure.h"
+#include "calculations/triangle_points.h"
 #include "catalogue/triangle_kinds.h"
 #include "format/number_format.h"
-#include "geometry/solution.h"
-#include "geometry/three_sides.h"
-#include "geometry/triangle_from_measure.h"
-#include "geometry/triangle_points.h"
 #include "worksheet/arithmetic.h"
 #include "worksheet/reason_text.h"
 
 namespace catalogue {
 namespace {
 
-using geometry::TriangleMeasure;
-using geometry::TrianglePart;
+using calculations::TriangleMeasure;
+using calculations::TrianglePart;
 using worksheet::Worksheet;
 
 constexpr std::array<double Worksheet::*, 3> side_fields = {&Worksheet::x, &Worksheet::y,
                                                             &Worksheet::z};
-constexpr std::array<const geometry::AngleSlots*, 3> angle_slots = {
-    &geometry::angle_a_slots, &geometry::angle_b_slots, &geometry::angle_c_slots};
+constexpr std::array<const calculations::AngleSlots*, 3> angle_slots = {
+    &calculations::angle_a_slots, &calculations::angle_b_slots, &calculations::angle_c_slots};
 
 // A typed side or angle as the measure's solver takes it, from the worksheet it was entered in.
 TrianglePart typed_part(const QuestionGiven& g, const Worksheet& w) {
   const bool angle = g.kind == ValueKind::angle;
   const int index = g.name[0] - (angle ? 'A' : 'x');
   const std::size_t i = static_cast<std::size_t>(index);
-  return {
-      angle, index,
-      angle ? geometry::typed_degrees(*angle_slots[i], w) : geometry::Degrees(w.*side_fields[i])};
+  return {angle, index,
+          angle ? calculations::typed_degrees(*angle_slots[i], w)
+                : calculations::Degrees(w.*side_fields[i])};
 }
 
 // The measure as the triangle's full solution gives it.
-double solved_measure(TriangleMeasure m, const Worksheet& w, const geometry::TriangleMeasures& t) {
-  using geometry::MeasureKind;
+double solved_measure(TriangleMeasure m, const Worksheet& w,
+                      const calculations::TriangleMeasures& t) {
+  using calculations::MeasureKind;
   switch (m.kind) {
     case MeasureKind::area:
       return w.area;
@@ -72,11 +73,11 @@ void carry_typed_angles(const Question& question, Worksheet& w) {
 // screen solves it; nothing when the data fit no triangle.
 std::optional<ListedTriangle> solved(const Worksheet& w_in) {
   ListedTriangle t{w_in, {}, {}};
-  const geometry::Combination* combination = geometry::first_admissible(t.w);
+  const calculations::Combination* combination = calculations::first_admissible(t.w);
   if (combination == nullptr) return std::nullopt;
-  geometry::Solution solution = geometry::solve_combination(*combination, t.w);
+  calculations::Solution solution = calculations::solve_combination(*combination, t.w);
   if (solution.outcome.refusal().refused()) return std::nullopt;
-  geometry::measure_solution(*combination, t.w, solution);
+  calculations::measure_solution(*combination, t.w, solution);
   t.measures = solution.measures[0];
   return t;
 }
@@ -115,11 +116,11 @@ worksheet::Refusal answer_measure(const Question& question, Answer& answer) {
     }
   }
   for (const TrianglePart& part :
-       geometry::complete_from_measure(measure, value, parts[0], parts[1])) {
+       calculations::complete_from_measure(measure, value, parts[0], parts[1])) {
     Worksheet w = base;
     const std::size_t i = static_cast<std::size_t>(part.index);
     if (part.angle) {
-      geometry::write_angle(*angle_slots[i], part.value.high, w);
+      calculations::write_angle(*angle_slots[i], part.value.high, w);
     } else {
       w.*side_fields[i] = part.value.high;
     }
@@ -131,14 +132,14 @@ worksheet::Refusal answer_measure(const Question& question, Answer& answer) {
       continue;
     }
     carry_typed_angles(question, t->w);
-    t->points = geometry::standard_points(sides_of(t->w), angles_of(t->w), t->measures);
+    t->points = calculations::standard_points(sides_of(t->w), angles_of(t->w), t->measures);
     answer.listed.push_back(std::move(*t));
   }
   return worksheet::taken;
 }
 
 // The corners as a reason names them: "A (1, 2), B (5, 2) and C (3, 2)".
-std::string corners_text(const std::array<geometry::PlanePoint, 3>& corner) {
+std::string corners_text(const std::array<calculations::PlanePoint, 3>& corner) {
   constexpr std::string_view names[3] = {"A", "B", "C"};
   std::string text;
   for (std::size_t i = 0; i < 3; ++i) {
@@ -166,12 +167,12 @@ std::string no_listed_reason(const Question& question) {
 }
 
 worksheet::Refusal answer_corners(const Question& question, Answer& answer) {
-  std::array<geometry::PlanePoint, 3> corner{};
+  std::array<calculations::PlanePoint, 3> corner{};
   for (const QuestionGiven& g : question.givens) {
     corner[static_cast<std::size_t>(g.triangle_given->corner)] = {g.typed.value, g.second.value};
   }
   const auto& [a, b, c] = corner;
-  if (geometry::corners_collinear(a, b, c)) {
+  if (calculations::corners_collinear(a, b, c)) {
     return worksheet::no_figure_because("no triangle: the corners " + corners_text(corner) +
                                         " lie on one line");
   }
@@ -184,7 +185,7 @@ worksheet::Refusal answer_corners(const Question& question, Answer& answer) {
     return worksheet::no_figure_because("no triangle: the corners " + corners_text(corner) +
                                         " enclose no area");
   }
-  t->points = geometry::corner_points(a, b, c);
+  t->points = calculations::corner_points(a, b, c);
   answer.listed.push_back(std::move(*t));
   return worksheet::taken;
 }

@@ -62,7 +62,7 @@ const Sheet& one_triangle_sheet() {
 
 namespace {
 
-using M = geometry::TriangleMeasures;
+using M = calculations::TriangleMeasures;
 
 // Captions from column 7, as the sheet's perimeter; each value from column 21.
 constexpr SolutionRow number(std::string_view text, std::string_view json, double M::*value,
@@ -71,10 +71,10 @@ constexpr SolutionRow number(std::string_view text, std::string_view json, doubl
 }
 
 std::string_view kind_word(const M& m) {
-  return geometry::angle_kind_name(m.kind);
+  return calculations::angle_kind_name(m.kind);
 }
 std::string_view sides_kind_word(const M& m) {
-  return geometry::sides_kind_name(m.sides_kind);
+  return calculations::sides_kind_name(m.sides_kind);
 }
 
 constexpr SolutionRow full_solution[] = {
@@ -104,7 +104,7 @@ std::span<const SolutionRow> full_solution_rows() {
 
 namespace {
 
-using P = geometry::TrianglePoints;
+using P = calculations::TrianglePoints;
 
 constexpr PointRow points[] = {
     {"      corner A      (######.####, ######.####)", "A_xy", &P::a},

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "calculations/degrees.h"
 #include "catalogue/typed_text.h"
-#include "geometry/degrees.h"
 
 namespace catalogue {
 namespace {
@@ -161,7 +161,7 @@ std::string type_angle(std::string_view typed_text, TypedValue& typed, std::stri
   // Decimal degrees as typed: the text's own value, not the sum of the triple it splits into.
   const auto& [d, m, sec] = typed.triple;
   typed.decimal_degrees = decimal;
-  typed.value = typed.decimal_degrees ? value_of(text) : geometry::triple_degrees(d, m, sec);
+  typed.value = typed.decimal_degrees ? value_of(text) : calculations::triple_degrees(d, m, sec);
   return "";
 }
 

@@ -32,7 +32,7 @@ void add_angle(JsonWriter& out, std::string_view name, double degrees,
   out.end_array();
 }
 
-void add_point(JsonWriter& out, std::string_view name, const geometry::PlanePoint& p) {
+void add_point(JsonWriter& out, std::string_view name, const calculations::PlanePoint& p) {
   out.key(name);
   out.begin_array();
   out.number(p.x);
@@ -63,7 +63,7 @@ struct JsonQuantities {
     add_angle(json, name, degrees, triple);
   }
   void text(std::string_view name, std::string_view word) { json.member(name, word); }
-  void point(std::string_view name, const geometry::PlanePoint& p) { add_point(json, name, p); }
+  void point(std::string_view name, const calculations::PlanePoint& p) { add_point(json, name, p); }
 };
 
 // The working of solution `index` as the member "steps": one object a step.

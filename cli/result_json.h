@@ -32,6 +32,6 @@ void add_angle(JsonWriter& out, std::string_view name, double degrees,
                const std::array<double, 3>& triple);
 
 // A point by name, as [x, y].
-void add_point(JsonWriter& out, std::string_view name, const geometry::PlanePoint& p);
+void add_point(JsonWriter& out, std::string_view name, const calculations::PlanePoint& p);
 
 }  // namespace cli

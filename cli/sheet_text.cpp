@@ -81,8 +81,8 @@ struct GridPage {
 };
 
 // A row's value: its template filled with the number, or the word.
-std::string solution_value(const catalogue::SolutionRow& row, const geometry::TriangleMeasures& m,
-                           std::string_view field) {
+std::string solution_value(const catalogue::SolutionRow& row,
+                           const calculations::TriangleMeasures& m, std::string_view field) {
   if (row.number == nullptr) return std::string(row.word(m));
   const double value = m.*row.number;
   return format::format_template(field, std::span<const double>(&value, 1));
@@ -110,7 +110,7 @@ void append_full_solution(const Answer& answer, int count, const Digits& digits,
 }
 
 // A listed triangle's full solution, one value a line.
-void append_one_full_solution(const geometry::TriangleMeasures& m, const Digits& digits,
+void append_one_full_solution(const calculations::TriangleMeasures& m, const Digits& digits,
                               std::string& out) {
   const std::string field = with_digits("######.####", digits);
   for (const catalogue::SolutionRow& row : catalogue::full_solution_rows()) {
@@ -122,17 +122,17 @@ void append_one_full_solution(const geometry::TriangleMeasures& m, const Digits&
 }
 
 // A point's row filled with its (x, y).
-std::string point_line(const catalogue::PointRow& row, const geometry::TrianglePoints& points,
+std::string point_line(const catalogue::PointRow& row, const calculations::TrianglePoints& points,
                        const Digits& digits) {
-  const geometry::PlanePoint& p = points.*row.point;
+  const calculations::PlanePoint& p = points.*row.point;
   const double values[2] = {p.x, p.y};
   return format::format_template(with_digits(row.text, digits), std::span<const double>(values, 2));
 }
 
 // The corners and centres after the full solution, each as (x, y); a second solution's beside
 // the first's in brackets, as the full solution shows its values.
-void append_points(const geometry::TrianglePoints& points, const Digits& digits, std::string& out,
-                   const geometry::TrianglePoints* second = nullptr) {
+void append_points(const calculations::TrianglePoints& points, const Digits& digits,
+                   std::string& out, const calculations::TrianglePoints* second = nullptr) {
   out += '\n';
   for (const catalogue::PointRow& row : catalogue::point_rows()) {
     out += point_line(row, points, digits);

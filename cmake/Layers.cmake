@@ -2,7 +2,7 @@
 # libraries link only layers before it; figurometer_check_layers() fails the configuration when
 # one links a later layer, and writes what each layer links to layers.txt, from which the test
 # of includes (tests/layering) learns what each folder may include.
-set(figurometer_layers worksheet text format geometry units catalogue console entry screens drawing
+set(figurometer_layers worksheet text format calculations units catalogue console dialogs screens drawing
     cli line app angvert completion)
 
 # Every target defined in directory `dir` and the directories below it, into `out`.

@@ -3,9 +3,9 @@
 # Figurometer::geometry) and a pkg-config file (figurometer-geometry).
 include(CMakePackageConfigHelpers)
 
-# The libraries in the order a linker needs them, the API's first; each as
-# TARGET:EXPORT_NAME. The installed archives are named libfigurometer-EXPORT_NAME.a.
-set(figurometer_library_parts fm_catalogue:geometry fm_geometry:calculations fm_units:units
+# The libraries in the order a linker needs them, the API's first, each installed under its
+# folder's name: libfigurometer-FOLDER.a, the target Figurometer::FOLDER.
+set(figurometer_library_parts fm_catalogue:catalogue fm_calculations:calculations fm_units:units
     fm_format:format fm_text:text fm_worksheet:worksheet)
 
 set(installed_targets "")
@@ -20,6 +20,12 @@ foreach(part IN LISTS figurometer_library_parts)
   string(APPEND pc_libs " -lfigurometer-${export_name}")
 endforeach()
 string(STRIP "${pc_libs}" PC_LIBS)
+
+# Figurometer::geometry, what a program links: the API and every library below it.
+add_library(fm_geometry_api INTERFACE)
+target_link_libraries(fm_geometry_api INTERFACE fm_catalogue)
+set_target_properties(fm_geometry_api PROPERTIES EXPORT_NAME geometry)
+list(APPEND installed_targets fm_geometry_api)
 
 install(TARGETS ${installed_targets} EXPORT FigurometerTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})

@@ -17,7 +17,7 @@
 namespace drawing {
 namespace {
 
-using geometry::TriangleValues;
+using calculations::TriangleValues;
 
 // The vertices A, B and C of a triangle of sides x, y, z and angle B, in units of `unit`.
 std::array<Point, 3> vertices(const TriangleValues& t, double unit) {
@@ -119,8 +119,8 @@ Panel one_triangle(const worksheet::Worksheet& w, const ValueWords& words, int d
   return p;
 }
 
-std::vector<Panel> two_triangles(const geometry::TwoSolutionValues& values, const ValueWords& words,
-                                 int decimals) {
+std::vector<Panel> two_triangles(const calculations::TwoSolutionValues& values,
+                                 const ValueWords& words, int decimals) {
   const int count = values.second_triangle ? 2 : 1;
   double unit = 0;
   for (int i = 0; i < count; ++i) {
@@ -140,7 +140,7 @@ std::vector<Panel> two_triangles(const geometry::TwoSolutionValues& values, cons
     Panel p = triangle_panel(vertices(t, unit), sides);
     p.title = count == 1 ? "Triangle" : "Triangle " + std::to_string(i + 1);
     for (std::size_t a = 0; a < 3; ++a) {
-      const geometry::ShownAngle& angle = t.angles[a];
+      const calculations::ShownAngle& angle = t.angles[a];
       std::array triple{angle.whole_degrees, angle.minutes, angle.seconds};
       if (decimals != sheet_decimals) {
         format::carry_as_shown(triple[0], triple[1], triple[2], decimals);

@@ -103,7 +103,7 @@ struct TriangleLines {
   }
 };
 
-void append_full_solution(const geometry::TriangleMeasures& m, const ShownUnits& shown,
+void append_full_solution(const calculations::TriangleMeasures& m, const ShownUnits& shown,
                           std::string& out) {
   for (const catalogue::SolutionRow& row : catalogue::full_solution_rows()) {
     if (row.number == nullptr) {
@@ -120,9 +120,9 @@ void append_full_solution(const geometry::TriangleMeasures& m, const ShownUnits&
 }
 
 // The corners and centres, "Corner A: (1.8000, 2.4000)".
-void append_points(const geometry::TrianglePoints& points, std::string& out) {
+void append_points(const calculations::TrianglePoints& points, std::string& out) {
   for (const catalogue::PointRow& row : catalogue::point_rows()) {
-    const geometry::PlanePoint& p = points.*row.point;
+    const calculations::PlanePoint& p = points.*row.point;
     const double values[2] = {p.x, p.y};
     const std::size_t open = row.text.find('(');
     append_line(capitalized(collapsed(row.text.substr(0, open))),

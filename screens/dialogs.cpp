@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "calculations/degrees.h"
 #include "catalogue/givens.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "entry/angle_entry.h"
-#include "entry/dialog_box.h"
-#include "entry/number_editor.h"
-#include "geometry/degrees.h"
+#include "dialogs/angle_entry.h"
+#include "dialogs/dialog_box.h"
+#include "dialogs/number_editor.h"
 #include "worksheet/worksheet.h"
 
 namespace screens {
@@ -30,10 +30,10 @@ void erase_rows(int top_row, int rows, int width) {
 }
 
 void enter_side(std::string_view question) {
-  entry::open_dialog(side_dialog_top, entry::narrow_box, false, question);
+  dialogs::open_dialog(side_dialog_top, dialogs::narrow_box, false, question);
   double typed = 0;
-  entry::edit_decimal(typed, ws.cancel_flag, entry::decimal_cancel_rows);
-  if (!entry::cancelled()) {
+  dialogs::edit_decimal(typed, ws.cancel_flag, dialogs::decimal_cancel_rows);
+  if (!dialogs::cancelled()) {
     ws.length = typed;
     ws.length = std::fabs(ws.length);
   }
@@ -47,13 +47,13 @@ struct AngleQuantities {
 };
 
 void enter_angle(const AngleQuantities& angle) {
-  const entry::AngleDialog dialog{angle_dialog_top, false, angle.question,
-                                  &catalogue::triangle_angle_rule};
-  if (!entry::enter_angle(dialog)) return;
+  const dialogs::AngleDialog dialog{angle_dialog_top, false, angle.question,
+                                    &catalogue::triangle_angle_rule};
+  if (!dialogs::enter_angle(dialog)) return;
   ws.*angle.degrees = ws.entry_deg;
   ws.*angle.minutes = ws.entry_min;
   ws.*angle.seconds = ws.entry_sec;
-  ws.*angle.decimal = geometry::triple_degrees(ws.entry_deg, ws.entry_min, ws.entry_sec);
+  ws.*angle.decimal = calculations::triple_degrees(ws.entry_deg, ws.entry_min, ws.entry_sec);
   erase_rows(angle_dialog_top, 7, 65);
 }
 
@@ -74,7 +74,7 @@ constexpr std::string_view side_x_question = "║ Enter Length x: ";
 int side_room() {
   // The three questions are as long.
   static const int room =
-      entry::editor_room(static_cast<int>(console::to_cp437(side_x_question).size()) + 1);
+      dialogs::editor_room(static_cast<int>(console::to_cp437(side_x_question).size()) + 1);
   return room;
 }
 

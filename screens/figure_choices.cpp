@@ -2,10 +2,10 @@
 
 #include "console/console.h"
 #include "console/print_formatted.h"
-#include "entry/angle_entry.h"
-#include "entry/number_editor.h"
-#include "entry/prompts.h"
-#include "entry/result_sheet.h"
+#include "dialogs/angle_entry.h"
+#include "dialogs/number_editor.h"
+#include "dialogs/prompts.h"
+#include "dialogs/result_sheet.h"
 
 namespace screens {
 namespace {
@@ -13,11 +13,11 @@ namespace {
 // Asks for one given; false when the user cancelled.
 bool ask(const catalogue::Given& given) {
   if (given.angle != nullptr) {
-    entry::enter_central_angle(given);
+    dialogs::enter_central_angle(given);
   } else {
-    entry::run_prompt(given);
+    dialogs::run_prompt(given);
   }
-  if (entry::cancelled()) return false;
+  if (dialogs::cancelled()) return false;
   if (given.then != nullptr) given.then(worksheet::ws);
   return true;
 }
@@ -30,7 +30,7 @@ void print_rows(const catalogue::Sheet& sheet, const worksheet::Worksheet& w) {
     if (row.solve_only) continue;
     switch (row.kind) {
       case RowKind::title:
-        entry::sheet_title(row.text);
+        dialogs::sheet_title(row.text);
         break;
       case RowKind::value: {
         if (!row.joined) console::print_line("");
@@ -50,7 +50,7 @@ void run_choice(const catalogue::Choice& choice) {
   for (const catalogue::Given* given : choice.givens) {
     if (!ask(*given)) return;
   }
-  entry::present_outcome(choice.compute(worksheet::ws), [&] {
+  dialogs::present_outcome(choice.compute(worksheet::ws), [&] {
     console::clear_screen();
     print_rows(*choice.sheet, worksheet::ws);
   });

@@ -3,7 +3,7 @@
 namespace screens {
 
 void run_figure_menu(const FigureMenu& menu) {
-  entry::run_choice_screen(menu);
+  dialogs::run_choice_screen(menu);
 }
 
 }  // namespace screens

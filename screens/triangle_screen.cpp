@@ -4,13 +4,13 @@
 #include <array>
 #include <string_view>
 
+#include "calculations/solution.h"
 #include "catalogue/picture.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/print_formatted.h"
-#include "entry/choices.h"
-#include "entry/number_editor.h"
-#include "geometry/solution.h"
+#include "dialogs/choices.h"
+#include "dialogs/number_editor.h"
 #include "screens/dialogs.h"
 #include "screens/triangle_sheets.h"
 #include "worksheet/worksheet.h"
@@ -25,8 +25,8 @@ using worksheet::Worksheet;
 using worksheet::ws;
 using W = Worksheet;
 
-void solve(const geometry::Combination& combination) {
-  const geometry::Solution solution = solve_combination(combination, ws);
+void solve(const calculations::Combination& combination) {
+  const calculations::Solution solution = solve_combination(combination, ws);
   screens::show_solution(solution, ws);
 }
 
@@ -124,34 +124,34 @@ void angle_entry() {
   print_angle(row, ws.*degrees, ws.*minutes, ws.*seconds);
 }
 
-constexpr entry::Action side_x = side_entry<enter_side_x, &W::x, x_row>;
-constexpr entry::Action side_y = side_entry<enter_side_y, &W::y, y_row>;
-constexpr entry::Action side_z = side_entry<enter_side_z, &W::z, z_row>;
-constexpr entry::Action angle_a =
+constexpr dialogs::Action side_x = side_entry<enter_side_x, &W::x, x_row>;
+constexpr dialogs::Action side_y = side_entry<enter_side_y, &W::y, y_row>;
+constexpr dialogs::Action side_z = side_entry<enter_side_z, &W::z, z_row>;
+constexpr dialogs::Action angle_a =
     angle_entry<enter_angle_a, &W::angle_a_deg, &W::angle_a_min, &W::angle_a_sec, a_row>;
-constexpr entry::Action angle_b =
+constexpr dialogs::Action angle_b =
     angle_entry<enter_angle_b, &W::angle_b_deg, &W::angle_b_min, &W::angle_b_sec, b_row>;
-constexpr entry::Action angle_c =
+constexpr dialogs::Action angle_c =
     angle_entry<enter_angle_c, &W::angle_c_deg, &W::angle_c_min, &W::angle_c_sec, c_row>;
 
 constexpr int label_column = 8;
 
 // Tested after the close box and the combinations; a null action leaves the screen.
-const std::array<entry::Choice, 14> choices = {
-    entry::key_choice(console::keys::esc, nullptr, true),
-    entry::spot_choice(16, 12, 14, nullptr),
-    entry::Choice{"x", x_row, label_column, label_column, false, side_x},
-    entry::key_choice("X", side_x),
-    entry::Choice{"y", y_row, label_column, label_column, false, side_y},
-    entry::key_choice("Y", side_y),
-    entry::Choice{"z", z_row, label_column, label_column, false, side_z},
-    entry::key_choice("Z", side_z),
-    entry::Choice{"a", a_row, label_column, label_column, false, angle_a},
-    entry::key_choice("A", angle_a),
-    entry::Choice{"b", b_row, label_column, label_column, false, angle_b},
-    entry::key_choice("B", angle_b),
-    entry::Choice{"c", c_row, label_column, label_column, false, angle_c},
-    entry::key_choice("C", angle_c),
+const std::array<dialogs::Choice, 14> choices = {
+    dialogs::key_choice(console::keys::esc, nullptr, true),
+    dialogs::spot_choice(16, 12, 14, nullptr),
+    dialogs::Choice{"x", x_row, label_column, label_column, false, side_x},
+    dialogs::key_choice("X", side_x),
+    dialogs::Choice{"y", y_row, label_column, label_column, false, side_y},
+    dialogs::key_choice("Y", side_y),
+    dialogs::Choice{"z", z_row, label_column, label_column, false, side_z},
+    dialogs::key_choice("Z", side_z),
+    dialogs::Choice{"a", a_row, label_column, label_column, false, angle_a},
+    dialogs::key_choice("A", angle_a),
+    dialogs::Choice{"b", b_row, label_column, label_column, false, angle_b},
+    dialogs::key_choice("B", angle_b),
+    dialogs::Choice{"c", c_row, label_column, label_column, false, angle_c},
+    dialogs::key_choice("C", angle_c),
 };
 
 }  // namespace
@@ -161,16 +161,16 @@ void triangle_screen() {
   start_over();
   for (;;) {
     console::mouse_show();
-    if (entry::cancelled()) {
+    if (dialogs::cancelled()) {
       start_over();
       continue;
     }
     // A complete combination acts in this pass whatever the input, so the pass must not wait.
-    const geometry::Combination* admissible = geometry::first_admissible(ws);
-    entry::PollSample sample;
+    const calculations::Combination* admissible = calculations::first_admissible(ws);
+    dialogs::PollSample sample;
     sample.key = admissible != nullptr ? console::read_pending_key() : console::read_key();
     console::mouse_status(sample.buttons, sample.column, sample.row);
-    if (entry::left_button_on(sample, 1, 1, 1)) {  // the close box
+    if (dialogs::left_button_on(sample, 1, 1, 1)) {  // the close box
       console::mouse_hide();
       console::mouse_press_used();
       return;
@@ -180,9 +180,9 @@ void triangle_screen() {
       start_over();
       continue;
     }
-    const entry::Choice* choice = entry::choice_for(choices, sample);
+    const dialogs::Choice* choice = dialogs::choice_for(choices, sample);
     if (choice == nullptr) continue;
-    entry::prepare_action(*choice, sample);
+    dialogs::prepare_action(*choice, sample);
     if (choice->action == nullptr) return;
     choice->action();
   }

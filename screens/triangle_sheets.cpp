@@ -4,21 +4,21 @@
 #include <string>
 #include <string_view>
 
+#include "calculations/three_sides.h"
 #include "catalogue/triangle_sheets.h"
 #include "catalogue/two_solution_sheet.h"
 #include "console/console.h"
 #include "console/print_formatted.h"
-#include "entry/result_sheet.h"
+#include "dialogs/result_sheet.h"
 #include "figure_choices.h"
-#include "geometry/three_sides.h"
 #include "worksheet/worksheet.h"
 
 namespace screens {
 namespace {
 
-using geometry::ShownAngle;
-using geometry::TriangleValues;
-using geometry::TwoSolutionValues;
+using calculations::ShownAngle;
+using calculations::TriangleValues;
+using calculations::TwoSolutionValues;
 using worksheet::Outcome;
 using worksheet::Worksheet;
 using worksheet::ws;
@@ -43,11 +43,11 @@ void print_triangle_sheet(const Worksheet& w) {
 }
 
 void show_sides_outcome(const Worksheet& w, Outcome outcome) {
-  entry::present_outcome(outcome, [&] { print_triangle_sheet(w); });
+  dialogs::present_outcome(outcome, [&] { print_triangle_sheet(w); });
 }
 
 void solve_and_show_sides() {
-  show_sides_outcome(ws, geometry::compute_from_sides(ws));
+  show_sides_outcome(ws, calculations::compute_from_sides(ws));
 }
 
 void print_two_solution_sides_and_angles(const TwoSolutionValues& values) {
@@ -62,20 +62,20 @@ void print_two_solution_rest(const TwoSolutionValues& values) {
 }
 
 void show_two_solution_outcome(const TwoSolutionValues& values, Outcome outcome) {
-  entry::present_outcome(outcome, [&] {
+  dialogs::present_outcome(outcome, [&] {
     print_two_solution_sides_and_angles(values);
-    entry::show_data_errors(outcome.boxes_within_sheet);
+    dialogs::show_data_errors(outcome.boxes_within_sheet);
     print_two_solution_rest(values);
   });
 }
 
 void solve_and_show_side_side_angle(int arrangement) {
   TwoSolutionValues values;
-  const Outcome outcome = geometry::compute_side_side_angle(arrangement, ws, values);
+  const Outcome outcome = calculations::compute_side_side_angle(arrangement, ws, values);
   show_two_solution_outcome(values, outcome);
 }
 
-void show_solution(const geometry::Solution& solution, const Worksheet& w) {
+void show_solution(const calculations::Solution& solution, const Worksheet& w) {
   if (solution.arrangement != 0) {
     show_two_solution_outcome(solution.two, solution.outcome);
   } else {
@@ -83,7 +83,7 @@ void show_solution(const geometry::Solution& solution, const Worksheet& w) {
   }
 }
 
-void print_solution_sheet(const geometry::Solution& solution, const Worksheet& w) {
+void print_solution_sheet(const calculations::Solution& solution, const Worksheet& w) {
   if (solution.arrangement != 0) {
     print_two_solution_sides_and_angles(solution.two);
     print_two_solution_rest(solution.two);

@@ -32,8 +32,8 @@ class ConverterPick : public ::testing::TestWithParam<PickCase> {};
 
 TEST_P(ConverterPick, TakesTheFirstChoiceThatHoldsAndHidesThePointer) {
   const PickCase& c = GetParam();
-  const entry::Choice* choice = entry::choice_for(angvert::converter_menu_screen().choices,
-                                                  {c.key, c.buttons, c.column, c.row});
+  const dialogs::Choice* choice = dialogs::choice_for(angvert::converter_menu_screen().choices,
+                                                      {c.key, c.buttons, c.column, c.row});
   EXPECT_EQ(choice ? choice->key : std::string(), c.chosen);
   if (choice) {
     EXPECT_TRUE(choice->key_hides_pointer);

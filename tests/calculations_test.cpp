@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "calculations/formulas.h"
+#include "calculations/solution.h"
 #include "catalogue/figures.h"
 #include "console/console.h"
-#include "geometry/formulas.h"
-#include "geometry/solution.h"
 #include "worksheet/worksheet.h"
 
 namespace {
@@ -164,13 +164,13 @@ TEST_F(Calculations, EveryTriangleCombinationComputesOnItsOwnWorksheet) {
   for (const TriangleCase& c : cases) {
     Worksheet w = fresh();
     for (const auto& [quantity, value] : c.givens) w.*quantity = value;
-    const geometry::Combination* combination = geometry::first_admissible(w);
+    const calculations::Combination* combination = calculations::first_admissible(w);
     ASSERT_NE(combination, nullptr) << c.name;
     EXPECT_EQ(combination->arrangement, c.arrangement) << c.name;
-    geometry::Solution solution;
+    calculations::Solution solution;
     run(
         [&](Worksheet& sheet) {
-          solution = geometry::solve_combination(*combination, sheet);
+          solution = calculations::solve_combination(*combination, sheet);
           return solution.outcome;
         },
         w);

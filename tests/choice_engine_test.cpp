@@ -2,7 +2,7 @@
 // a hot spot answer to and which they do not, which buttons count, which choice wins when several
 // hold, and when a taken choice hides the pointer. The menus' tables only check their own keys
 // and spots against this rule.
-#include "entry/choices.h"
+#include "dialogs/choices.h"
 
 #include <gtest/gtest.h>
 
@@ -24,21 +24,21 @@ void act() {}
 
 // Two labels side by side on row 5 and one below the left one on row 7, the Esc label on row 9,
 // a key without a spot, a wide spot on row 11, and two choices that only ever meet earlier ones.
-const std::array<entry::Choice, 8> fixture = {
+const std::array<dialogs::Choice, 8> fixture = {
     screens::esc_choice(9),
     screens::label_choice(k::f1, 5, left_label, true, act),
     screens::label_choice(k::f2, 5, right_label, false, act),
     screens::label_choice(k::f3, 7, left_label, true, act),
-    entry::key_choice("k", act),
-    entry::spot_choice(11, 4, 16, act),
-    entry::spot_choice(7, 13, 13, act),  // under F3's second cell
-    entry::key_choice(k::f1, act),       // F1's key again
+    dialogs::key_choice("k", act),
+    dialogs::spot_choice(11, 4, 16, act),
+    dialogs::spot_choice(7, 13, 13, act),  // under F3's second cell
+    dialogs::key_choice(k::f1, act),       // F1's key again
 };
 const std::array<const char*, 8> fixture_names = {"esc",   "f1",   "f2",     "f3",
                                                   "key_k", "wide", "shadow", "f1_again"};
 
 std::string taken(const PollCase& c) {
-  const entry::Choice* choice = entry::choice_for(fixture, c.sample());
+  const dialogs::Choice* choice = dialogs::choice_for(fixture, c.sample());
   return choice == nullptr ? "none"
                            : fixture_names.at(static_cast<std::size_t>(choice - fixture.data()));
 }
@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         PollCase{"digit_with_the_button_on_its_own_label", "3", 1, left_label + 1, 7, "f3"}),
     [](const auto& p) { return std::string(p.param.name); });
 
-const entry::ChoiceScreen& fixture_screen() {
-  static const entry::ChoiceScreen screen{{}, fixture};
+const dialogs::ChoiceScreen& fixture_screen() {
+  static const dialogs::ChoiceScreen screen{{}, fixture};
   return screen;
 }
 

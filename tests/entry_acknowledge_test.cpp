@@ -1,5 +1,5 @@
 // The acknowledgement wait (what ends it, what it consumes) and the "Error in Data" box.
-#include "entry/acknowledge.h"
+#include "dialogs/acknowledge.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST_P(AcknowledgeWait, EndsOnAnyKeyOrTheLeftButtonAlone) {
   bool returned = false;
   ScriptRun run = run_script(
       [&] {
-        entry::wait_for_acknowledge();
+        dialogs::wait_for_acknowledge();
         returned = true;
       },
       c.script);
@@ -62,7 +62,7 @@ TEST(AcknowledgeWait, ConsumesExactlyOneKeystroke) {
   std::string after;
   ScriptRun run = run_script(
       [&] {
-        entry::wait_for_acknowledge();
+        dialogs::wait_for_acknowledge();
         after = console::read_key();
       },
       {both(key(console::keys::f1), keys("y"))});
@@ -76,7 +76,7 @@ TEST(AcknowledgeWait, KeyQueuedBeforeTheWaitEndsItWithoutWaiting) {
   ScriptRun run = run_script(
       [&] {
         first = console::read_key();
-        entry::wait_for_acknowledge();
+        dialogs::wait_for_acknowledge();
         returned = true;
       },
       {keys("ab")});
@@ -93,7 +93,7 @@ TEST_P(HeldAcknowledgement, EndsOneWaitOnly) {
   ScriptRun run = run_script(
       [&] {
         for (int i = 0; i < 3; ++i) {
-          entry::wait_for_acknowledge();
+          dialogs::wait_for_acknowledge();
           ++returned;
         }
       },
@@ -115,7 +115,7 @@ TEST(AcknowledgeWait, PressHeldFromBeforeThatHasNotActedEndsItAtOnce) {
         int buttons = 0, column = 0, row = 0;
         console::read_key();
         console::mouse_status(buttons, column, row);
-        entry::wait_for_acknowledge();
+        dialogs::wait_for_acknowledge();
         returned = true;
       },
       {press(30, 3)});
@@ -132,7 +132,7 @@ TEST(DataErrorBox, ShowsOnlyTheBoxAndLeavesFlagsAndPointerAlone) {
           console::print_line("left over from the screen before");
           console::mouse_show();
           level_before = console::mouse_level();
-          entry::show_data_error();
+          dialogs::show_data_error();
         },
         {keys("x")});
     ASSERT_FALSE(run.script_ended);

@@ -1,6 +1,6 @@
 // The central-angle entry: its boxed screen, the three entries on one row, the checks in order
 // with their messages, the two degree bounds, and the restarts after a cancel.
-#include "entry/angle_entry.h"
+#include "dialogs/angle_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ using console::keys::esc;
 using console::keys::right;
 
 using Procedure = void (*)();
-const Procedure sector = entry::enter_sector_angle;
-const Procedure annulus = entry::enter_annulus_angle;
+const Procedure sector = dialogs::enter_sector_angle;
+const Procedure annulus = dialogs::enter_annulus_angle;
 
 const std::string question = "║ Enter Central Angle: [degrees/minutes/seconds]";
 const std::string zero_message = "║ Angle cannot be zero! <hit any key to continue>";

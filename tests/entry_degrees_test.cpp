@@ -1,5 +1,5 @@
 // Splitting decimal degrees into whole degrees, whole minutes and decimal seconds.
-#include "geometry/degrees.h"
+#include "calculations/degrees.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ class SplitDegrees : public ::testing::TestWithParam<SplitCase> {};
 TEST_P(SplitDegrees, GivesTheTriple) {
   const SplitCase& c = GetParam();
   double degrees = -99, minutes = -99, seconds = -99;
-  geometry::split_degrees(c.value, degrees, minutes, seconds);
+  calculations::split_degrees(c.value, degrees, minutes, seconds);
   EXPECT_EQ(degrees, c.degrees);
   EXPECT_EQ(minutes, c.minutes);
   if (c.seconds_tolerance == 0) {
@@ -59,7 +59,7 @@ TEST(SplitDegrees, SecondsCarryOnlyAboveTheSinglePrecisionThreshold) {
   for (const auto& c : cases) {
     const double value = 7 + 15.0 / 60 + c.seconds_part / 3600;
     double degrees = 0, minutes = 0, seconds = 0;
-    geometry::split_degrees(value, degrees, minutes, seconds);
+    calculations::split_degrees(value, degrees, minutes, seconds);
     EXPECT_EQ(degrees, 7) << c.seconds_part;
     EXPECT_EQ(minutes, c.carries ? 16 : 15) << c.seconds_part;
     if (c.carries) {
@@ -68,19 +68,19 @@ TEST(SplitDegrees, SecondsCarryOnlyAboveTheSinglePrecisionThreshold) {
       EXPECT_NEAR(seconds, c.seconds_part, 1e-6);
     }
   }
-  EXPECT_EQ(geometry::carry_threshold, static_cast<double>(59.995f));
+  EXPECT_EQ(calculations::carry_threshold, static_cast<double>(59.995f));
 }
 
 TEST(SplitDegrees, TripleAddsBackToTheValueAndMinutesStayBelowSixty) {
   for (double value = -720; value <= 720; value += 0.3183) {
     double degrees = 0, minutes = 0, seconds = 0;
-    geometry::split_degrees(value, degrees, minutes, seconds);
+    calculations::split_degrees(value, degrees, minutes, seconds);
     EXPECT_EQ(degrees, std::floor(degrees));
     EXPECT_EQ(minutes, std::floor(minutes));
     EXPECT_GE(minutes, 0);
     EXPECT_LT(minutes, 60);
     EXPECT_GE(seconds, 0);
-    EXPECT_LE(seconds, geometry::carry_threshold);
+    EXPECT_LE(seconds, calculations::carry_threshold);
     // A carry moves at most the 0.005 seconds below 60 into the next unit.
     EXPECT_NEAR(degrees + minutes / 60 + seconds / 3600, value, 0.006 / 3600) << value;
   }

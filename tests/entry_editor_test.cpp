@@ -1,6 +1,6 @@
 // The number editors: what each keystroke and click does to the text, the target, the flag, the
 // screen and the cursor; the cancel cells; the right-edge limit.
-#include "entry/number_editor.h"
+#include "dialogs/number_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +23,13 @@ using Editor = void (*)(double&, CancelFlag&);
 
 // The editors with the cancel rows every caller passes.
 void decimal(double& target, CancelFlag& flag) {
-  entry::edit_decimal(target, flag, entry::decimal_cancel_rows);
+  dialogs::edit_decimal(target, flag, dialogs::decimal_cancel_rows);
 }
 void integer(double& target, CancelFlag& flag) {
-  entry::edit_integer(target, flag, entry::integer_cancel_rows);
+  dialogs::edit_integer(target, flag, dialogs::integer_cancel_rows);
 }
 void degrees(double& target, CancelFlag& flag) {
-  entry::edit_degrees(target, flag, entry::integer_cancel_rows);
+  dialogs::edit_degrees(target, flag, dialogs::integer_cancel_rows);
 }
 
 // The editors run after a question on row 5, as in a prompt.
@@ -361,7 +361,7 @@ TEST(EraseLastChar, RemovesTheLastCharacterAndBlanksItsCell) {
         console::move_cursor(entry_row, 10);
         console::print_text("12.");
         console::move_cursor(entry_row, 12);
-        entry::erase_last_char(text);
+        dialogs::erase_last_char(text);
       },
       {});
   EXPECT_EQ(text, "12");
@@ -374,7 +374,7 @@ TEST(EraseLastChar, RemovesTheLastCharacterAndBlanksItsCell) {
         console::move_cursor(entry_row, 10);
         console::print_text("7");
         console::move_cursor(entry_row, 10);
-        entry::erase_last_char(empty);
+        dialogs::erase_last_char(empty);
       },
       {});
   EXPECT_EQ(empty, "");

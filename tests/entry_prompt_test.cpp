@@ -1,6 +1,6 @@
 // The dimension prompts: each given's box, question, quantity and refusal; cancels before and
 // after a refusal; the drawn cursor reaching the box's right border.
-#include "entry/prompts.h"
+#include "dialogs/prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ class PromptMember : public FreshWorksheetTable<PromptCase> {};
 
 TEST_P(PromptMember, RefusesThenAsksAgainThenStoresTheValue) {
   const PromptCase& c = GetParam();
-  ScriptRun run = run_script([&c] { entry::run_prompt(*c.given); },
+  ScriptRun run = run_script([&c] { dialogs::run_prompt(*c.given); },
                              {keys(c.refused + "\r"), keys("x"), keys(c.accepted + "\r")});
   ASSERT_FALSE(run.script_ended);
   ASSERT_EQ(run.frames().size(), 3u);
@@ -144,7 +144,7 @@ class PromptCancel : public FreshWorksheetTable<CancelCase> {};
 TEST_P(PromptCancel, ReturnsWithStartAndTheQuantityAsLeft) {
   const CancelCase& c = GetParam();
   worksheet::ws.*c.quantity = 7.5;
-  ScriptRun run = run_script([&c] { entry::run_prompt(*c.given); }, c.script);
+  ScriptRun run = run_script([&c] { dialogs::run_prompt(*c.given); }, c.script);
   ASSERT_FALSE(run.script_ended);
   EXPECT_EQ(run.backend->steps_left(), 0u);
   EXPECT_EQ(worksheet::ws.cancel_flag, worksheet::CancelFlag::start);
@@ -180,7 +180,7 @@ TEST(PromptScreen, DrawnCursorReachingTheRightBorderWipesItForGood) {
   constexpr std::uint8_t border = 186;  // "║"
   for (std::size_t digits : {42u, 43u}) {
     const bool kept = digits == 42;
-    ScriptRun run = run_script([] { entry::run_prompt(catalogue::radius); },
+    ScriptRun run = run_script([] { dialogs::run_prompt(catalogue::radius); },
                                {keys(std::string(digits, '1')), keys("\b"), keys("\r")});
     ASSERT_EQ(run.frames().size(), 3u);
     for (std::size_t i : {1u, 2u}) {

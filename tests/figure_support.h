@@ -29,7 +29,7 @@ inline std::vector<std::string> sheet(const std::string& title,
 // The label of the choice a pass of `menu` takes on the case's sample: "Esc", "F1" to "F6", or
 // "none".
 inline std::string label_taken(const screens::FigureMenu& menu, const PollCase& c) {
-  const entry::Choice* choice = entry::choice_for(menu.choices, c.sample());
+  const dialogs::Choice* choice = dialogs::choice_for(menu.choices, c.sample());
   if (choice == nullptr) return "none";
   if (choice->key == console::keys::esc) return "Esc";
   return "F" + std::to_string(choice->key.back() - console::keys::f1.back() + 1);

@@ -11,8 +11,8 @@
 
 #include "catalogue/figures.h"
 #include "catalogue/givens.h"
-#include "entry/angle_entry.h"
-#include "entry/prompts.h"
+#include "dialogs/angle_entry.h"
+#include "dialogs/prompts.h"
 #include "screen_harness.h"
 #include "screens/dialogs.h"
 
@@ -58,7 +58,7 @@ TEST(GivenRoom, EveryPromptedGivenHasThePromptsRoom) {
     ++prompted;
     SCOPED_TRACE(std::string(given->name) + " at " + std::string(given->question));
     // The prompt's box has its top line on row 4, the question on row 5.
-    EXPECT_EQ(typed_digits([given] { entry::run_prompt(*given); }, "", 5), given->room);
+    EXPECT_EQ(typed_digits([given] { dialogs::run_prompt(*given); }, "", 5), given->room);
   }
   EXPECT_GT(prompted, 0);
 }
@@ -94,7 +94,7 @@ TEST(GivenRoom, AngleEntriesGiveEachPartItsRoom) {
       SCOPED_TRACE(std::string(given->name) + " part " + std::to_string(part));
       // The triple is typed on row 6, under the question.
       EXPECT_EQ(
-          typed_digits([given] { entry::enter_central_angle(*given); }, parts_before(part), 6),
+          typed_digits([given] { dialogs::enter_central_angle(*given); }, parts_before(part), 6),
           catalogue::angle_part_rooms[part]);
     }
   }

@@ -29,8 +29,8 @@ namespace {
 
 using namespace testing_support;
 // What each of the menu's actions is called in the table below.
-std::string action_name(entry::Action action) {
-  const std::pair<entry::Action, const char*> names[] = {
+std::string action_name(dialogs::Action action) {
+  const std::pair<dialogs::Action, const char*> names[] = {
       {screens::triangle_screen, "triangle"},
       {screens::circle_menu, "circle"},
       {screens::rectangle_menu, "rectangle"},
@@ -52,7 +52,7 @@ std::string action_name(entry::Action action) {
 }
 
 std::string action_taken(const PollCase& c) {
-  const entry::Choice* choice = entry::choice_for(app::main_menu_screen().choices, c.sample());
+  const dialogs::Choice* choice = dialogs::choice_for(app::main_menu_screen().choices, c.sample());
   return choice == nullptr ? "none" : action_name(choice->action);
 }
 

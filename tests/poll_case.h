@@ -10,7 +10,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "entry/choices.h"
+#include "dialogs/choices.h"
 #include "screen_harness.h"
 
 namespace testing_support {
@@ -23,7 +23,7 @@ struct PollCase {
   int buttons = 0, column = 0, row = 0;
   std::string expected;
 
-  entry::PollSample sample() const { return {key, buttons, column, row}; }
+  dialogs::PollSample sample() const { return {key, buttons, column, row}; }
 };
 
 inline void PrintTo(const PollCase& c, std::ostream* os) {
@@ -41,12 +41,12 @@ inline PollCase cell_poll(const char* name, int column, int row, const std::stri
 // Polls `choices` with `step` as the only input, then waits once more: the frame of that wait
 // shows the pointer as the taken choice left it, before whatever screen comes next shows or
 // hides it itself. Nothing when no choice was taken.
-inline std::optional<bool> pointer_shown_after_choice(std::span<const entry::Choice> choices,
+inline std::optional<bool> pointer_shown_after_choice(std::span<const dialogs::Choice> choices,
                                                       const ScriptStep& step) {
   bool chosen = false;
   const ScriptRun run = run_script(
       [&] {
-        entry::poll_for_choice(choices);
+        dialogs::poll_for_choice(choices);
         chosen = true;
         for (;;) {
           console::read_key();
@@ -62,7 +62,7 @@ inline std::optional<bool> pointer_shown_after_choice(std::span<const entry::Cho
 // One input to a choice table and whether the pointer is shown after the choice it takes.
 struct PointerCase {
   const char* name;
-  const entry::ChoiceScreen& (*screen)();
+  const dialogs::ChoiceScreen& (*screen)();
   ScriptStep step;
   bool shown;
 };

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <string>
 
-#include "geometry/derived_givens.h"
+#include "calculations/derived_givens.h"
 #include "solve_support.h"
 #include "worksheet/arithmetic.h"
 
@@ -123,14 +123,15 @@ TEST(Tank, DepthFromTheFillVolumeGivesThatVolumeBack) {
     SCOPED_TRACE(share);
     const double fill = whole * share;
     const worksheet::Result<double> depth =
-        geometry::tank_depth_from_fill(fill, radius, length, pi);
+        calculations::tank_depth_from_fill(fill, radius, length, pi);
     ASSERT_FALSE(depth.refused());
     ASSERT_GE(depth.value, 0);
     ASSERT_LE(depth.value, 2 * radius);
     const nlohmann::json back = result_of("tank radius=0.75 length=3 depth=" + exact(depth.value));
     EXPECT_NEAR(back["fill_volume"].get<double>(), fill, 4e-15 * fill);
   }
-  EXPECT_TRUE(geometry::tank_depth_from_fill(whole * (1 + 1e-15), radius, length, pi).refused());
+  EXPECT_TRUE(
+      calculations::tank_depth_from_fill(whole * (1 + 1e-15), radius, length, pi).refused());
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "entry/angle_entry.h"
-#include "geometry/degrees.h"
+#include "calculations/degrees.h"
+#include "dialogs/angle_entry.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ TEST(TypedAngles, DecimalDegreesComeBackFromTheirTriple) {
     const auto& [d, m, s] = typed.triple;
     EXPECT_LT(m, 60) << text;
     EXPECT_LT(s, 60) << text;
-    EXPECT_NEAR(geometry::triple_degrees(d, m, s), std::stod(text), 1e-12) << text;
+    EXPECT_NEAR(calculations::triple_degrees(d, m, s), std::stod(text), 1e-12) << text;
   }
 }
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "calculations/root_search.h"
 #include "figurometer/geometry.h"
-#include "geometry/root_search.h"
 #include "solve_support.h"
 
 namespace {
@@ -38,7 +38,7 @@ TEST(RootSearch, FindsEveryRootOnceAndNoPole) {
       {"nan past a root", [](double t) { return t < 1.5 ? t - 0.5 : std::nan(""); }, {0.5}},
   };
   for (const RootCase& c : cases) {
-    const std::vector<double> roots = geometry::roots_between(c.f, 0, 2, 1e-14);
+    const std::vector<double> roots = calculations::roots_between(c.f, 0, 2, 1e-14);
     ASSERT_EQ(roots.size(), c.roots.size()) << c.name;
     for (std::size_t i = 0; i < roots.size(); ++i) {
       // A simple root to the last bits; a tangent's to the square root of them.

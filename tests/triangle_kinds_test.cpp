@@ -32,8 +32,9 @@ Kinds kinds_of(const std::string& text) {
   EXPECT_EQ(answer.error, "") << text;
   Kinds kinds;
   for (int i = 0; i < catalogue::solution_count(question, answer); ++i) {
-    const geometry::TriangleMeasures& m = answer.solution.measures[static_cast<std::size_t>(i)];
-    kinds.emplace_back(geometry::angle_kind_name(m.kind), geometry::sides_kind_name(m.sides_kind));
+    const calculations::TriangleMeasures& m = answer.solution.measures[static_cast<std::size_t>(i)];
+    kinds.emplace_back(calculations::angle_kind_name(m.kind),
+                       calculations::sides_kind_name(m.sides_kind));
   }
   return kinds;
 }

@@ -1,6 +1,6 @@
 // A solved triangle's full solution: its lengths against the textbook formulas of its sides for
 // ordinary triangles, and against closed forms for a needle and a flat one.
-#include "geometry/triangle_measures.h"
+#include "calculations/triangle_measures.h"
 
 #include <gtest/gtest.h>
 

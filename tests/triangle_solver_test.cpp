@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "geometry/arc_cosine_heron.h"
-#include "geometry/degree_trig.h"
-#include "geometry/reduction.h"
-#include "geometry/side_side_angle.h"
-#include "geometry/three_sides.h"
+#include "calculations/arc_cosine_heron.h"
+#include "calculations/degree_trig.h"
+#include "calculations/reduction.h"
+#include "calculations/side_side_angle.h"
+#include "calculations/three_sides.h"
 #include "screen_harness.h"
 #include "screens/triangle_sheets.h"
 #include "worksheet/worksheet.h"
@@ -57,11 +57,11 @@ class TriangleSolver : public FreshWorksheet {
 // --- sines, cosines and rests of angles in degrees ------------------------------------------
 
 TEST(DegreeTrig, IsExactAtTheWholeAngles) {
-  EXPECT_EQ(geometry::sin_degrees(180), 0);
-  EXPECT_EQ(geometry::sin_degrees(90), 1);
-  EXPECT_EQ(geometry::cos_degrees(90), 0);
-  EXPECT_EQ(geometry::cos_degrees(180), -1);
-  const geometry::Degrees half = geometry::sin_degrees_extended(30);
+  EXPECT_EQ(calculations::sin_degrees(180), 0);
+  EXPECT_EQ(calculations::sin_degrees(90), 1);
+  EXPECT_EQ(calculations::cos_degrees(90), 0);
+  EXPECT_EQ(calculations::cos_degrees(180), -1);
+  const calculations::Degrees half = calculations::sin_degrees_extended(30);
   EXPECT_LT(std::fabs((half.high - 0.5) + half.low), 1e-30);
 }
 
@@ -71,12 +71,12 @@ TEST(DegreeTrig, KeepsTheDigitsNearZeroNinetyAnd180) {
     const char* name;
     double value, expected;
   } cases[] = {
-      {"sin 179:59:53", geometry::sin_degrees(geometry::triple_sum(179, 59, 53)),
+      {"sin 179:59:53", calculations::sin_degrees(calculations::triple_sum(179, 59, 53)),
        3.393695767115322e-05},
-      {"cos 89.99999999", geometry::cos_degrees(89.99999999), 1.7453281562724979e-10},
+      {"cos 89.99999999", calculations::cos_degrees(89.99999999), 1.7453281562724979e-10},
       {"rest of 179:59:58 and 0:0:1",
-       geometry::sin_of_sum_extended(geometry::triple_sum(179, 59, 58),
-                                     geometry::triple_sum(0, 0, 1))
+       calculations::sin_of_sum_extended(calculations::triple_sum(179, 59, 58),
+                                         calculations::triple_sum(0, 0, 1))
            .high,
        4.848136811076368e-06},
   };
@@ -84,12 +84,12 @@ TEST(DegreeTrig, KeepsTheDigitsNearZeroNinetyAnd180) {
 }
 
 TEST(DegreeTrig, TypedAnglesAddingUpTo180LeaveNothing) {
-  EXPECT_EQ(
-      geometry::rest_to_180(geometry::triple_sum(169, 13, 49), geometry::triple_sum(10, 46, 11))
-          .degrees,
-      0);
-  EXPECT_EQ(geometry::rest_to_180(100, 80).degrees, 0);
-  EXPECT_LT(geometry::rest_to_180(120, 70).degrees, 0);
+  EXPECT_EQ(calculations::rest_to_180(calculations::triple_sum(169, 13, 49),
+                                      calculations::triple_sum(10, 46, 11))
+                .degrees,
+            0);
+  EXPECT_EQ(calculations::rest_to_180(100, 80).degrees, 0);
+  EXPECT_LT(calculations::rest_to_180(120, 70).degrees, 0);
 }
 
 // --- arc-cosine and Heron -----------------------------------------------------------------
@@ -100,36 +100,36 @@ TEST_F(TriangleSolver, ArcCosineIsExactAtItsEndsAndInRange) {
   } cases[] = {{1, 0}, {-1, ws.pi}, {0, ws.pi / 2}, {0.5, 1.0471975511965979}};
   for (const auto& c : cases) {
     double result = 7;
-    geometry::arc_cosine(c.value, result, ws);
+    calculations::arc_cosine(c.value, result, ws);
     EXPECT_DOUBLE_EQ(result, c.expected) << c.value;
   }
   double result = 7;
-  geometry::arc_cosine(1, result, ws);
+  calculations::arc_cosine(1, result, ws);
   EXPECT_EQ(result, 0);
-  geometry::arc_cosine(-1, result, ws);
+  calculations::arc_cosine(-1, result, ws);
   EXPECT_EQ(result, ws.pi);
   EXPECT_EQ(ws.data_error, DataError::no);
 }
 
 TEST_F(TriangleSolver, ArcCosineOutsideItsDomainIsRefusedAndKeepsTheResult) {
   double result = 7;
-  EXPECT_FALSE(geometry::arc_cosine(1.0000000000000002, result, ws));
+  EXPECT_FALSE(calculations::arc_cosine(1.0000000000000002, result, ws));
   EXPECT_EQ(result, 7);
   EXPECT_EQ(ws.data_error, DataError::yes);
 }
 
 TEST_F(TriangleSolver, HeronAreaLeavesTheHalfPerimeter) {
   double area = -1;
-  EXPECT_TRUE(geometry::heron_area(3, 4, 5, area, ws));
+  EXPECT_TRUE(calculations::heron_area(3, 4, 5, area, ws));
   EXPECT_EQ(area, 6);
   EXPECT_EQ(ws.s, 6);
-  EXPECT_TRUE(geometry::heron_area(1, 1, 2, area, ws));  // degenerate: taken
+  EXPECT_TRUE(calculations::heron_area(1, 1, 2, area, ws));  // degenerate: taken
   EXPECT_EQ(area, 0);
 }
 
 TEST_F(TriangleSolver, HeronAreaOfImpossibleSidesIsRefusedAndGivesZero) {
   double area = -1;
-  EXPECT_FALSE(geometry::heron_area(1, 2, 4, area, ws));
+  EXPECT_FALSE(calculations::heron_area(1, 2, 4, area, ws));
   EXPECT_EQ(area, 0);
   EXPECT_EQ(ws.s, 3.5);
   EXPECT_EQ(ws.data_error, DataError::no);
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneTriangleCase{
             "x_z_and_B_give_y",
             [] { sides(5, 0, 7), ws.angle_b = ws.angle_b_deg = 60; },
-            on_screen(geometry::complete_y_by_cosines),
+            on_screen(calculations::complete_y_by_cosines),
             {"           side x        5.0000", "           side y        6.2450",
              "           side z        7.0000", "           angle A   76 deg  6 min  7.6095 sec",
              "           angle B   60 deg  0 min  0.0000 sec",
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneTriangleCase{
             "x_y_and_A_give_z",
             [] { sides(3, 4, 0), ws.angle_a = ws.angle_a_deg = 90; },
-            on_screen(geometry::complete_z_by_cosines),
+            on_screen(calculations::complete_z_by_cosines),
             {"           side x        3.0000", "           side y        4.0000",
              "           side z        5.0000", "           angle A   90 deg  0 min  0.0000 sec",
              "           angle B   53 deg  7 min 48.3685 sec",
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
         OneTriangleCase{
             "z_y_and_C_give_x",
             [] { sides(0, 7, 5), ws.angle_c = ws.angle_c_deg = 60; },
-            on_screen(geometry::complete_x_by_cosines),
+            on_screen(calculations::complete_x_by_cosines),
             {"           side x        6.2450", "           side y        7.0000",
              "           side z        5.0000", "           angle A   43 deg 53 min 52.3905 sec",
              "           angle B   76 deg  6 min  7.6095 sec",
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
             [] {
               sides(10, 0, 0), ws.angle_a = ws.angle_a_deg = 30, ws.angle_b = ws.angle_b_deg = 60;
             },
-            on_screen(geometry::complete_from_side_x),
+            on_screen(calculations::complete_from_side_x),
             {"           side x       10.0000", "           side y        8.6603",
              "           side z        5.0000", "           angle A   30 deg  0 min  0.0000 sec",
              "           angle B   60 deg  0 min  0.0000 sec",
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
             [] {
               sides(0, 10, 0), ws.angle_a = ws.angle_a_deg = 60, ws.angle_c = ws.angle_c_deg = 30;
             },
-            on_screen(geometry::complete_from_side_y),
+            on_screen(calculations::complete_from_side_y),
             {"           side x        5.0000", "           side y       10.0000",
              "           side z        8.6603", "           angle A   60 deg  0 min  0.0000 sec",
              "           angle B   90 deg  0 min  0.0000 sec",
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
             [] {
               sides(0, 0, 10), ws.angle_b = ws.angle_b_deg = 30, ws.angle_c = ws.angle_c_deg = 60;
             },
-            on_screen(geometry::complete_from_side_z),
+            on_screen(calculations::complete_from_side_z),
             {"           side x        8.6603", "           side y        5.0000",
              "           side z       10.0000", "           angle A   90 deg  0 min  0.0000 sec",
              "           angle B   30 deg  0 min  0.0000 sec",
@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
             [] {
               sides(0, 0, 10), ws.angle_a = ws.angle_a_deg = 30, ws.angle_b = ws.angle_b_deg = 60;
             },
-            on_screen(geometry::complete_z_with_a_and_b),
+            on_screen(calculations::complete_z_with_a_and_b),
             {"           side x       20.0000", "           side y       17.3205",
              "           side z       10.0000", "           angle A   30 deg  0 min  0.0000 sec",
              "           angle B   60 deg  0 min  0.0000 sec",
@@ -334,34 +334,34 @@ INSTANTIATE_TEST_SUITE_P(
                           sides(4, 0, 0), ws.angle_a = ws.angle_a_deg = 100,
                                           ws.angle_b = ws.angle_b_deg = 80;
                         },
-                        on_screen(geometry::complete_from_side_x),
+                        on_screen(calculations::complete_from_side_x),
                         {}},
         OneTriangleCase{"end_angles_beyond_180",
                         [] {
                           sides(4, 0, 0), ws.angle_a = ws.angle_a_deg = 120,
                                           ws.angle_b = ws.angle_b_deg = 70;
                         },
-                        on_screen(geometry::complete_from_side_x),
+                        on_screen(calculations::complete_from_side_x),
                         {}},
         OneTriangleCase{"two_right_angles_at_the_ends_of_z",
                         [] {
                           sides(0, 0, 5), ws.angle_b = ws.angle_b_deg = 90,
                                           ws.angle_c = ws.angle_c_deg = 90;
                         },
-                        on_screen(geometry::complete_from_side_z),
+                        on_screen(calculations::complete_from_side_z),
                         {}},
         OneTriangleCase{"end_and_facing_angle_beyond_180",
                         [] {
                           sides(4, 0, 0), ws.angle_a = ws.angle_a_deg = 120,
                                           ws.angle_c = ws.angle_c_deg = 70;
                         },
-                        on_screen(geometry::complete_x_with_a_and_c),
+                        on_screen(calculations::complete_x_with_a_and_c),
                         {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TriangleSolver, ImpossibleAnglesLeaveNoInfiniteSide) {
   sides(0, 0, 5), ws.angle_b = ws.angle_b_deg = 90, ws.angle_c = ws.angle_c_deg = 90;
-  solve(on_screen(geometry::complete_from_side_z));
+  solve(on_screen(calculations::complete_from_side_z));
   EXPECT_TRUE(std::isfinite(ws.x) && std::isfinite(ws.y));
   EXPECT_EQ(ws.data_error, DataError::no);
 }

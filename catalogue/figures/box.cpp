@@ -28,14 +28,14 @@ Figure box() {
   add(figure, 0,
       {{{&unprompted_volume, &length, &width},
         [](W& w) {
-          return store(w.height, geometry::box_edge_from_volume(w.volume, w.length, w.width));
+          return store(w.height, calculations::box_edge_from_volume(w.volume, w.length, w.width));
         }},
        {{&unprompted_volume, &length, &height},
         [](W& w) {
-          return store(w.width, geometry::box_edge_from_volume(w.volume, w.length, w.height));
+          return store(w.width, calculations::box_edge_from_volume(w.volume, w.length, w.height));
         }},
        {{&unprompted_volume, &width, &height}, [](W& w) {
-          return store(w.length, geometry::box_edge_from_volume(w.volume, w.width, w.height));
+          return store(w.length, calculations::box_edge_from_volume(w.volume, w.width, w.height));
         }}});
   figure.steps = {
       rule("height", [](In& in) { return in("volume") / (in("length") * in("width")); }),

@@ -31,7 +31,7 @@ Figure cap() {
   add(figure, 0,
       {{{&base_radius, &unprompted_height},
         [](W& w) {
-          return store(w.radius, geometry::cap_radius_from_base(w.base_radius, w.height));
+          return store(w.radius, calculations::cap_radius_from_base(w.base_radius, w.height));
         },
         worksheet::no_figure,
         g::compute_cap_from_base_radius}});

@@ -32,28 +32,28 @@ Figure cone() {
   add(figure, 1,
       {{{&unprompted_volume, &height},
         [](W& w) {
-          return store(w.radius, geometry::cone_radius_from_volume(w.volume, w.height, w.pi));
+          return store(w.radius, calculations::cone_radius_from_volume(w.volume, w.height, w.pi));
         }},
        {{&unprompted_volume, &radius},
         [](W& w) {
-          return store(w.height, geometry::cone_height_from_volume(w.volume, w.radius, w.pi));
+          return store(w.height, calculations::cone_height_from_volume(w.volume, w.radius, w.pi));
         }},
        {{&unprompted_volume, &diameter},
         [](W& w) {
           w.radius = w.diameter / 2;
-          return store(w.height, geometry::cone_height_from_volume(w.volume, w.radius, w.pi));
+          return store(w.height, calculations::cone_height_from_volume(w.volume, w.radius, w.pi));
         }},
        {{&slant, &radius},
         [](W& w) {
-          return store(w.height, geometry::cone_height_from_slant(w.slant_height, w.radius));
+          return store(w.height, calculations::cone_height_from_slant(w.slant_height, w.radius));
         }},
        {{&slant, &diameter},
         [](W& w) {
           w.radius = w.diameter / 2;
-          return store(w.height, geometry::cone_height_from_slant(w.slant_height, w.radius));
+          return store(w.height, calculations::cone_height_from_slant(w.slant_height, w.radius));
         }},
        {{&slant, &height}, [](W& w) {
-          return store(w.radius, geometry::cone_radius_from_slant(w.slant_height, w.height));
+          return store(w.radius, calculations::cone_radius_from_slant(w.slant_height, w.height));
         }}});
   figure.steps = {
       rule("radius", [](In& in) { return in("diameter") / 2; }),

@@ -25,7 +25,7 @@ Figure cube() {
                  {2, {&volume}, g::compute_cube_from_volume, &sheet()},
                  {3, {&diagonal}, g::compute_cube_from_diagonal, &sheet()}}};
   add(figure, 1, {{{&surface}, [](W& w) {
-                     return store(w.length, geometry::cube_side_from_surface(w.surface_area));
+                     return store(w.length, calculations::cube_side_from_surface(w.surface_area));
                    }}});
   figure.steps = {
       rule("side", [](In& in) { return cbrt(in("volume")); }),

@@ -28,26 +28,29 @@ Figure cylinder() {
   add(figure, 1,
       {{{&unprompted_volume, &height},
         [](W& w) {
-          return store(w.radius, geometry::cylinder_radius_from_volume(w.volume, w.height, w.pi));
+          return store(w.radius,
+                       calculations::cylinder_radius_from_volume(w.volume, w.height, w.pi));
         }},
        {{&unprompted_volume, &radius},
         [](W& w) {
-          return store(w.height, geometry::cylinder_height_from_volume(w.volume, w.radius, w.pi));
+          return store(w.height,
+                       calculations::cylinder_height_from_volume(w.volume, w.radius, w.pi));
         }},
        {{&unprompted_volume, &diameter},
         [](W& w) {
           w.radius = w.diameter / 2;
-          return store(w.height, geometry::cylinder_height_from_volume(w.volume, w.radius, w.pi));
+          return store(w.height,
+                       calculations::cylinder_height_from_volume(w.volume, w.radius, w.pi));
         }},
        {{&surface, &radius},
         [](W& w) {
           return store(w.height,
-                       geometry::cylinder_height_from_surface(w.surface_area, w.radius, w.pi));
+                       calculations::cylinder_height_from_surface(w.surface_area, w.radius, w.pi));
         }},
        {{&surface, &diameter}, [](W& w) {
           w.radius = w.diameter / 2;
           return store(w.height,
-                       geometry::cylinder_height_from_surface(w.surface_area, w.radius, w.pi));
+                       calculations::cylinder_height_from_surface(w.surface_area, w.radius, w.pi));
         }}});
   figure.steps = {
       rule("radius", [](In& in) { return in("diameter") / 2; }),

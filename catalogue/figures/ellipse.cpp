@@ -33,11 +33,11 @@ Figure ellipse() {
       {{{&area, &long_diameter},
         [](W& w) {
           return store(w.short_diameter,
-                       geometry::ellipse_diameter_from_area(w.area, w.long_diameter, w.pi));
+                       calculations::ellipse_diameter_from_area(w.area, w.long_diameter, w.pi));
         }},
        {{&area, &short_diameter}, [](W& w) {
           return store(w.long_diameter,
-                       geometry::ellipse_diameter_from_area(w.area, w.short_diameter, w.pi));
+                       calculations::ellipse_diameter_from_area(w.area, w.short_diameter, w.pi));
         }}});
   figure.steps = {
       rule("short", [](In& in) { return 4 * in("area") / (pi() * in("long")); }),

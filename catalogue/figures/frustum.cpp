@@ -35,12 +35,12 @@ Figure frustum() {
   add(figure, 0,
       {{{&unprompted_volume, &unprompted_radius1, &unprompted_radius2},
         [](W& w) {
-          return store(w.height,
-                       geometry::frustum_height_from_volume(w.volume, w.radius1, w.radius2, w.pi));
+          return store(w.height, calculations::frustum_height_from_volume(w.volume, w.radius1,
+                                                                          w.radius2, w.pi));
         }},
        {{&slant, &unprompted_radius1, &unprompted_radius2}, [](W& w) {
-          return store(w.height,
-                       geometry::frustum_height_from_slant(w.slant_height, w.radius1, w.radius2));
+          return store(w.height, calculations::frustum_height_from_slant(w.slant_height, w.radius1,
+                                                                         w.radius2));
         }}});
   figure.steps = {
       rule("height",

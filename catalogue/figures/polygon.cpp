@@ -35,19 +35,21 @@ Figure polygon() {
   add(figure, 0,
       {{{&side_count, &perimeter},
         [](W& w) {
-          return store(w.length, geometry::polygon_side_from_perimeter(w.perimeter, w.side_count));
+          return store(w.length,
+                       calculations::polygon_side_from_perimeter(w.perimeter, w.side_count));
         }},
        {{&side_count, &area},
         [](W& w) {
-          return store(w.length, geometry::polygon_side_from_area(w.area, w.side_count));
+          return store(w.length, calculations::polygon_side_from_area(w.area, w.side_count));
         }},
        {{&side_count, &apothem},
         [](W& w) {
           return store(w.length,
-                       geometry::polygon_side_from_apothem(w.inscribed_radius, w.side_count));
+                       calculations::polygon_side_from_apothem(w.inscribed_radius, w.side_count));
         }},
        {{&side_count, &circumradius}, [](W& w) {
-          return store(w.length, geometry::polygon_side_from_circumradius(w.radius, w.side_count));
+          return store(w.length,
+                       calculations::polygon_side_from_circumradius(w.radius, w.side_count));
         }}});
   figure.steps = {
       rule("side", [](In& in) { return in("perimeter") / in("sides"); }),

@@ -33,7 +33,7 @@ Figure prism() {
                   &sheet()}}};
   figure.solve_only = true;
   add(figure, 0, {{{&unprompted_volume, &unprompted_side_count, &unprompted_side}, [](W& w) {
-                     return store(w.height, geometry::prism_height_from_volume(
+                     return store(w.height, calculations::prism_height_from_volume(
                                                 w.volume, w.side_count, w.length, w.pi));
                    }}});
   figure.steps = {

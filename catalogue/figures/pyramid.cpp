@@ -34,10 +34,10 @@ Figure pyramid() {
                   g::compute_pyramid,
                   &sheet()}}};
   figure.solve_only = true;
-  add(figure, 0,
-      {{{&unprompted_volume, &unprompted_length, &unprompted_width}, [](W& w) {
-          return store(w.height, geometry::pyramid_height_from_volume(w.volume, w.length, w.width));
-        }}});
+  add(figure, 0, {{{&unprompted_volume, &unprompted_length, &unprompted_width}, [](W& w) {
+                     return store(w.height, calculations::pyramid_height_from_volume(
+                                                w.volume, w.length, w.width));
+                   }}});
   figure.steps = {
       rule("height", [](In& in) { return 3 * in("volume") / (in("length") * in("width")); }),
       rule("volume", [](In& in) { return in("length") * in("width") * in("height") / 3; }),

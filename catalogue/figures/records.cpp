@@ -1,6 +1,6 @@
 #include "records.h"
 
-#include "geometry/degrees.h"
+#include "calculations/degrees.h"
 
 namespace catalogue::figures {
 
@@ -18,7 +18,7 @@ Refusal store(double& given, worksheet::Result<double> derived) {
   return derived.refusal;
 }
 
-Refusal store_sides(Worksheet& w, worksheet::Result<geometry::RectangleSides> sides) {
+Refusal store_sides(Worksheet& w, worksheet::Result<calculations::RectangleSides> sides) {
   if (sides.refused()) return sides.refusal;
   w.length = sides.value.length;
   w.width = sides.value.width;
@@ -28,7 +28,7 @@ Refusal store_sides(Worksheet& w, worksheet::Result<geometry::RectangleSides> si
 Refusal store_angle(Worksheet& w, worksheet::Result<double> degrees) {
   if (degrees.refused()) return degrees.refusal;
   w.central_angle = degrees.value;
-  geometry::split_degrees_floored(w.central_angle, w.entry_deg, w.entry_min, w.entry_sec);
+  calculations::split_degrees_floored(w.central_angle, w.entry_deg, w.entry_min, w.entry_sec);
   return worksheet::taken;
 }
 

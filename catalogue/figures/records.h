@@ -1,24 +1,24 @@
 // What every figure's record is made of: its sheet's rows, its menu's choices and the choices
-// only `solve` takes, each reduced by a closed formula (geometry/derived_givens.h) to the givens
-// of one menu choice, whose checks, calculation and sheet then follow. Each figure is one file
-// of this folder.
+// only `solve` takes, each reduced by a closed formula (calculations/derived_givens.h) to the
+// givens of one menu choice, whose checks, calculation and sheet then follow. Each figure is one
+// file of this folder.
 #pragma once
 
 #include <initializer_list>
 #include <string_view>
 #include <vector>
 
+#include "calculations/derived_givens.h"
+#include "calculations/formulas.h"
 #include "catalogue/figures.h"
 #include "catalogue/givens.h"
 #include "catalogue/sheet.h"
 #include "catalogue/step_rules.h"
 #include "catalogue/working.h"
-#include "geometry/derived_givens.h"
-#include "geometry/formulas.h"
 
 namespace catalogue::figures {
 
-namespace g = geometry;
+namespace g = calculations;
 using W = worksheet::Worksheet;
 
 // The figures of the table, in its order.
@@ -91,7 +91,7 @@ void add(Figure& figure, int via, std::initializer_list<Derived> derived);
 
 // Stores a derived given, unless it was refused.
 Refusal store(double& given, worksheet::Result<double> derived);
-Refusal store_sides(Worksheet& w, worksheet::Result<geometry::RectangleSides> sides);
+Refusal store_sides(Worksheet& w, worksheet::Result<calculations::RectangleSides> sides);
 
 // A derived central angle is held as the angle entry leaves a typed one: its decimal degrees
 // and their triple, here floored and not yet carried, so that the angle entry's checks see the

@@ -50,20 +50,22 @@ Figure rectangle() {
   add(figure, 1,
       {{{&perimeter, &length},
         [](W& w) {
-          return store_sides(w,
-                             geometry::rectangle_from_perimeter_and_length(w.perimeter, w.length));
+          return store_sides(
+              w, calculations::rectangle_from_perimeter_and_length(w.perimeter, w.length));
         }},
        {{&perimeter, &width},
         [](W& w) {
-          return store_sides(w, geometry::rectangle_from_perimeter_and_width(w.perimeter, w.width));
+          return store_sides(
+              w, calculations::rectangle_from_perimeter_and_width(w.perimeter, w.width));
         }},
        {{&perimeter, &area},
         [](W& w) {
-          return store_sides(w, geometry::rectangle_from_perimeter_and_area(w.perimeter, w.area));
+          return store_sides(w,
+                             calculations::rectangle_from_perimeter_and_area(w.perimeter, w.area));
         }},
        {{&perimeter, &diagonal}, [](W& w) {
           return store_sides(
-              w, geometry::rectangle_from_perimeter_and_diagonal(w.perimeter, w.diagonal));
+              w, calculations::rectangle_from_perimeter_and_diagonal(w.perimeter, w.diagonal));
         }}});
   figure.steps = {
       // The longer side from the perimeter and the area, the perimeter and the diagonal, or the

@@ -37,23 +37,24 @@ Figure sector() {
   add(figure, 5,
       {{{&radius, &arc},
         [](W& w) {
-          return store_angle(w, geometry::sector_angle_from_arc(w.arc_length, w.radius, w.pi));
+          return store_angle(w, calculations::sector_angle_from_arc(w.arc_length, w.radius, w.pi));
         },
         {"Arc too long for the radius!"},
-        geometry::compute_sector_from_arc},
+        calculations::compute_sector_from_arc},
        {{&radius, &area},
         [](W& w) {
-          return store_angle(w, geometry::sector_angle_from_area(w.area, w.radius, w.pi));
+          return store_angle(w, calculations::sector_angle_from_area(w.area, w.radius, w.pi));
         },
         {"Area too large for the radius!"},
-        geometry::compute_sector_from_area},
+        calculations::compute_sector_from_area},
        {{&sector_angle, &arc},
         [](W& w) {
           return store(w.radius,
-                       geometry::sector_radius_from_arc(w.arc_length, w.central_angle, w.pi));
+                       calculations::sector_radius_from_arc(w.arc_length, w.central_angle, w.pi));
         }},
        {{&sector_angle, &area}, [](W& w) {
-          return store(w.radius, geometry::sector_radius_from_area(w.area, w.central_angle, w.pi));
+          return store(w.radius,
+                       calculations::sector_radius_from_area(w.area, w.central_angle, w.pi));
         }}});
   figure.steps = {
       rule("angle", [](In& in) { return in("arc") * 180 / (pi() * in("radius")); }),

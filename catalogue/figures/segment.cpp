@@ -34,13 +34,13 @@ Figure segment() {
   add(figure, 0,
       {{{&unprompted_radius, &chord},
         [](W& w) {
-          return store(w.height, geometry::segment_height_from_chord(w.chord_length, w.radius));
+          return store(w.height, calculations::segment_height_from_chord(w.chord_length, w.radius));
         },
         worksheet::no_figure,
         g::compute_segment_shape},
        {{&unprompted_radius, &unprompted_height},
         [](W& w) {
-          return store(w.chord_length, geometry::segment_chord_from_height(w.height, w.radius));
+          return store(w.chord_length, calculations::segment_chord_from_height(w.height, w.radius));
         },
         worksheet::no_figure,
         g::compute_segment_shape}});

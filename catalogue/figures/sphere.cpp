@@ -26,7 +26,7 @@ Figure sphere() {
                  {3, {&volume}, g::compute_sphere_from_volume, &sheet()}}};
   add(figure, 1, {{{&surface}, [](W& w) {
                      return store(w.radius,
-                                  geometry::sphere_radius_from_surface(w.surface_area, w.pi));
+                                  calculations::sphere_radius_from_surface(w.surface_area, w.pi));
                    }}});
   figure.steps = {
       rule("radius", [](In& in) { return in("diameter") / 2; }),

@@ -20,12 +20,13 @@ const Sheet& sheet() {
 }
 
 Refusal halve(W& w) {
-  geometry::halve_diameter(w);
+  calculations::halve_diameter(w);
   return worksheet::taken;
 }
 
 Refusal depth_from_fill(W& w) {
-  return store(w.depth, geometry::tank_depth_from_fill(w.fill_volume, w.radius, w.length, w.pi));
+  return store(w.depth,
+               calculations::tank_depth_from_fill(w.fill_volume, w.radius, w.length, w.pi));
 }
 
 }  // namespace

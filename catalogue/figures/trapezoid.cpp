@@ -25,17 +25,17 @@ Figure trapezoid() {
   add(figure, 0,
       {{{&area, &parallel_side1, &parallel_side2},
         [](W& w) {
-          return store(w.height, geometry::trapezoid_height_from_area(w.area, w.parallel_side1,
-                                                                      w.parallel_side2));
+          return store(w.height, calculations::trapezoid_height_from_area(w.area, w.parallel_side1,
+                                                                          w.parallel_side2));
         }},
        {{&area, &parallel_side1, &height},
         [](W& w) {
           return store(w.parallel_side2,
-                       geometry::trapezoid_side_from_area(w.area, w.parallel_side1, w.height));
+                       calculations::trapezoid_side_from_area(w.area, w.parallel_side1, w.height));
         }},
        {{&area, &parallel_side2, &height}, [](W& w) {
           return store(w.parallel_side1,
-                       geometry::trapezoid_side_from_area(w.area, w.parallel_side2, w.height));
+                       calculations::trapezoid_side_from_area(w.area, w.parallel_side2, w.height));
         }}});
   figure.steps = {
       rule("height", [](In& in) { return 2 * in("area") / (in("side1") + in("side2")); }),

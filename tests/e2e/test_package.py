@@ -15,7 +15,7 @@ import unittest
 
 BUILD_DIR = os.environ.get("FIGUROMETER_BUILD_DIR", "")
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
-LIBRARIES = ("geometry", "calculations", "units", "format", "text", "worksheet")
+LIBRARIES = ("catalogue", "calculations", "units", "format", "text", "worksheet")
 # ON when the build links its programs statically.
 STATIC_PROGRAMS = os.environ.get("FIGUROMETER_STATIC_PROGRAMS", "") == "ON"
 PROGRAMS = ("usr/bin/figurometer", "usr/bin/angvert")

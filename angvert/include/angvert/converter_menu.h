@@ -1,12 +1,12 @@
 // The converter's framed menu, drawn like the calculator's figure menus, and the program's start.
 #pragma once
 
-#include "entry/choices.h"
+#include "dialogs/choices.h"
 
 namespace angvert {
 
 // The menu's rows and its choices, in the order a poll pass tests them.
-const entry::ChoiceScreen& converter_menu_screen();
+const dialogs::ChoiceScreen& converter_menu_screen();
 
 // Draws the menu, runs the chosen conversion and draws it again, until Esc.
 void converter_menu();

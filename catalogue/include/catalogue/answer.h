@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "calculations/solution.h"
+#include "calculations/triangle_points.h"
 #include "catalogue/question.h"
 #include "catalogue/sheet.h"
 #include "catalogue/triangle_sheets.h"
-#include "geometry/solution.h"
-#include "geometry/triangle_points.h"
 #include "worksheet/worksheet.h"
 
 namespace catalogue {
@@ -21,18 +21,18 @@ namespace catalogue {
 // worksheet, its full solution and its points.
 struct ListedTriangle {
   worksheet::Worksheet w;
-  geometry::TriangleMeasures measures;
-  geometry::TrianglePoints points;
+  calculations::TriangleMeasures measures;
+  calculations::TrianglePoints points;
 };
 
 // What a question came to.
 struct Answer {
   worksheet::Worksheet w;
-  geometry::Solution solution;  // the triangle's
+  calculations::Solution solution;  // the triangle's
   // Every triangle a question of another measure or of corners fixes, by x and then y.
   std::vector<ListedTriangle> listed;
   // The corners and centres of each solution of a triangle of sides and angles.
-  std::array<geometry::TrianglePoints, 2> points{};
+  std::array<calculations::TrianglePoints, 2> points{};
   // Why no sheet follows, in one line: the refusal's own message ("Radius cannot be zero!"),
   // "Error in Data", ...; "" when solved.
   std::string error;
@@ -87,12 +87,12 @@ void rows_quantities(const Sheet& sheet, const worksheet::Worksheet& w, Out& out
 }
 
 template <class Out>
-void triangle_quantities(const geometry::TriangleValues& values, Out& out) {
+void triangle_quantities(const calculations::TriangleValues& values, Out& out) {
   constexpr std::string_view sides[] = {"x", "y", "z"};
   constexpr std::string_view angles[] = {"A", "B", "C"};
   for (std::size_t i = 0; i < 3; ++i) out.value(sides[i], values.sides[i]);
   for (std::size_t i = 0; i < 3; ++i) {
-    const geometry::ShownAngle& a = values.angles[i];
+    const calculations::ShownAngle& a = values.angles[i];
     out.angle(angles[i], a.degrees, std::array<double, 3>{a.whole_degrees, a.minutes, a.seconds});
   }
   out.value("area", values.area);
@@ -100,7 +100,7 @@ void triangle_quantities(const geometry::TriangleValues& values, Out& out) {
 }
 
 template <class Out>
-void full_solution_quantities(const geometry::TriangleMeasures& m, Out& out) {
+void full_solution_quantities(const calculations::TriangleMeasures& m, Out& out) {
   for (const SolutionRow& row : full_solution_rows()) {
     if (row.number != nullptr) {
       out.value(row.json, m.*row.number);
@@ -143,8 +143,8 @@ void each_sheet_quantity(const Question& question, const Answer& answer, int ind
 }
 
 // The full solution of solution `index` of a solved triangle.
-inline const geometry::TriangleMeasures& measures_of(const Question& question, const Answer& answer,
-                                                     int index) {
+inline const calculations::TriangleMeasures& measures_of(const Question& question,
+                                                         const Answer& answer, int index) {
   const auto i = static_cast<std::size_t>(index);
   return question.triangle_form == TriangleForm::parts ? answer.solution.measures[i]
                                                        : answer.listed[i].measures;
@@ -159,8 +159,8 @@ void each_quantity(const Question& question, const Answer& answer, int index, Ou
 }
 
 // The corners and centres of solution `index` of a solved triangle.
-inline const geometry::TrianglePoints& points_of(const Question& question, const Answer& answer,
-                                                 int index) {
+inline const calculations::TrianglePoints& points_of(const Question& question, const Answer& answer,
+                                                     int index) {
   const auto i = static_cast<std::size_t>(index);
   return question.triangle_form == TriangleForm::parts ? answer.points[i] : answer.listed[i].points;
 }
@@ -168,7 +168,7 @@ inline const geometry::TrianglePoints& points_of(const Question& question, const
 template <class Out>
 void each_point(const Question& question, const Answer& answer, int index, Out& out) {
   if (question.figure != nullptr) return;
-  const geometry::TrianglePoints& points = points_of(question, answer, index);
+  const calculations::TrianglePoints& points = points_of(question, answer, index);
   for (const PointRow& row : point_rows()) out.point(row.json, points.*row.point);
 }
 

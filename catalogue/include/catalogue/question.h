@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "calculations/triangle_from_measure.h"
 #include "catalogue/figures.h"
 #include "catalogue/typed_measure.h"
 #include "catalogue/typed_value.h"
-#include "geometry/triangle_from_measure.h"
 #include "units/unit_table.h"
 #include "worksheet/worksheet.h"
 
@@ -31,8 +31,8 @@ struct TriangleGiven {
   double worksheet::Worksheet::*minutes = nullptr;
   double worksheet::Worksheet::*seconds = nullptr;
   TriangleRole role = TriangleRole::part;
-  geometry::TriangleMeasure measure = {};  // a measure's
-  int corner = 0;                          // a corner's: 0 for A, 1 for B, 2 for C
+  calculations::TriangleMeasure measure = {};  // a measure's
+  int corner = 0;                              // a corner's: 0 for A, 1 for B, 2 for C
 };
 
 // How a triangle is asked for: three of its sides and angles (as the screen takes them), one

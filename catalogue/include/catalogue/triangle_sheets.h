@@ -6,9 +6,9 @@
 #include <span>
 #include <string_view>
 
+#include "calculations/triangle_measures.h"
+#include "calculations/triangle_points.h"
 #include "catalogue/sheet.h"
-#include "geometry/triangle_measures.h"
-#include "geometry/triangle_points.h"
 
 namespace catalogue {
 
@@ -20,8 +20,8 @@ const Sheet& one_triangle_sheet();
 struct SolutionRow {
   std::string_view text;  // a template with one field, or the caption before a word
   std::string_view json;
-  double geometry::TriangleMeasures::*number = nullptr;
-  std::string_view (*word)(const geometry::TriangleMeasures&) = nullptr;
+  double calculations::TriangleMeasures::*number = nullptr;
+  std::string_view (*word)(const calculations::TriangleMeasures&) = nullptr;
   bool group = false;  // the first of a group: an empty line before it
 };
 
@@ -35,7 +35,7 @@ std::span<const SolutionRow> full_solution_rows();
 struct PointRow {
   std::string_view text;
   std::string_view json;
-  geometry::PlanePoint geometry::TrianglePoints::*point;
+  calculations::PlanePoint calculations::TrianglePoints::*point;
 };
 
 // The corners A, B and C, then the centroid, incenter, circumcenter and orthocenter.

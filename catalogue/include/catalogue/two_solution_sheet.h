@@ -9,7 +9,7 @@
 #include <array>
 #include <string_view>
 
-#include "geometry/side_side_angle.h"
+#include "calculations/side_side_angle.h"
 
 namespace catalogue {
 
@@ -35,9 +35,9 @@ inline constexpr int small_triangle_column = 50;
 
 // The sides and angles, from the cursor of a cleared page.
 template <class Page>
-void compose_two_solution_sides_and_angles(const geometry::TwoSolutionValues& v, Page& page) {
-  const geometry::TriangleValues& one = v.triangles[0];
-  const geometry::TriangleValues& two = v.triangles[1];
+void compose_two_solution_sides_and_angles(const calculations::TwoSolutionValues& v, Page& page) {
+  const calculations::TriangleValues& one = v.triangles[0];
+  const calculations::TriangleValues& two = v.triangles[1];
   for (std::size_t side = 0; side < 3; ++side) {
     page.filled(two_solution_side_lines[side], {one.sides[side]});
     if (v.second_triangle && v.differs[side]) {
@@ -46,10 +46,10 @@ void compose_two_solution_sides_and_angles(const geometry::TwoSolutionValues& v,
     page.line("");
   }
   for (std::size_t angle = 0; angle < 3; ++angle) {
-    const geometry::ShownAngle& a = one.angles[angle];
+    const calculations::ShownAngle& a = one.angles[angle];
     page.filled(two_solution_angle_lines[angle], {a.whole_degrees, a.minutes, a.seconds});
     if (v.second_triangle && v.differs[3 + angle]) {
-      const geometry::ShownAngle& b = two.angles[angle];
+      const calculations::ShownAngle& b = two.angles[angle];
       page.filled(two_solution_angle_bracket, {b.whole_degrees, b.minutes, b.seconds});
     }
     page.line("");
@@ -58,9 +58,9 @@ void compose_two_solution_sides_and_angles(const geometry::TwoSolutionValues& v,
 
 // The areas, the perimeters and the small picture, after the sides and angles.
 template <class Page>
-void compose_two_solution_rest(const geometry::TwoSolutionValues& v, Page& page) {
-  const geometry::TriangleValues& one = v.triangles[0];
-  const geometry::TriangleValues& two = v.triangles[1];
+void compose_two_solution_rest(const calculations::TwoSolutionValues& v, Page& page) {
+  const calculations::TriangleValues& one = v.triangles[0];
+  const calculations::TriangleValues& two = v.triangles[1];
   page.filled("           area 1   ######.####", {one.area});
   if (v.second_triangle) page.filled("           area 2  [######.####]", {two.area});
   page.line("");

@@ -3,26 +3,26 @@
 // the menu redrawn after every action until Esc.
 #pragma once
 
-#include "entry/choices.h"
-#include "entry/function_key_menu.h"
-#include "entry/number_editor.h"
+#include "dialogs/choices.h"
+#include "dialogs/function_key_menu.h"
+#include "dialogs/number_editor.h"
 
 namespace screens {
 
-using entry::Action;
-using entry::Choice;
-using entry::esc_choice;
-using entry::label_choice;
-using entry::LabelLine;
-using entry::left_label;
-using entry::menu_rows;
-using entry::right_label;
-using FigureMenu = entry::ChoiceScreen;
+using dialogs::Action;
+using dialogs::Choice;
+using dialogs::esc_choice;
+using dialogs::label_choice;
+using dialogs::LabelLine;
+using dialogs::left_label;
+using dialogs::menu_rows;
+using dialogs::right_label;
+using FigureMenu = dialogs::ChoiceScreen;
 
 // Runs the menu until its Esc choice is taken.
 void run_figure_menu(const FigureMenu& menu);
 
 // After each prompt an action tests this and returns at once when the user cancelled.
-using entry::cancelled;
+using dialogs::cancelled;
 
 }  // namespace screens

@@ -3,8 +3,8 @@
 // one.
 #pragma once
 
-#include "geometry/side_side_angle.h"
-#include "geometry/solution.h"
+#include "calculations/side_side_angle.h"
+#include "calculations/solution.h"
 #include "worksheet/outcome.h"
 #include "worksheet/worksheet.h"
 
@@ -21,20 +21,20 @@ void solve_and_show_sides();
 
 // The two-solution sheet's sides and angles, on a cleared screen, then the rest of it (the
 // areas, the perimeters and the small picture); neither waits.
-void print_two_solution_sides_and_angles(const geometry::TwoSolutionValues& values);
-void print_two_solution_rest(const geometry::TwoSolutionValues& values);
+void print_two_solution_sides_and_angles(const calculations::TwoSolutionValues& values);
+void print_two_solution_rest(const calculations::TwoSolutionValues& values);
 
 // Shows what compute_side_side_angle concluded: its boxes, the sheet, the acknowledgement.
-void show_two_solution_outcome(const geometry::TwoSolutionValues& values,
+void show_two_solution_outcome(const calculations::TwoSolutionValues& values,
                                worksheet::Outcome outcome);
 
 // Both, on the run's worksheet, in the given arrangement (1 to 6).
 void solve_and_show_side_side_angle(int arrangement);
 
 // The solution's boxes and sheet on the screen, until the sheet is acknowledged.
-void show_solution(const geometry::Solution& solution, const worksheet::Worksheet& w);
+void show_solution(const calculations::Solution& solution, const worksheet::Worksheet& w);
 
 // The sheet of a solution without boxes, on a cleared screen; does not wait.
-void print_solution_sheet(const geometry::Solution& solution, const worksheet::Worksheet& w);
+void print_solution_sheet(const calculations::Solution& solution, const worksheet::Worksheet& w);
 
 }  // namespace screens
