@@ -6,28 +6,13 @@
 #include "format/number_format.h"
 #include "text/messages.h"
 
+#include "option_value.h"
+
 namespace cli {
 namespace {
 
 constexpr int most_decimals = 12;
 constexpr int inch_fractions[] = {2, 4, 8, 16, 32, 64};
-
-// The value of option `name` at args[at]: after its "=", or the next argument. False when
-// args[at] is not that option.
-bool option_value(std::span<char* const> args, std::size_t& at, std::string_view name,
-                  std::optional<std::string_view>& value) {
-  const std::string_view word = args[at];
-  if (word == name) {
-    value.reset();
-    if (at + 1 < args.size()) value = args[++at];
-    return true;
-  }
-  if (word.starts_with(name) && word.substr(name.size()).starts_with("=")) {
-    value = word.substr(name.size() + 1);
-    return true;
-  }
-  return false;
-}
 
 // The whole number `value` is, or -1.
 int small_number(std::optional<std::string_view> value) {

@@ -12,29 +12,14 @@
 #include "units/exact.h"
 #include "units/inch_fraction.h"
 
+#include "option_value.h"
+
 namespace cli {
 namespace {
 
 using units::Dimension;
 
 constexpr std::string_view feet_and_inches_option = "ft-in";
-
-// The value of option `name` at args[at]: after its "=", or the next argument. False when
-// args[at] is not that option.
-bool option_value(std::span<char* const> args, std::size_t& at, std::string_view name,
-                  std::optional<std::string_view>& value) {
-  const std::string_view word = args[at];
-  if (word == name) {
-    value.reset();
-    if (at + 1 < args.size()) value = args[++at];
-    return true;
-  }
-  if (word.starts_with(name) && word.substr(name.size()).starts_with("=")) {
-    value = word.substr(name.size() + 1);
-    return true;
-  }
-  return false;
-}
 
 // The unit named `value` when it is one of `dimension`'s, or why not.
 const units::Unit* unit_of(std::string_view option, std::optional<std::string_view> value,
