@@ -26,13 +26,14 @@ std::vector<std::string_view> givens_of(const catalogue::Figure& figure) {
 CompletionWords completion_words() {
   CompletionWords words{
       {"solve", "--help", "--version"},
-      {"--json", "--batch", "--svg", "--unit", "--volume-unit", "--decimals", "--inch-fraction",
-       "--help"},
+      {"--json", "--batch", "--first-line", "--svg", "--unit", "--volume-unit", "--decimals",
+       "--inch-fraction", "--steps", "--help"},
       {},
       {{"--unit", {}},
        {"--volume-unit", {}},
        {"--decimals", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}},
-       {"--inch-fraction", {"2", "4", "8", "16", "32", "64"}}},
+       {"--inch-fraction", {"2", "4", "8", "16", "32", "64"}},
+       {"--first-line", {}}},
       {"--svg"}};
   // The answer's unit is a length's, or feet and inches; the added volume any volume's.
   std::vector<std::string_view>& lengths = words.valued_options[0].words;

@@ -44,8 +44,8 @@ printf '%s\n' "${COMPREPLY[@]}"
 """
 
 # What `solve` offers after "--", before any option is on the line.
-SOLVE_OPTIONS = {"--json", "--batch", "--svg", "--unit", "--volume-unit", "--decimals",
-                 "--inch-fraction", "--help"}
+SOLVE_OPTIONS = {"--json", "--batch", "--first-line", "--svg", "--unit", "--volume-unit",
+                 "--decimals", "--inch-fraction", "--steps", "--help"}
 
 # The triangle's other measures and its corners, offered beside its sides and angles.
 TRIANGLE_MORE = {"area=", "perimeter=", "altitude_x=", "altitude_y=", "altitude_z=", "median_x=",
@@ -78,6 +78,8 @@ BASH_CASES = (
     ("figurometer solve --decimals 1", {"1", "10", "11", "12"}),
     ("figurometer solve --inch-fraction=", {"2", "4", "8", "16", "32", "64"}),
     ("figurometer solve --decimals 8 --inch-fraction 16 cyl", {"cylinder"}),
+    # A batch's first line number is a value of its own, not a figure.
+    ("figurometer solve --first-line 41 cyl", {"cylinder"}),
     ("figurometer solve --unit cm cylinder h", {"height="}),
     ("figurometer solve --unit=cm --", SOLVE_OPTIONS - {"--unit"}),
     # A drawing's file is not taken for the figure.
