@@ -1,5 +1,6 @@
 #include "line/conversation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -50,7 +51,16 @@ struct Session {
   const Write& write;
 
   // Every line that echoes what was typed goes out with its controls shown as '?'.
-  void say(std::string_view text) { write(text::shown_safely(text) + "\n"); }
+  // Each line of `text` shown safely, on a line of its own.
+  void say(std::string_view text) {
+    std::string shown;
+    for (std::size_t at = 0; at <= text.size();) {
+      const std::size_t end = std::min(text.find('\n', at), text.size());
+      shown += text::shown_safely(text.substr(at, end - at)) + "\n";
+      at = end + 1;
+    }
+    write(shown);
+  }
 
   // Asks at `prompt` until a line that is neither empty nor a word of the conversation's own
   // comes; `help` answers ? and help.
@@ -96,6 +106,13 @@ std::string value_help(const Given& given, std::string_view label, std::string_v
   return text;
 }
 
+// A refusal's message, and on the next line why, where the program knows it.
+std::string with_reason(std::string_view message, std::string_view reason) {
+  std::string said(message);
+  if (!message.empty() && !reason.empty()) said.append("\nWhy: ").append(reason);
+  return said;
+}
+
 // Why a value typed for `given` is refused, or "": as the question reader would read it, then
 // as its prompt would refuse it. `units` takes the unit it carries.
 std::string value_refusal(const Given& given, const std::string& typed,
@@ -110,7 +127,7 @@ std::string value_refusal(const Given& given, const std::string& typed,
           ? catalogue::angle_refusal(*given.angle, std::fabs(value.triple[0]),
                                      std::fabs(value.triple[1]), std::fabs(value.triple[2]))
           : catalogue::number_refusal(given, std::fabs(value.value));
-  if (refused.refused()) return std::string(refused.message);
+  if (refused.refused()) return with_reason(refused.message, refused.reason);
   units = trial;
   return "";
 }
@@ -122,7 +139,7 @@ bool answer(Session& session, std::span<const std::string_view> words) {
   catalogue::Answer answered;
   if (error.empty()) {
     catalogue::answer_question(question, answered);
-    error = answered.error;
+    error = with_reason(answered.error, answered.reason);
   }
   catalogue::ShownUnits shown;
   if (error.empty()) error = catalogue::shown_units({}, question, shown);

@@ -209,7 +209,8 @@ TEST(LineMode, RefusesAValueOnItsOwnLineAndAsksAgain) {
     const char* prompt;
   };
   const Case cases[] = {
-      {"2\n2\n0\n", "Radius cannot be zero!\n", "Radius: "},
+      {"2\n2\n0\n", "Radius cannot be zero!\nWhy: radius is 0: it must be more than 0\n",
+       "Radius: "},
       {"2\n2\nabc\n", "'abc': not a number the screens take", "Radius: "},
       {"2\n2\n2l\n", "'2l': 'l' is a unit of volume; a length takes", "Radius: "},
       {"2\n5\n1\n2\n30:75\n", "Angle angle error!\n", "Angle: "},
@@ -224,9 +225,13 @@ TEST(LineMode, RefusesAValueOnItsOwnLineAndAsksAgain) {
     EXPECT_EQ(count_of(out, std::string("\n") + c.prompt), 2u) << out;
     EXPECT_LT(at, out.rfind(c.prompt)) << out;
   }
-  // Data that admit no figure are said after the last value, and the values asked again.
+  // Data that admit no figure are said after the last value with why, and the values asked
+  // again.
   const std::string out = converse_with("3\n7\n2\n4\n");
-  EXPECT_NE(out.find("Length: \nError in Data\nPerimeter: "), std::string::npos) << out;
+  EXPECT_NE(out.find("Length: \nError in Data\nWhy: no rectangle: perimeter = 2 is less than "
+                     "2·length = 8\nPerimeter: "),
+            std::string::npos)
+      << out;
 }
 
 TEST(LineMode, TakesEveryValueFormSolveTakes) {

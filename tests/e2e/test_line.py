@@ -65,7 +65,8 @@ class ThroughAPipe(unittest.TestCase, PlainBytes):
         self.assertEqual(sorted(set(decimals(triangle))),
                          sorted(set(decimals(solve("triangle", "x=10", "z=6", "A=30")))))
         # The refusal on its own line, the value asked again; help; back one level at a time.
-        self.assertIn("Radius: \nRadius cannot be zero!\nRadius: \nRadius: a number", out)
+        self.assertIn("Radius: \nRadius cannot be zero!\nWhy: radius is 0: it must be more than 0\n"
+                      "Radius: \nRadius: a number", out)
         self.assertIn("\nCircle menu, choose what you know:\n1 Diameter\n", out)
         # The end of the input ends the session with its last prompt's line ended.
         self.assertTrue(out.endswith("Figure: \n"), out[-200:])
