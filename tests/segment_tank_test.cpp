@@ -84,13 +84,7 @@ TEST(SegmentAndTank, RefuseWhatFixesNoFigureNamingTheQuantity) {
        "Overflow: a result is too large to compute"},
   };
   for (const Refused& c : cases) {
-    const testing_support::Solved solved = run_solve(words_of(c.question));
-    EXPECT_EQ(solved.status, 1) << c.question;
-    // The message, then why with the numbers.
-    const testing_support::PrintedRefusal printed = testing_support::printed_refusal(solved.err);
-    EXPECT_EQ(printed.message, "figurometer: " + c.message) << c.question;
-    EXPECT_EQ(printed.lines, 2) << solved.err;
-    EXPECT_TRUE(testing_support::names_a_number(printed.reason)) << solved.err;
+    testing_support::expect_refused_with_reason(c.question, c.message);
   }
 }
 

@@ -111,14 +111,7 @@ class SolidRefusals : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(SolidRefusals, NameTheQuantityOrSayErrorInData) {
   const Refused& c = GetParam();
-  const Solved solved = run_solve(words_of(c.question));
-  EXPECT_EQ(solved.status, 1);
-  EXPECT_EQ(solved.out, "");
-  // The message line as the screen words it, then why, with the numbers.
-  const PrintedRefusal printed = printed_refusal(solved.err);
-  EXPECT_EQ(printed.message, "figurometer: " + c.message);
-  EXPECT_EQ(printed.lines, 2) << solved.err;
-  EXPECT_TRUE(names_a_number(printed.reason)) << solved.err;
+  expect_refused_with_reason(c.question, c.message);
 }
 
 // clang-format off

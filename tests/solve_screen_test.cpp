@@ -196,14 +196,7 @@ TEST_P(SolveRefusals, ReportTheScreensMessage) {
   const ScreenCase& c = GetParam();
   const std::string shown = frame_text(outcome_on_screen(c));
   EXPECT_NE(shown.find("║ " + c.refusal + " "), std::string::npos) << shown;
-  const Solved solved = run_solve(words_of(c.question));
-  EXPECT_EQ(solved.status, 1);
-  EXPECT_EQ(solved.out, "");
-  // The message line as the screen words it, then why, with the numbers.
-  const PrintedRefusal printed = printed_refusal(solved.err);
-  EXPECT_EQ(printed.message, "figurometer: " + c.refusal);
-  EXPECT_EQ(printed.lines, 2) << solved.err;
-  EXPECT_TRUE(names_a_number(printed.reason)) << solved.err;
+  expect_refused_with_reason(c.question, c.refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachClass, SolveRefusals, ::testing::ValuesIn(refusal_cases),

@@ -2,6 +2,7 @@
 // the command prints a sheet.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -84,6 +85,18 @@ inline PrintedRefusal printed_refusal(const std::string& err) {
 // Whether a reason gives the numbers of the condition it names: a digit at least.
 inline bool names_a_number(const std::string& reason) {
   return reason.find_first_of("0123456789") != std::string::npos;
+}
+
+// `question` refused by `solve` as the screen words it, `message`, then why with the numbers.
+inline void expect_refused_with_reason(const std::string& question, const std::string& message) {
+  SCOPED_TRACE(question);
+  const Solved solved = run_solve(words_of(question));
+  EXPECT_EQ(solved.status, 1);
+  EXPECT_EQ(solved.out, "");
+  const PrintedRefusal printed = printed_refusal(solved.err);
+  EXPECT_EQ(printed.message, "figurometer: " + message);
+  EXPECT_EQ(printed.lines, 2) << solved.err;
+  EXPECT_TRUE(names_a_number(printed.reason)) << solved.err;
 }
 
 // The frame's rows, one a line, trailing blanks and trailing empty rows dropped.
