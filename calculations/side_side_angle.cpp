@@ -247,12 +247,6 @@ std::string no_root_reason(int arrangement, const Roots& roots, const Worksheet&
 
 }  // namespace
 
-bool solve_side_side_angle(Worksheet& w) {
-  Roots roots;
-  roots.degrees = w.angle_a;
-  return solve_roots(w, roots);
-}
-
 Outcome compute_side_side_angle(int arrangement, Worksheet& w, TwoSolutionValues& values) {
   Roots roots;
   roots.degrees = typed_degrees(slots_of(arranged_from[arrangement - 1].angle), w);

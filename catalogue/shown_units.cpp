@@ -8,6 +8,12 @@
 #include "units/exact.h"
 
 namespace catalogue {
+
+std::string with_sheet_decimals(std::string_view template_text, int decimals) {
+  if (decimals == sheet_decimals) return std::string(template_text);
+  return format::with_decimals(template_text, decimals);
+}
+
 namespace {
 
 using units::Dimension;

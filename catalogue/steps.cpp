@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "calculations/degrees.h"
 #include "catalogue/triangle_steps.h"
 #include "format/number_format.h"
 
@@ -73,7 +74,7 @@ Known typed_angle(std::string_view name, const TypedValue& typed) {
     if (m != 0) sum = sum + working::number(m) / 60;
     if (s != 0) sum = sum + working::number(s) / 3600;
   }
-  const double degrees = d + m / 60 + s / 3600;
+  const double degrees = calculations::triple_degrees(d, m, s);  // as the calculation sums it
   return {std::string(name), degrees, true, true,
           working::quantity(std::string(name), degrees, true, sum)};
 }

@@ -34,8 +34,9 @@ std::string_view third_side(std::string_view one, std::string_view other) {
   return "x";
 }
 
+// A number of a note as the sheet rounds it, as every worked step shows its numbers.
 std::string shown(double value) {
-  return worksheet::reason_number(value);
+  return working::shown_number(value);
 }
 
 // Two sides and an angle facing one: the angle, the side next to it and the side facing it, as

@@ -64,8 +64,7 @@ bool read_digits_option(std::span<char* const> args, std::size_t& at, Digits& di
 }
 
 std::string with_digits(std::string_view template_text, const Digits& digits) {
-  if (digits.decimals == Digits::sheet_decimals) return std::string(template_text);
-  return format::with_decimals(template_text, digits.decimals);
+  return catalogue::with_sheet_decimals(template_text, digits.decimals);
 }
 
 std::string digits_help() {

@@ -88,35 +88,24 @@ std::string solution_value(const catalogue::SolutionRow& row,
   return format::format_template(field, std::span<const double>(&value, 1));
 }
 
-// The full solution after the sheet, one row a line: the first triangle's value, and the
-// second's in brackets after it. Below the sheet rather than on its page, so nothing of the
+// The full solution after the sheet, one row a line: the triangle's value, and a second
+// solution's in brackets after it. Below the sheet rather than on its page, so nothing of the
 // sheet scrolls away.
-void append_full_solution(const Answer& answer, int count, const Digits& digits, std::string& out) {
+void append_full_solution(const calculations::TriangleMeasures& first,
+                          const calculations::TriangleMeasures* second, const Digits& digits,
+                          std::string& out) {
   const std::string field = with_digits("######.####", digits);
-  const auto& measures = answer.solution.measures;
   for (const catalogue::SolutionRow& row : catalogue::full_solution_rows()) {
     if (row.group) out += '\n';
     std::string line = row.number != nullptr
-                           ? solution_value(row, measures[0], with_digits(row.text, digits))
-                           : std::string(row.text) + solution_value(row, measures[0], field);
-    if (count == 2) {
+                           ? solution_value(row, first, with_digits(row.text, digits))
+                           : std::string(row.text) + solution_value(row, first, field);
+    if (second != nullptr) {
       // The second value at the same column whatever the first: a word is padded to a field.
       if (row.number == nullptr) line.resize(row.text.size() + field.size(), ' ');
-      line += "  [" + solution_value(row, measures[1], field) + "]";
+      line += "  [" + solution_value(row, *second, field) + "]";
     }
     out += line;
-    out += '\n';
-  }
-}
-
-// A listed triangle's full solution, one value a line.
-void append_one_full_solution(const calculations::TriangleMeasures& m, const Digits& digits,
-                              std::string& out) {
-  const std::string field = with_digits("######.####", digits);
-  for (const catalogue::SolutionRow& row : catalogue::full_solution_rows()) {
-    if (row.group) out += '\n';
-    out += row.number != nullptr ? solution_value(row, m, with_digits(row.text, digits))
-                                 : std::string(row.text) + solution_value(row, m, field);
     out += '\n';
   }
 }
@@ -156,7 +145,7 @@ void append_listed(const Answer& answer, const Digits& digits, TextGrid& page, s
     page.clear();
     compose_rows(catalogue::one_triangle_sheet(), answer.listed[i].w, digits, page);
     page.append_to(out);
-    append_one_full_solution(answer.listed[i].measures, digits, out);
+    append_full_solution(answer.listed[i].measures, nullptr, digits, out);
     append_points(answer.listed[i].points, digits, out);
   }
 }
@@ -183,7 +172,8 @@ void append_sheet_text(const Question& question, const Answer& answer, std::stri
   page.append_to(out);
   if (question.figure == nullptr) {
     const int count = catalogue::solution_count(question, answer);
-    append_full_solution(answer, count, digits, out);
+    const auto& measures = answer.solution.measures;
+    append_full_solution(measures[0], count == 2 ? &measures[1] : nullptr, digits, out);
     append_points(answer.points[0], digits, out, count == 2 ? &answer.points[1] : nullptr);
   }
 }

@@ -1,6 +1,6 @@
 # `make package`: one Debian package of both programs, their man pages, the shell completions
-# and the licence, installed under /usr, with the libraries they load (ncursesw among them) as
-# its Depends.
+# and the licence, installed under /usr, with the packages of the shared libraries they load as
+# its Depends (none for the static programs of a default build).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME figurometer)
 set(CPACK_PACKAGE_VENDOR "the Figurometer developers")

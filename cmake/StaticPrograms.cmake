@@ -1,9 +1,9 @@
 # How the programs are linked. By default they are static position-independent executables:
 # they load no shared library, so a `solve` call spends no time in the dynamic loader (more than
-# half of a call otherwise), and their addresses are still randomised. The terminal library and
-# the line editor are then linked from their archives (libncurses-dev and libedit-dev ship
-# them); curses' have no console mouse (gpm): that mouse needs -DFIGUROMETER_STATIC=OFF. Sanitizers and libFuzzer need their
-# shared runtimes, so those builds always link dynamically.
+# half of a call otherwise), and their addresses are still randomised. The libraries they use
+# are then linked from the archives their -dev packages ship; curses' has no console mouse
+# (gpm): that mouse needs -DFIGUROMETER_STATIC=OFF. Sanitizers and libFuzzer need their shared
+# runtimes, so those builds always link dynamically.
 option(FIGUROMETER_STATIC "Link the programs statically" ON)
 
 set(FIGUROMETER_STATIC_PROGRAMS OFF)

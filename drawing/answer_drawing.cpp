@@ -18,8 +18,12 @@ std::string sheet_title(const catalogue::Sheet& sheet) {
 
 // Every figure of the table has its drawing (a test draws them all).
 FigureDrawing figure_drawing(catalogue::Shape shape) {
-  const FigureDrawing plane = plane_drawing(shape);
-  return plane != nullptr ? plane : solid_drawing(shape);
+  for (const std::span<const Drawn> drawings : {plane_drawings(), solid_drawings()}) {
+    for (const Drawn& drawn : drawings) {
+      if (drawn.shape == shape) return drawn.drawing;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // sets on the figure taken from its sheet (what it leaves makes the legend).
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,9 +16,15 @@ namespace drawing {
 
 using FigureDrawing = Panel (*)(SheetLabels& labels, const worksheet::Worksheet& w);
 
-// The drawing of a plane figure or a solid, or nullptr for a shape that is not one.
-FigureDrawing plane_drawing(catalogue::Shape shape);
-FigureDrawing solid_drawing(catalogue::Shape shape);
+// A figure's drawing by its shape.
+struct Drawn {
+  catalogue::Shape shape;
+  FigureDrawing drawing;
+};
+
+// The drawings of the plane figures and of the solids.
+std::span<const Drawn> plane_drawings();
+std::span<const Drawn> solid_drawings();
 
 // A solved triangle's drawings: one panel, or two side by side for two solutions.
 std::vector<Panel> triangle_panels(const catalogue::Answer& answer, const ValueWords& words,

@@ -253,11 +253,6 @@ Panel rhombus(SheetLabels& labels, const Worksheet& w) {
   return p;
 }
 
-struct Drawn {
-  catalogue::Shape shape;
-  FigureDrawing drawing;
-};
-
 constexpr Drawn plane_figures[] = {
     {catalogue::Shape::circle, circle},
     {catalogue::Shape::sector, sector},
@@ -273,11 +268,8 @@ constexpr Drawn plane_figures[] = {
 
 }  // namespace
 
-FigureDrawing plane_drawing(catalogue::Shape shape) {
-  for (const Drawn& drawn : plane_figures) {
-    if (drawn.shape == shape) return drawn.drawing;
-  }
-  return nullptr;
+std::span<const Drawn> plane_drawings() {
+  return plane_figures;
 }
 
 }  // namespace drawing

@@ -6,11 +6,6 @@
 
 namespace drawing {
 
-std::string with_decimals(std::string_view template_text, int decimals) {
-  if (decimals == sheet_decimals) return std::string(template_text);
-  return format::with_decimals(template_text, decimals);
-}
-
 std::string label_of(std::string_view template_text, std::span<const double> values) {
   const std::string filled = format::format_template(template_text, values);
   std::string label;
@@ -44,7 +39,8 @@ std::string label_in_units(std::string_view template_text, std::string_view json
 SheetLabels::SheetLabels(const catalogue::Sheet& sheet, const worksheet::Worksheet& w,
                          const ValueWords& words, std::size_t own_columns, int decimals) {
   for (const catalogue::Row& row : sheet.rows) {
-    const std::string text = with_decimals(row.text.substr(0, own_columns), decimals);
+    const std::string text =
+        catalogue::with_sheet_decimals(row.text.substr(0, own_columns), decimals);
     if (row.kind == catalogue::RowKind::value && row.quantities.size() == 1 &&
         !row.quantities.front().is_angle()) {
       const catalogue::Quantity& q = row.quantities.front();

@@ -338,11 +338,6 @@ Panel tank(SheetLabels& labels, const Worksheet& w) {
   return p;
 }
 
-struct Drawn {
-  catalogue::Shape shape;
-  FigureDrawing drawing;
-};
-
 constexpr Drawn solids[] = {
     {catalogue::Shape::cube, cube},         {catalogue::Shape::box, box},
     {catalogue::Shape::cylinder, cylinder}, {catalogue::Shape::cone, cone},
@@ -354,11 +349,8 @@ constexpr Drawn solids[] = {
 
 }  // namespace
 
-FigureDrawing solid_drawing(catalogue::Shape shape) {
-  for (const Drawn& drawn : solids) {
-    if (drawn.shape == shape) return drawn.drawing;
-  }
-  return nullptr;
+std::span<const Drawn> solid_drawings() {
+  return solids;
 }
 
 }  // namespace drawing

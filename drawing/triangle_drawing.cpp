@@ -94,7 +94,7 @@ struct RestLabels {
   int decimals;
   std::array<std::vector<std::string>, 2> of;
   void filled(std::string_view template_text, std::initializer_list<double> values) {
-    std::string text = with_decimals(template_text, decimals);
+    std::string text = catalogue::with_sheet_decimals(template_text, decimals);
     const bool second = text.find('[') != std::string::npos;
     std::erase(text, '[');
     std::erase(text, ']');
@@ -134,8 +134,9 @@ std::vector<Panel> two_triangles(const calculations::TwoSolutionValues& values,
     std::array<std::string, 3> sides;
     constexpr std::string_view names[] = {"x", "y", "z"};
     for (std::size_t s = 0; s < 3; ++s) {
-      sides[s] = label_in_units(with_decimals(catalogue::two_solution_side_lines[s], decimals),
-                                names[s], t.sides[s], words);
+      sides[s] = label_in_units(
+          catalogue::with_sheet_decimals(catalogue::two_solution_side_lines[s], decimals), names[s],
+          t.sides[s], words);
     }
     Panel p = triangle_panel(vertices(t, unit), sides);
     p.title = count == 1 ? "Triangle" : "Triangle " + std::to_string(i + 1);
@@ -146,7 +147,8 @@ std::vector<Panel> two_triangles(const calculations::TwoSolutionValues& values,
         format::carry_as_shown(triple[0], triple[1], triple[2], decimals);
       }
       p.legend.push_back(
-          label_of(with_decimals(catalogue::two_solution_angle_lines[a], decimals), triple));
+          label_of(catalogue::with_sheet_decimals(catalogue::two_solution_angle_lines[a], decimals),
+                   triple));
     }
     p.legend.insert(p.legend.end(), rest.of[i].begin(), rest.of[i].end());
     panels.push_back(std::move(p));

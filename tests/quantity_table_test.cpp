@@ -51,7 +51,8 @@ TEST(QuantityTable, DescribesEveryGivenAndEverySheetQuantity) {
   }
 }
 
-// Every quantity an answer of the every-figure batch shows, the triangle's full solution too.
+// Every quantity an answer of the every-figure batch shows, the triangle's full solution and
+// points too.
 struct Visitor {
   std::string line;
   std::set<std::string> seen;
@@ -62,6 +63,7 @@ struct Visitor {
   void value(std::string_view name, double) { check(name); }
   void angle(std::string_view name, double, const std::array<double, 3>&) { check(name); }
   void text(std::string_view name, std::string_view) { check(name); }
+  void point(std::string_view name, const calculations::PlanePoint&) { check(name); }
 };
 
 TEST(QuantityTable, DescribesEveryQuantityAnAnswerShows) {
@@ -79,11 +81,13 @@ TEST(QuantityTable, DescribesEveryQuantityAnAnswerShows) {
     visitor.line = line;
     for (int i = 0; i < catalogue::solution_count(question, answer); ++i) {
       catalogue::each_quantity(question, answer, i, visitor);
+      catalogue::each_point(question, answer, i, visitor);
     }
   }
   // The walk reached the triangle's full solution and the solids.
   EXPECT_EQ(visitor.seen.count("bisector_C"), 1u);
   EXPECT_EQ(visitor.seen.count("lateral_surface"), 1u);
+  EXPECT_EQ(visitor.seen.count("orthocenter"), 1u);
 }
 
 TEST(QuantityTable, GivesUnitsOnlyToWhatHasThem) {

@@ -168,7 +168,7 @@ class ApproximateValues(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertTrue(within_one_ulp(answer["given"]["A"], radians * 180 / mpmath.pi),
                                 answer)
-        # The issue's own: the double nearest the true 26.5650511770779893...
+        # A slope of 1/2: the double nearest the true 26.5650511770779893...
         self.assertEqual(answers[0]["given"]["A"], 26.56505117707799)
 
 

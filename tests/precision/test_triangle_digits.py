@@ -198,7 +198,7 @@ def check(test, questions):
 
 
 # The questions where the formulas cancelled, each a thin, flat, tangent or near-right case.
-ISSUE_QUESTIONS = [
+CANCELLING_QUESTIONS = [
     "x=1 A=90 z=0.99999999",
     "x=100 A=90 z=99.9999999999",
     "y=256000 A=30 z=128000",
@@ -232,9 +232,9 @@ BOUNDARY_DIGITS = [
 ]
 
 
-class IssueQuestions(unittest.TestCase):
+class CancellingQuestions(unittest.TestCase):
     def test_every_shown_value_is_true(self):
-        check(self, ISSUE_QUESTIONS)
+        check(self, CANCELLING_QUESTIONS)
 
     def test_existence(self):
         expected = {"x=1 A=90 z=0.99999999": 0, "x=100 A=90 z=99.9999999999": 0,

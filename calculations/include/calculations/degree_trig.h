@@ -40,7 +40,6 @@ Degrees sin_of_sum_extended(Degrees first, Degrees second);
 Degrees pair_sum(Degrees a, Degrees b);
 Degrees pair_product(Degrees a, Degrees b);
 Degrees pair_quotient(Degrees a, Degrees b);
-Degrees pair_sum(Degrees a, Degrees b);
 
 // Any number held so, an angle in radians, a length.
 using Pair = Degrees;

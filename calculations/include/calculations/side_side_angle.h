@@ -41,13 +41,6 @@ struct TwoSolutionValues {
   std::array<bool, 6> differs{};
 };
 
-// From the arranged x, z and angle_a (degrees): angle_a in radians, and the two roots for the
-// missing side in missing_side1 (the larger) and missing_side2 (a second triangle when above 0,
-// 0 for the tangent's one triangle). False, with data_error "yes", for data that admit no
-// triangle: a facing side shorter than x sin A, or a right or obtuse angle facing a side no
-// longer than the one next to it.
-bool solve_side_side_angle(Worksheet& w);
-
 // Brings the givens into the arrangement (1 to 6), solves them and fills `values` with what the
 // sheet shows under the names the user gave; each area is x times its root times sin A over 2.
 Outcome compute_side_side_angle(int arrangement, Worksheet& w, TwoSolutionValues& values);

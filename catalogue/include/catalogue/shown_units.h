@@ -17,6 +17,10 @@ namespace catalogue {
 // The decimals the sheets print with.
 inline constexpr int sheet_decimals = 4;
 
+// A sheet's template with every field given `decimals` decimals: as it is at the sheet's own
+// (format::with_decimals would also rewrite a field of other decimals).
+std::string with_sheet_decimals(std::string_view template_text, int decimals);
+
 // The units asked for (solve's --unit and --volume-unit); none asked for by default.
 struct UnitOptions {
   const units::Unit* length = nullptr;  // nullptr: the first unit typed

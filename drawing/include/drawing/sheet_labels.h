@@ -33,9 +33,6 @@ std::string label_in_units(std::string_view template_text, std::string_view json
 
 using catalogue::sheet_decimals;  // the decimals the sheets print with
 
-// `template_text` with every field given `decimals` decimals (format::with_decimals).
-std::string with_decimals(std::string_view template_text, int decimals);
-
 // The labels of a sheet's value rows by the JSON names of their quantities. A drawing takes the
 // ones it sets on the figure; the rest make its legend.
 class SheetLabels {
